@@ -1,0 +1,23 @@
+# Stable entry points: make run, make test, make build, make setup.
+.PHONY: setup build run test bench clean
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+
+run: build
+	@scripts/run.sh
+
+test: setup
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev
+	@ctest --preset dev
+
+bench: build
+	@scripts/bench.sh
+
+clean:
+	rm -rf build/dev build/release

@@ -1,0 +1,58 @@
+# Shared compile settings and the helpers every folder uses to declare its targets.
+
+add_library(qv_compile_options INTERFACE)
+target_compile_options(qv_compile_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+  $<$<BOOL:${QV_WERROR}>:-Werror>
+  $<$<BOOL:${QV_SANITIZE}>:-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined>)
+target_link_options(qv_compile_options INTERFACE
+  $<$<BOOL:${QV_SANITIZE}>:-fsanitize=address,undefined>)
+# Text hygiene: no silent conversions between QString and 8-bit strings.
+target_compile_definitions(qv_compile_options INTERFACE
+  QT_NO_CAST_TO_ASCII QT_RESTRICTED_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+
+# qv_add_library(NAME SOURCES ... [LINKS ...] [MOC])
+function(qv_add_library name)
+  cmake_parse_arguments(ARG "MOC" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC qv_compile_options ${ARG_LINKS})
+  if(ARG_MOC)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
+# qv_add_test(NAME SOURCES ... [LINKS ...] [LABELS ...] [MOC])
+# A GoogleTest executable registered with CTest test by test.
+function(qv_add_test name)
+  cmake_parse_arguments(ARG "MOC" "" "SOURCES;LINKS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE qv_compile_options ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    QV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    QV_GENERATED_DATA_DIR="${QV_DATA_OUTPUT_DIR}")
+  if(ARG_MOC)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  set(labels unit)
+  if(ARG_LABELS)
+    set(labels ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${labels}"
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# qv_add_bench(NAME SOURCES ... [LINKS ...])
+function(qv_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE qv_compile_options ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE QV_GENERATED_DATA_DIR="${QV_DATA_OUTPUT_DIR}")
+endfunction()

@@ -1,0 +1,111 @@
+#include "app/cli/cli_args.h"
+
+namespace qv::cli {
+
+TUsageError::TUsageError(const QString& message)
+    : std::runtime_error(message.toStdString()), fMessage(message)
+{
+}
+
+QString TUsageError::Message() const
+{
+    return fMessage;
+}
+
+bool TArgs::Has(const QString& option) const
+{
+    return fOptions.contains(option);
+}
+
+QString TArgs::Value(const QString& option, const QString& fallback) const
+{
+    return fOptions.value(option, fallback);
+}
+
+int TArgs::IntValue(const QString& option, int fallback, int min, int max) const
+{
+    if (!Has(option))
+        return fallback;
+    return ParseIntArg(Value(option), option, min, max);
+}
+
+QString TArgs::Choice(const QString& option, const QStringList& choices, const QString& fallback) const
+{
+    if (!Has(option))
+        return fallback;
+    const QString value = Value(option);
+    if (!choices.contains(value))
+        throw TUsageError(QStringLiteral("%1 must be one of: %2").arg(option, choices.join(QStringLiteral(", "))));
+    return value;
+}
+
+void TArgs::RequirePositionals(int min, int max) const
+{
+    const auto count = fPositionals.size();
+    if (count < min)
+        throw TUsageError(QStringLiteral("missing argument"));
+    if (count > max)
+        throw TUsageError(QStringLiteral("too many arguments: %1").arg(fPositionals.mid(max).join(QLatin1Char(' '))));
+}
+
+QString TArgs::Positional(int index) const
+{
+    return fPositionals.value(index);
+}
+
+TArgs TArgs::Parse(const QStringList& args, const std::vector<TOptionSpec>& specs)
+{
+    auto findSpec = [&specs](const QString& name) -> const TOptionSpec* {
+        for (const auto& spec : specs)
+            if (spec.Name == name)
+                return &spec;
+        return nullptr;
+    };
+
+    TArgs result;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (optionsEnded || !arg.startsWith(QLatin1String("--"))) {
+            result.fPositionals << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = arg;
+        QString value;
+        bool hasInlineValue = false;
+        if (const auto eq = arg.indexOf(QLatin1Char('=')); eq > 0) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+            hasInlineValue = true;
+        }
+        const TOptionSpec* spec = findSpec(name);
+        if (!spec)
+            throw TUsageError(QStringLiteral("unknown option %1").arg(name));
+        if (spec->ValueName.isEmpty()) {
+            if (hasInlineValue)
+                throw TUsageError(QStringLiteral("%1 takes no value").arg(name));
+        } else if (!hasInlineValue) {
+            if (i + 1 >= args.size())
+                throw TUsageError(QStringLiteral("%1 needs a value (%2)").arg(name, spec->ValueName));
+            value = args[++i];
+        }
+        result.fOptions.insert(name, value);
+    }
+    return result;
+}
+
+int ParseIntArg(const QString& text, const QString& what, int min, int max)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < min || value > max)
+        throw TUsageError(QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
+                              .arg(what).arg(min).arg(max).arg(text));
+    return value;
+}
+
+} // namespace qv::cli

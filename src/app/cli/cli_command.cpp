@@ -1,0 +1,111 @@
+#include "app/cli/cli_command.h"
+
+namespace qv::cli {
+
+namespace {
+
+QString CommandPath(const QStringList& path)
+{
+    return path.join(QLatin1Char(' '));
+}
+
+void PrintHelp(const TCommand& command, const QStringList& path, QTextStream& out)
+{
+    const QString name = CommandPath(path);
+    if (!command.Subcommands.empty()) {
+        out << "Usage: " << name << " [--help] COMMAND [options] [args]\n\n";
+        if (!command.Summary.isEmpty())
+            out << command.Summary << "\n\n";
+        out << "Commands:\n";
+        qsizetype width = 0;
+        for (const auto& sub : command.Subcommands)
+            width = std::max(width, sub.Name.size());
+        for (const auto& sub : command.Subcommands)
+            out << "  " << sub.Name.leftJustified(width + 2) << sub.Summary << '\n';
+        out << "\nRun \"" << name << " COMMAND --help\" for the help of a command.\n";
+        if (!command.Description.isEmpty())
+            out << '\n' << command.Description << '\n';
+        return;
+    }
+    out << "Usage: " << name;
+    if (!command.Options.empty())
+        out << " [options]";
+    if (!command.Arguments.isEmpty())
+        out << ' ' << command.Arguments;
+    out << "\n\n" << command.Summary << '\n';
+    if (!command.Description.isEmpty())
+        out << '\n' << command.Description << '\n';
+    if (!command.Options.empty()) {
+        out << "\nOptions:\n";
+        for (const auto& option : command.Options) {
+            QString head = option.Name;
+            if (!option.ValueName.isEmpty())
+                head += QLatin1Char(' ') + option.ValueName;
+            out << "  " << head.leftJustified(22) << option.Help << '\n';
+        }
+    }
+}
+
+bool IsHelp(const QString& arg)
+{
+    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
+}
+
+} // namespace
+
+int RunCommand(const TCommand& root, const QStringList& args, TCliIo& io)
+{
+    const TCommand* command = &root;
+    QStringList path{root.Name};
+    qsizetype next = 0;
+    while (!command->Subcommands.empty()) {
+        if (next >= args.size()) {
+            PrintHelp(*command, path, io.Err);
+            return ExitUsage;
+        }
+        const QString& word = args[next];
+        if (IsHelp(word)) {
+            PrintHelp(*command, path, io.Out);
+            return ExitOk;
+        }
+        const TCommand* found = nullptr;
+        for (const auto& sub : command->Subcommands)
+            if (sub.Name == word)
+                found = &sub;
+        if (!found) {
+            io.Err << CommandPath(path) << ": unknown command \"" << word << "\"\n"
+                   << "Run \"" << CommandPath(path) << " --help\" for the list of commands.\n";
+            return ExitUsage;
+        }
+        command = found;
+        path << found->Name;
+        ++next;
+    }
+
+    const QStringList rest = args.mid(next);
+    for (const auto& arg : rest) {
+        if (arg == QLatin1String("--"))
+            break;
+        if (IsHelp(arg)) {
+            PrintHelp(*command, path, io.Out);
+            return ExitOk;
+        }
+    }
+    try {
+        const TArgs parsed = TArgs::Parse(rest, command->Options);
+        return command->Run(parsed, io);
+    } catch (const TUsageError& error) {
+        io.Err << CommandPath(path) << ": " << error.Message() << '\n'
+               << "Run \"" << CommandPath(path) << " --help\" for its usage.\n";
+        return ExitUsage;
+    }
+}
+
+QString TextArgument(const QString& arg, TCliIo& io)
+{
+    if (arg == QLatin1String("-"))
+        return io.ReadStdin();
+    return arg;
+}
+
+} // namespace qv::cli

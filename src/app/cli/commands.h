@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/cli/cli_command.h"
+
+// The command groups of quorvel-cli, one file each; main.cpp lists them.
+namespace qv::cli {
+
+} // namespace qv::cli

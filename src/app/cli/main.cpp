@@ -1,0 +1,60 @@
+// quorvel-cli: the command-line tool over the core. Composition root only: it builds the
+// command tree and runs the command the arguments name.
+
+#include "app/cli/commands.h"
+#include "core/build_info.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringConverter>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace qv::cli;
+
+namespace {
+
+TCommand BuildRoot()
+{
+    TCommand root;
+    root.Name = QStringLiteral("quorvel-cli");
+    root.Summary = QStringLiteral("Look up, segment, annotate and convert Chinese text from the shell.");
+    root.Subcommands = {
+        TCommand{QStringLiteral("version"), QStringLiteral("Print the program's name and version."), {}, {}, {},
+                 [](const TArgs&, TCliIo& io) {
+                     io.Out << qv::ProductName() << ' ' << qv::ProductVersion() << '\n';
+                     return int(ExitOk);
+                 },
+                 {}},
+    };
+    return root;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(qv::ProductName());
+
+    // Arguments are UTF-8 whatever the locale says.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromUtf8(argv[i]);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    TCliIo io{out, err, [] {
+                  QFile in;
+                  if (!in.open(stdin, QIODevice::ReadOnly))
+                      return QString();
+                  return QString::fromUtf8(in.readAll());
+              }};
+    const int code = RunCommand(BuildRoot(), args, io);
+    out.flush();
+    err.flush();
+    return code;
+}

@@ -1,0 +1,65 @@
+#include "app/cli/cli_args.h"
+#include "app/cli/cli_command.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv::cli;
+
+namespace {
+
+const std::vector<TOptionSpec> kSpecs{
+    {QStringLiteral("--json"), {}, {}},
+    {QStringLiteral("--scheme"), QStringLiteral("N"), {}},
+};
+
+} // namespace
+
+TEST(CliArgs, OptionsTakeValuesInBothFormsAndDashesEndThem)
+{
+    const TArgs a = TArgs::Parse({QStringLiteral("--scheme"), QStringLiteral("21"), QStringLiteral("x"),
+                                  QStringLiteral("--json")},
+                                 kSpecs);
+    EXPECT_TRUE(a.Has(QStringLiteral("--json")));
+    EXPECT_EQ(a.IntValue(QStringLiteral("--scheme"), 1, 0, 27), 21);
+    EXPECT_EQ(a.Positionals(), QStringList{QStringLiteral("x")});
+
+    const TArgs b = TArgs::Parse({QStringLiteral("--scheme=3"), QStringLiteral("--"), QStringLiteral("--json"),
+                                  QStringLiteral("-")},
+                                 kSpecs);
+    EXPECT_FALSE(b.Has(QStringLiteral("--json")));
+    EXPECT_EQ(b.Value(QStringLiteral("--scheme")), QStringLiteral("3"));
+    EXPECT_EQ(b.Positionals(), (QStringList{QStringLiteral("--json"), QStringLiteral("-")}));
+}
+
+TEST(CliArgs, MistakesAreUsageErrors)
+{
+    EXPECT_THROW(TArgs::Parse({QStringLiteral("--nosuch")}, kSpecs), TUsageError);
+    EXPECT_THROW(TArgs::Parse({QStringLiteral("--scheme")}, kSpecs), TUsageError);
+    EXPECT_THROW(TArgs::Parse({QStringLiteral("--json=1")}, kSpecs), TUsageError);
+    const TArgs a = TArgs::Parse({QStringLiteral("--scheme"), QStringLiteral("abc")}, kSpecs);
+    EXPECT_THROW((void)a.IntValue(QStringLiteral("--scheme"), 1, 0, 27), TUsageError);
+    EXPECT_THROW(a.RequirePositionals(1, 1), TUsageError);
+}
+
+TEST(CliCommand, HelpAndUsageErrorsGiveTheirExitCodes)
+{
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    TCliIo io{out, err, [] { return QString(); }};
+    TCommand leaf{QStringLiteral("echo"), QStringLiteral("Print the text."), QStringLiteral("TEXT"), {}, {},
+                  [](const TArgs& args, TCliIo& io) {
+                      args.RequirePositionals(1, 1);
+                      io.Out << args.Positional(0);
+                      return int(ExitOk);
+                  },
+                  {}};
+    TCommand root{QStringLiteral("tool"), {}, {}, {}, {}, {}, {leaf}};
+
+    EXPECT_EQ(RunCommand(root, {QStringLiteral("echo"), QStringLiteral("hi")}, io), ExitOk);
+    EXPECT_EQ(outText, QStringLiteral("hi"));
+    EXPECT_EQ(RunCommand(root, {QStringLiteral("echo")}, io), ExitUsage);
+    EXPECT_TRUE(errText.contains(QStringLiteral("missing argument")));
+    EXPECT_EQ(RunCommand(root, {QStringLiteral("echo"), QStringLiteral("--help")}, io), ExitOk);
+    EXPECT_TRUE(outText.contains(QStringLiteral("Usage: tool echo TEXT")));
+    EXPECT_EQ(RunCommand(root, {}, io), ExitUsage);
+}
