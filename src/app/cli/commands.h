@@ -5,4 +5,6 @@
 // The command groups of quorvel-cli, one file each; main.cpp lists them.
 namespace qv::cli {
 
+TCommand RomCommand(); // rom: romanization formatting, conversion, detection, collation
+
 } // namespace qv::cli

@@ -27,6 +27,7 @@ TCommand BuildRoot()
                      return int(ExitOk);
                  },
                  {}},
+        RomCommand(),
     };
     return root;
 }
