@@ -6,12 +6,10 @@
 #include "core/romanization/rom_collation.h"
 #include "core/romanization/syllable_inventory.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QByteArray>
 #include <QString>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <random>
 #include <vector>
 

@@ -45,8 +45,8 @@ int RunFormat(const TArgs& args, TCliIo& io)
     else if (IsCantRomScheme(scheme))
         io.Out << FormatCantRom(text, scheme) << '\n';
     else
-        throw TUsageError(QStringLiteral("SCHEME must be 1 to 3 (Mandarin) or 21 to 27 (Cantonese), not %1")
-                              .arg(scheme));
+        throw TUsageError(
+            QStringLiteral("SCHEME must be 1 to 3 (Mandarin) or 21 to 27 (Cantonese), not %1").arg(scheme));
     return ExitOk;
 }
 
@@ -103,32 +103,35 @@ QString SchemeList(bool cantoneseOnly)
 
 TCommand RomCommand()
 {
-    TCommand format{QStringLiteral("format"),
-                    QStringLiteral("Print the display form of a stored romanization."),
-                    QStringLiteral("SCHEME TEXT"),
-                    QStringLiteral("TEXT is stored romanization: Pinyin with tone digits 1-5 for the Mandarin\n"
-                                   "schemes 1-3, Yale with tone digits 1-6 for the Cantonese schemes 21-27.\n"
-                                   "The invisible syllable mark U+001F is printed as it is.\n") +
-                        SchemeList(false),
-                    {},
-                    RunFormat,
-                    {}};
-    TCommand convert{QStringLiteral("convert"),
-                     QStringLiteral("Convert Cantonese romanization from one scheme to another."),
-                     QStringLiteral("FROM TO TEXT"),
-                     QStringLiteral("FROM and TO are 0 (the stored form, Yale with tone digits) or 21-27.\n") +
-                         SchemeList(true),
-                     {},
-                     RunConvert,
-                     {}};
-    TCommand detect{QStringLiteral("detect"),
-                    QStringLiteral("Print the number of the scheme a romanized text is written in."),
-                    QStringLiteral("TEXT"),
-                    QStringLiteral("Exit status 1 when no scheme is recognised (a text without tone marks or\n"
-                                   "digits, or one that fits several schemes equally well)."),
-                    {},
-                    RunDetect,
-                    {}};
+    TCommand format{
+        QStringLiteral("format"),
+        QStringLiteral("Print the display form of a stored romanization."),
+        QStringLiteral("SCHEME TEXT"),
+        QStringLiteral("TEXT is stored romanization: Pinyin with tone digits 1-5 for the Mandarin\n"
+                       "schemes 1-3, Yale with tone digits 1-6 for the Cantonese schemes 21-27.\n"
+                       "The invisible syllable mark U+001F is printed as it is.\n") +
+            SchemeList(false),
+        {},
+        RunFormat,
+        {}};
+    TCommand convert{
+        QStringLiteral("convert"),
+        QStringLiteral("Convert Cantonese romanization from one scheme to another."),
+        QStringLiteral("FROM TO TEXT"),
+        QStringLiteral("FROM and TO are 0 (the stored form, Yale with tone digits) or 21-27.\n") +
+            SchemeList(true),
+        {},
+        RunConvert,
+        {}};
+    TCommand detect{
+        QStringLiteral("detect"),
+        QStringLiteral("Print the number of the scheme a romanized text is written in."),
+        QStringLiteral("TEXT"),
+        QStringLiteral("Exit status 1 when no scheme is recognised (a text without tone marks or\n"
+                       "digits, or one that fits several schemes equally well)."),
+        {},
+        RunDetect,
+        {}};
     TCommand compare{QStringLiteral("compare"),
                      QStringLiteral("Print -1, 0 or 1: the sort order of two stored romanizations."),
                      QStringLiteral("A B"),

@@ -106,9 +106,11 @@ void FromYaleDigits(QString& text, int toScheme, bool hasTones)
 
 void TidyForDisplay(QString& text, int toScheme)
 {
-    if (toScheme == RomSchemeYaleDigits || toScheme == RomSchemeLauDigits || toScheme == RomSchemeJyutpingDigits)
+    if (toScheme == RomSchemeYaleDigits || toScheme == RomSchemeLauDigits ||
+        toScheme == RomSchemeJyutpingDigits)
         text = JoinRomSyllables(text);
-    else if (toScheme == RomSchemeYalePlain || toScheme == RomSchemeLauPlain || toScheme == RomSchemeJyutpingPlain)
+    else if (toScheme == RomSchemeYalePlain || toScheme == RomSchemeLauPlain ||
+             toScheme == RomSchemeJyutpingPlain)
         StripRomToneDigits(text);
     text.replace(QStringLiteral("- "), QStringLiteral("-"));
     text.replace(QChar(u' '), QChar(u'-'));

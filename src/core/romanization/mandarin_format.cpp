@@ -137,7 +137,8 @@ void DropLoneSyllableMarks(QString& text)
     for (qsizetype i = text.size() - 1; i >= 0; --i) {
         if (text[i] != QChar(SyllableMark))
             continue;
-        if (i == 1 || (i >= 2 && (text[i - 2] == QChar(SyllableMark) || text[i - 2] == u' ' || text[i - 2] == u'-')))
+        if (i == 1 ||
+            (i >= 2 && (text[i - 2] == QChar(SyllableMark) || text[i - 2] == u' ' || text[i - 2] == u'-')))
             text[i] = QChar(u' ');
     }
 }

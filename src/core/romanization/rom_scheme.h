@@ -37,9 +37,9 @@ QString RomSchemeExportKey(int scheme, bool mandarinColumn);
 // "No romanization" is not a romanization scheme and so gives 255.
 [[nodiscard]] int RomSchemeFromName(QStringView name);
 
-bool IsMandRomScheme(int scheme);  // 1, 2, 3
-bool IsCantRomScheme(int scheme);  // 21 to 27
-bool IsRomScheme(int scheme);      // either of the two
+bool IsMandRomScheme(int scheme); // 1, 2, 3
+bool IsCantRomScheme(int scheme); // 21 to 27
+bool IsRomScheme(int scheme);     // either of the two
 // Both Mandarin, both Cantonese, or `b` is 0.
 bool SameRomLanguage(int a, int b);
 bool IsToneDigitScheme(int scheme); // 2, 22, 24, 26

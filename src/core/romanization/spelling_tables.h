@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringView>
-
 #include <span>
 
 // The Cantonese spelling tables: for every Yale syllable (without tone) whose Sidney Lau or

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringView>
-
 #include <vector>
 
 // The syllable inventories: every toneless syllable of Mandarin (Pinyin) and Cantonese (Yale,

@@ -3,7 +3,6 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
-
 #include <vector>
 
 // Syllables of romanization text: the separators and the splitting of a text into syllables.
@@ -15,8 +14,8 @@ inline constexpr char16_t SyllableMark = 0x001F;
 
 // One syllable of a romanization text, viewed in place in the caller's string.
 struct TSyllableData {
-    QStringView Text;  // the syllable's characters (its first character and its length)
-    QChar Suffix;      // the separator that ends the syllable; QChar(0) for the last syllable
+    QStringView Text;       // the syllable's characters (its first character and its length)
+    QChar Suffix;           // the separator that ends the syllable; QChar(0) for the last syllable
     bool InitCaps = false;  // its first character, without tone mark, is a capital A to Z
     bool AddFinalH = false; // Yale tone-mark output must append an "h" after it
 

@@ -13,20 +13,13 @@ struct TMarkFamily {
 };
 
 constexpr TMarkFamily kFamilies[] = {
-    {u'a', {0x0101, 0x00E1, 0x01CE, 0x00E0}, 0x0103, 0},
-    {u'A', {0x0100, 0x00C1, 0x01CD, 0x00C0}, 0x0102, 0},
-    {u'e', {0x0113, 0x00E9, 0x011B, 0x00E8}, 0x0115, 0},
-    {u'E', {0x0112, 0x00C9, 0x011A, 0x00C8}, 0x0114, 0},
-    {u'i', {0x012B, 0x00ED, 0x01D0, 0x00EC}, 0x012D, 0},
-    {u'I', {0x012A, 0x00CD, 0x01CF, 0x00CC}, 0x012C, 0},
-    {u'o', {0x014D, 0x00F3, 0x01D2, 0x00F2}, 0x014F, 0},
-    {u'O', {0x014C, 0x00D3, 0x01D1, 0x00D2}, 0x014E, 0},
-    {u'u', {0x016B, 0x00FA, 0x01D4, 0x00F9}, 0x016D, 0},
-    {u'U', {0x016A, 0x00DA, 0x01D3, 0x00D9}, 0x016C, 0},
-    {0x00FC, {0x01D6, 0x01D8, 0x01DA, 0x01DC}, 0, u'v'},
-    {0x00DC, {0x01D5, 0x01D7, 0x01D9, 0x01DB}, 0, u'V'},
-    {u'n', {0, 0x0144, 0x0148, 0x01F9}, 0, 0},
-    {u'N', {0, 0x0143, 0x0147, 0x01F8}, 0, 0},
+    {u'a', {0x0101, 0x00E1, 0x01CE, 0x00E0}, 0x0103, 0}, {u'A', {0x0100, 0x00C1, 0x01CD, 0x00C0}, 0x0102, 0},
+    {u'e', {0x0113, 0x00E9, 0x011B, 0x00E8}, 0x0115, 0}, {u'E', {0x0112, 0x00C9, 0x011A, 0x00C8}, 0x0114, 0},
+    {u'i', {0x012B, 0x00ED, 0x01D0, 0x00EC}, 0x012D, 0}, {u'I', {0x012A, 0x00CD, 0x01CF, 0x00CC}, 0x012C, 0},
+    {u'o', {0x014D, 0x00F3, 0x01D2, 0x00F2}, 0x014F, 0}, {u'O', {0x014C, 0x00D3, 0x01D1, 0x00D2}, 0x014E, 0},
+    {u'u', {0x016B, 0x00FA, 0x01D4, 0x00F9}, 0x016D, 0}, {u'U', {0x016A, 0x00DA, 0x01D3, 0x00D9}, 0x016C, 0},
+    {0x00FC, {0x01D6, 0x01D8, 0x01DA, 0x01DC}, 0, u'v'}, {0x00DC, {0x01D5, 0x01D7, 0x01D9, 0x01DB}, 0, u'V'},
+    {u'n', {0, 0x0144, 0x0148, 0x01F9}, 0, 0},           {u'N', {0, 0x0143, 0x0147, 0x01F8}, 0, 0},
 };
 
 constexpr char16_t kMacronMark = 0x02C9;
@@ -44,7 +37,8 @@ bool IsUmlautFamily(const TMarkFamily& family)
 const TMarkFamily* FindFamily(char16_t ch, bool withAlias)
 {
     for (const auto& family : kFamilies) {
-        if (ch == family.Plain || (ch == family.Breve && ch != 0) || (withAlias && ch == family.Alias && ch != 0))
+        if (ch == family.Plain || (ch == family.Breve && ch != 0) ||
+            (withAlias && ch == family.Alias && ch != 0))
             return &family;
         for (char16_t toned : family.Toned)
             if (toned != 0 && ch == toned)
@@ -88,7 +82,8 @@ int ToneOfChar(QChar ch)
 bool IsBareToneMark(QChar ch)
 {
     const char16_t c = ch.unicode();
-    return c == kMacronMark || c == kCombiningAcute || c == kCaronMark || c == kGraveAccent || c == kCombiningGrave;
+    return c == kMacronMark || c == kCombiningAcute || c == kCaronMark || c == kGraveAccent ||
+           c == kCombiningGrave;
 }
 
 int RomToneFromMarks(QStringView text)
@@ -206,9 +201,15 @@ QString ComposeUmlautTones(QStringView text)
         char16_t Result;
     };
     static constexpr TSequence kSequences[] = {
-        {u'u', kMacronMark, 0x01D6}, {u'u', kCombiningAcute, 0x01D8}, {u'u', kCaronMark, 0x01DA},
-        {u'u', kCombiningGrave, 0x01DC}, {u'u', 0, 0x00FC},           {u'U', kMacronMark, 0x01D5},
-        {u'U', kCombiningAcute, 0x01D7}, {u'U', kCaronMark, 0x01D9},   {u'U', kCombiningGrave, 0x01DB},
+        {u'u', kMacronMark, 0x01D6},
+        {u'u', kCombiningAcute, 0x01D8},
+        {u'u', kCaronMark, 0x01DA},
+        {u'u', kCombiningGrave, 0x01DC},
+        {u'u', 0, 0x00FC},
+        {u'U', kMacronMark, 0x01D5},
+        {u'U', kCombiningAcute, 0x01D7},
+        {u'U', kCaronMark, 0x01D9},
+        {u'U', kCombiningGrave, 0x01DB},
         {u'U', 0, 0x00DC},
     };
     QString result = text.toString();

@@ -170,8 +170,8 @@ void YaleDigitsToMarks(QString& text)
     for (size_t k = 0; k < syllables.size(); ++k) {
         if (k > 0) {
             const QChar separator = syllables[k - 1].Suffix;
-            const bool joined = !finalH && separator == u' ' && rewritten[k - 1].size() == 1 &&
-                                rewritten[k].size() == 1;
+            const bool joined =
+                !finalH && separator == u' ' && rewritten[k - 1].size() == 1 && rewritten[k].size() == 1;
             if (!joined)
                 text.append(separator);
         }

@@ -2,11 +2,9 @@
 #include "core/romanization/spelling_tables.h"
 #include "core/romanization/syllable_inventory.h"
 #include "core/romanization/yale_tone_marks.h"
-
 #include "rom_test_util.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace qv;
@@ -37,14 +35,20 @@ TEST(CantoneseFormat, EverySchemeOfTheWorkedExamples)
         const char16_t* Expected;
     };
     const TCase cases[] = {
-        {u"nei5 hou2", 21, u"néih-hóu"},  {u"nei5 hou2", 22, u"nei5-hou2"}, {u"nei5 hou2", 23, u"nei-hou"},
-        {u"nei5 hou2", 24, u"nei5-ho2"},  {u"nei5 hou2", 25, u"nei-ho"},    {u"nei5 hou2", 26, u"nei5-hou2"},
-        {u"nei5 hou2", 27, u"nei-hou"},   {u"yut6 ping3", 22, u"yut6-ping3"}, {u"yut6 ping3", 26, u"jyut6-ping3"},
+        {u"nei5 hou2", 21, u"néih-hóu"},
+        {u"nei5 hou2", 22, u"nei5-hou2"},
+        {u"nei5 hou2", 23, u"nei-hou"},
+        {u"nei5 hou2", 24, u"nei5-ho2"},
+        {u"nei5 hou2", 25, u"nei-ho"},
+        {u"nei5 hou2", 26, u"nei5-hou2"},
+        {u"nei5 hou2", 27, u"nei-hou"},
+        {u"yut6 ping3", 22, u"yut6-ping3"},
+        {u"yut6 ping3", 26, u"jyut6-ping3"},
         {u"gwong2 dung1 wa2", 26, u"gwong2-dung1-waa2"},
         {u"gwong2 dung1 wa2", 21, u"gwóng-dūng-wá"},
-        {u" nei5 hou2 ", 0, u"nei5 hou2"},          // scheme 0: the prepared stored text
-        {u"nei5--hou2", 22, u"nei5-hou2"},          // doubled hyphens collapse
-        {u"a3 a3", 21, u"aa"},                      // one-character syllables join
+        {u" nei5 hou2 ", 0, u"nei5 hou2"}, // scheme 0: the prepared stored text
+        {u"nei5--hou2", 22, u"nei5-hou2"}, // doubled hyphens collapse
+        {u"a3 a3", 21, u"aa"},             // one-character syllables join
         {u"Heung1 Gong2 | yan4", 26, u"Hoeng1-Gong2 · jan4"},
         {u"Heung1_Gong2", 21, u"Hēung Góng"},
         {u"", 21, u""},
@@ -58,45 +62,45 @@ TEST(CantoneseFormat, EverySchemeOfTheWorkedExamples)
 TEST(CantoneseConversion, YaleDigitsToMarks)
 {
     CheckInPlace(&YaleDigitsToMarks, {
-                                          {u"nei5 hou2", u"néih hóu"},
-                                          {u"sik6", u"sihk"},
-                                          {u"gwai4", u"gwàih"},
-                                          {u"Yat1", u"Yāt"},
-                                          {u"ng4", u"ng4"},
-                                          {u"ng1", u"ng1"},
-                                          {u"ng2", u"ńg"},
-                                          {u"ng3", u"ng"},
-                                          {u"ng5", u"ńgh"},
-                                          {u"ng6", u"ngh"},
-                                          {u"hm1", u"hmˉ"},
-                                          {u"m2", u"m\u0301"},
-                                          {u"m5", u"mh"},
-                                          {u"m4", u"m\u0300h"},
-                                          {u"a3 a3", u"aa"},
-                                          {u"a3 a3 m4", u"a a m\u0300h"}, // no joining with a bare mark
-                                          {u"x a7", u"x a7"},
-                                          {u"", u""},
-                                      });
+                                         {u"nei5 hou2", u"néih hóu"},
+                                         {u"sik6", u"sihk"},
+                                         {u"gwai4", u"gwàih"},
+                                         {u"Yat1", u"Yāt"},
+                                         {u"ng4", u"ng4"},
+                                         {u"ng1", u"ng1"},
+                                         {u"ng2", u"ńg"},
+                                         {u"ng3", u"ng"},
+                                         {u"ng5", u"ńgh"},
+                                         {u"ng6", u"ngh"},
+                                         {u"hm1", u"hmˉ"},
+                                         {u"m2", u"m\u0301"},
+                                         {u"m5", u"mh"},
+                                         {u"m4", u"m\u0300h"},
+                                         {u"a3 a3", u"aa"},
+                                         {u"a3 a3 m4", u"a a m\u0300h"}, // no joining with a bare mark
+                                         {u"x a7", u"x a7"},
+                                         {u"", u""},
+                                     });
 }
 
 TEST(CantoneseConversion, YaleMarksToDigits)
 {
     CheckInPlace(&YaleMarksToDigits, {
-                                          {u"néih hóu", u"nei5 hou2"},
-                                          {u"sīk", u"sik1"},
-                                          {u"sihk", u"sik6"},
-                                          {u"chìh", u"chi4"},
-                                          {u"chēung", u"cheung1"},
-                                          {u"Néih", u"Nei5"},
-                                          {u"ńgh", u"ng5"},
-                                          {u"ńg", u"ng2"},
-                                          {u"hmˉ", u"hm1"},
-                                          {u"m\u0300h", u"m4"},
-                                          {u"mh", u"m6"},
-                                          {u"Gwóngdūngwá", u"Gwongdūngwá2"}, // one syllable, first mark only
-                                          {u"a , b", u"a3 , b3"},           // no tone for punctuation
-                                          {u"a  b", u"a3  b3"},             // nor for an empty syllable
-                                      });
+                                         {u"néih hóu", u"nei5 hou2"},
+                                         {u"sīk", u"sik1"},
+                                         {u"sihk", u"sik6"},
+                                         {u"chìh", u"chi4"},
+                                         {u"chēung", u"cheung1"},
+                                         {u"Néih", u"Nei5"},
+                                         {u"ńgh", u"ng5"},
+                                         {u"ńg", u"ng2"},
+                                         {u"hmˉ", u"hm1"},
+                                         {u"m\u0300h", u"m4"},
+                                         {u"mh", u"m6"},
+                                         {u"Gwóngdūngwá", u"Gwongdūngwá2"}, // one syllable, first mark only
+                                         {u"a , b", u"a3 , b3"},            // no tone for punctuation
+                                         {u"a  b", u"a3  b3"},              // nor for an empty syllable
+                                     });
 }
 
 TEST(CantoneseConversion, TableConversionsAndTheirEdgeCases)
@@ -141,17 +145,17 @@ TEST(CantoneseConversion, ConvertBetweenSchemes)
         const char16_t* Expected;
     };
     const TCase cases[] = {
-        {u"nei5  hou2", 22, 22, u"nei5  hou2"},     // same scheme: unchanged
+        {u"nei5  hou2", 22, 22, u"nei5  hou2"}, // same scheme: unchanged
         {u"néih hóu", 21, 26, u"nei5-hou2"},
         {u"néih-hóu", 21, 0, u"nei5-hou2"},
         {u"Zoeng1 saam1", 26, 0, u"Jeung1 saam1"},
-        {u"zoeng saam", 27, 22, u"jeung-saam"},     // toneless source: tables read whole syllables
+        {u"zoeng saam", 27, 22, u"jeung-saam"}, // toneless source: tables read whole syllables
         {u"zoeng saam", 27, 24, u"jeung-saam"},
         {u"gwong2 dung1 waa2", 26, 21, u"gwóng-dūng-wá"},
         {u"nei5 ho2", 24, 26, u"nei5-hou2"},
         {u"Gwóngdūngwá", 21, 26, u"Gwongdūngwá2"},
-        {u"nei5 hou2", 0, 99, u"nei5 hou2"},         // unknown target: no conversion, no tidying
-        {u"nei5 hou2", 99, 24, u"nei5-ho2"},         // unknown source: read as Yale
+        {u"nei5 hou2", 0, 99, u"nei5 hou2"}, // unknown target: no conversion, no tidying
+        {u"nei5 hou2", 99, 24, u"nei5-ho2"}, // unknown source: read as Yale
         {u"jat1 go3_jan4", 26, 25, u"yat-goh yan"},
     };
     for (const auto& c : cases)

@@ -1,6 +1,5 @@
 #include "core/romanization/char_classes.h"
 #include "core/romanization/html_entities.h"
-
 #include "rom_test_util.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +56,8 @@ TEST(CharClasses, NameCharacterSets)
         bool Simplified;
         int Size;
     };
-    for (const TSet set : {TSet{true, true, 141}, TSet{true, false, 143}, TSet{false, true, 137},
-                           TSet{false, false, 138}}) {
+    for (const TSet set :
+         {TSet{true, true, 141}, TSet{true, false, 143}, TSet{false, true, 137}, TSet{false, false, 138}}) {
         int count = 0;
         for (int c = 0; c < 0x10000; ++c)
             count += IsNameChar(QChar(char16_t(c)), set.Inner, set.Simplified) ? 1 : 0;

@@ -1,5 +1,4 @@
 #include "core/romanization/mandarin_format.h"
-
 #include "rom_test_util.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +43,20 @@ TEST(MandarinFormat, TheThreeSchemes)
 TEST(MandarinFormat, ToneVowelChoice)
 {
     CheckAll({
-        {u"lv4", 1, false, u"lǜ"},      {u"lu4", 1, false, u"lù"},     {u"Lv3", 1, false, u"Lǚ"},
-        {u"nv3", 1, false, u"nǚ"},      {u"liu2", 1, false, u"liú"},   {u"gui4", 1, false, u"guì"},
-        {u"zhuo1", 1, false, u"zhuō"},  {u"hou4", 1, false, u"hòu"},   {u"hao3", 1, false, u"hǎo"},
-        {u"xue2", 1, false, u"xué"},    {u"Ai4", 1, false, u"Ài"},     {u"OU1", 1, false, u"ŌU"},
-        {u"er2", 1, false, u"ér"},      {u"hao3hao3", 1, false, u"hǎohǎo"},
+        {u"lv4", 1, false, u"lǜ"},
+        {u"lu4", 1, false, u"lù"},
+        {u"Lv3", 1, false, u"Lǚ"},
+        {u"nv3", 1, false, u"nǚ"},
+        {u"liu2", 1, false, u"liú"},
+        {u"gui4", 1, false, u"guì"},
+        {u"zhuo1", 1, false, u"zhuō"},
+        {u"hou4", 1, false, u"hòu"},
+        {u"hao3", 1, false, u"hǎo"},
+        {u"xue2", 1, false, u"xué"},
+        {u"Ai4", 1, false, u"Ài"},
+        {u"OU1", 1, false, u"ŌU"},
+        {u"er2", 1, false, u"ér"},
+        {u"hao3hao3", 1, false, u"hǎohǎo"},
     });
 }
 
@@ -56,9 +64,9 @@ TEST(MandarinFormat, ApostropheBeforeVowelSyllables)
 {
     CheckAll({
         {u"xi1 an1", 1, false, u"xī’ān"},
-        {u"xi1 a", 1, false, u"xīa"},       // too short to take an apostrophe
+        {u"xi1 a", 1, false, u"xīa"}, // too short to take an apostrophe
         {u"tian1 e2", 1, false, u"tiān’é"},
-        {u"Xi1 an1", 3, false, u"Xian"},    // scheme 3 has no apostrophes
+        {u"Xi1 an1", 3, false, u"Xian"}, // scheme 3 has no apostrophes
     });
 }
 
@@ -76,7 +84,7 @@ TEST(MandarinFormat, ErhuaAndSyllabicNasals)
         {u"m2", 1, false, u"m\u0301"},
         {u"m1", 1, false, u"m\u02C9"},
         {u"m4", 1, false, u"m\u0300"},
-        {u"m3", 1, false, u"m3"},           // no rule: the digit stays
+        {u"m3", 1, false, u"m3"}, // no rule: the digit stays
         {u"m3", 3, false, u"m"},
         {u"hm5", 1, false, u"hm"},
     });
@@ -111,7 +119,7 @@ TEST(MandarinFormat, UnknownInputPassesThrough)
 {
     CheckAll({
         {u"abc", 1, false, u"abc"},
-        {u"5", 1, false, u""},     // a lone neutral tone digit is dropped like any neutral tone
+        {u"5", 1, false, u""}, // a lone neutral tone digit is dropped like any neutral tone
         {u"x7 y", 1, false, u"x7y"},
         {u"ni3 hao3", 0, false, u"ni3 hao3"},
         {u"ni3 hao3", 22, false, u"ni3-hao3"},

@@ -1,9 +1,7 @@
 #include "core/romanization/rom_scheme.h"
-
 #include "rom_test_util.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace qv;

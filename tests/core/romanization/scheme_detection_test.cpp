@@ -1,5 +1,4 @@
 #include "core/romanization/scheme_detection.h"
-
 #include "rom_test_util.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +17,18 @@ TEST(SchemeDetection, RecognisesSchemesOrLeavesTheSchemeAlone)
         {u"gwong2 dung1 waa2", 26},
         {u"nǐ hǎo", 1},
         {u"néih hóu", 21},
-        {u"nei5 hou2", -1},      // Mandarin, Yale and Jyutping each have two hits
-        {u"ni hao", -1},         // no tones at all
-        {u"xi1", 2},             // contains "x"
-        {u"Jeung1 Saam1", -1},   // Yale and Lau spell both alike
-        {u"Geui3 Jyun1", 22},    // capitals are lower-cased; both are Yale spellings
+        {u"nei5 hou2", -1},    // Mandarin, Yale and Jyutping each have two hits
+        {u"ni hao", -1},       // no tones at all
+        {u"xi1", 2},           // contains "x"
+        {u"Jeung1 Saam1", -1}, // Yale and Lau spell both alike
+        {u"Geui3 Jyun1", 22},  // capitals are lower-cased; both are Yale spellings
         {u"Joeng1-Saam1", 26},
-        {u"cheung4 choh5", 24},  // "choh" is Lau only
-        {u"lü4 se4", 1},         // ü counts as a marked letter
+        {u"cheung4 choh5", 24}, // "choh" is Lau only
+        {u"lü4 se4", 1},        // ü counts as a marked letter
         {u"lv4 se4", 2},
         {u"lǜ", 1},
         {u"sīk", 21},
-        {u"1 2", -1},            // digits but no syllables
+        {u"1 2", -1}, // digits but no syllables
         {u"", -1},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,5 @@
 #include "core/romanization/search_keys.h"
 #include "core/romanization/stored_form.h"
-
 #include "rom_test_util.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +41,17 @@ TEST(RomSearchKeys, BuildsKeysFromMarksAndDigits)
         EXPECT_EQ(RomSearchKeyFromMarks(c.Text), QString::fromUtf16(c.Expected));
 
     const TTextCase digitRuns[] = {
-        {u"ni3hao3", u"ni3-hao3"}, {u"3ni", u"3ni"}, {u"ma12ma", u"ma1-2ma"}, {u"", u""},
+        {u"ni3hao3", u"ni3-hao3"},
+        {u"3ni", u"3ni"},
+        {u"ma12ma", u"ma1-2ma"},
+        {u"", u""},
     };
     for (const auto& c : digitRuns)
         EXPECT_EQ(SplitRomDigitRuns(c.Text), QString::fromUtf16(c.Expected));
 
     const TTextCase fromDigits[] = {
-        {u"ni3-hao3", u"nihao-33"}, {u"ma1 ma*", u"mama*-1*"}, {u"*a1", u"*a-*1"}, {u"n", u"n-"},
-        {u"", u"-"},               {u"ni3hao3", u"ni3hao-3"}, {u"ni3 …", u"ni…-3"}, {u"ni-", u"ni-"},
+        {u"ni3-hao3", u"nihao-33"}, {u"ma1 ma*", u"mama*-1*"}, {u"*a1", u"*a-*1"}, {u"n", u"n-"}, {u"", u"-"},
+        {u"ni3hao3", u"ni3hao-3"},  {u"ni3 …", u"ni…-3"},      {u"ni-", u"ni-"},
     };
     for (const auto& c : fromDigits)
         EXPECT_EQ(RomSearchKeyFromDigits(c.Text), QString::fromUtf16(c.Expected));
@@ -75,14 +77,15 @@ TEST(RomStoredForm, ExchangeFileSpellingOfU)
     const TTextCase toV[] = {
         {u"lu:4 Zhang1 San1", u"lv4_Zhang1_San1"},
         {u"LU:3", u"Lv3"},
-        {u"A B", u"A B"},            // the capital is the last character
+        {u"A B", u"A B"}, // the capital is the last character
         {u"a Bc-d", u"a_Bc-d"},
-        {u"a B-c", u"a B-c"},        // followed by a separator
-        {u"Āa", u"a"},               // the kept first character is judged by its low byte
+        {u"a B-c", u"a B-c"}, // followed by a separator
+        {u"Āa", u"a"},        // the kept first character is judged by its low byte
         {u"xÀy", u"x?y"},
     };
     for (const auto& c : toV)
-        EXPECT_EQ(UColonToV(c.Text), QString::fromUtf16(c.Expected)) << QString::fromUtf16(c.Text).toStdString();
+        EXPECT_EQ(UColonToV(c.Text), QString::fromUtf16(c.Expected))
+            << QString::fromUtf16(c.Text).toStdString();
     EXPECT_EQ(UColonToV(u"Àb"), QStringLiteral(".b"));
     EXPECT_EQ(VToUColon(u"lv4_Zhang1-San1 LV"), QStringLiteral("lu:4 Zhang1 San1 Lu:"));
 }

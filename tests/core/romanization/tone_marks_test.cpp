@@ -1,5 +1,4 @@
 #include "core/romanization/tone_marks.h"
-
 #include "rom_test_util.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +13,12 @@ TEST(ToneMarks, ApplyToneMarkGivesEveryFamilyItsMarks)
         char16_t Expected;
     };
     const TCase cases[] = {
-        {u'a', 1, u'ā'}, {u'a', 2, u'á'}, {u'a', 3, u'ǎ'}, {u'a', 4, u'à'}, {u'E', 1, u'Ē'}, {u'o', 3, u'ǒ'},
-        {u'I', 4, u'Ì'}, {u'u', 2, u'ú'}, {u'à', 1, u'ā'},   // a marked letter takes the new mark
-        {u'ă', 2, u'á'},                                      // breve counts as a caron look-alike
+        {u'a', 1, u'ā'}, {u'a', 2, u'á'}, {u'a', 3, u'ǎ'}, {u'a', 4, u'à'}, {u'E', 1, u'Ē'},
+        {u'o', 3, u'ǒ'}, {u'I', 4, u'Ì'}, {u'u', 2, u'ú'}, {u'à', 1, u'ā'}, // a marked letter takes the new
+                                                                            // mark
+        {u'ă', 2, u'á'}, // breve counts as a caron look-alike
         {u'ü', 3, u'ǚ'}, {u'v', 4, u'ǜ'}, {u'V', 2, u'Ǘ'}, {u'Ǖ', 0, u'Ü'}, // the v family gives ü
-        {u'n', 1, u'n'}, {u'n', 2, u'ń'}, {u'N', 3, u'Ň'}, {u'ǹ', 4, u'ǹ'},   // n has no tone 1
+        {u'n', 1, u'n'}, {u'n', 2, u'ń'}, {u'N', 3, u'Ň'}, {u'ǹ', 4, u'ǹ'}, // n has no tone 1
         {u'Ǔ', 0, u'U'}, {u'ó', 5, u'o'},                                   // other tones: plain letter
         {u'x', 1, u'x'}, {u'ç', 2, u'ç'},                                   // outside the families
     };
@@ -37,10 +37,10 @@ TEST(ToneMarks, StripToneMarkHonoursUmlautAndV)
         char16_t Expected;
     };
     const TCase cases[] = {
-        {u'ǘ', true, false, u'ü'}, {u'ǘ', false, false, u'u'}, {u'Ǚ', false, true, u'U'},
-        {u'v', false, false, u'v'}, {u'v', false, true, u'u'},  {u'V', true, true, u'Ü'},
-        {u'ĕ', false, false, u'e'}, {u'Ō', false, false, u'O'}, {u'ǹ', false, false, u'n'},
-        {u'Ń', false, false, u'N'}, {0x02C7, false, false, u' '}, {0x02C9, false, false, u' '},
+        {u'ǘ', true, false, u'ü'},    {u'ǘ', false, false, u'u'},   {u'Ǚ', false, true, u'U'},
+        {u'v', false, false, u'v'},   {u'v', false, true, u'u'},    {u'V', true, true, u'Ü'},
+        {u'ĕ', false, false, u'e'},   {u'Ō', false, false, u'O'},   {u'ǹ', false, false, u'n'},
+        {u'Ń', false, false, u'N'},   {0x02C7, false, false, u' '}, {0x02C9, false, false, u' '},
         {0x0300, false, false, u' '}, {0x0301, false, false, u' '}, {0x0060, false, false, 0x0060},
         {u'x', false, true, u'x'},
     };

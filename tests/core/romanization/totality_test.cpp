@@ -1,9 +1,7 @@
 #include "core/romanization/romanization.h"
-
 #include "rom_test_util.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 using namespace qv;
