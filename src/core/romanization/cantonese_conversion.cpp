@@ -28,11 +28,17 @@ void AppendSpelling(QString& out, QStringView spelling, bool initCaps)
 // Writes one syllable converted through `lookup`; false when the table does not apply to it.
 bool AppendConverted(QString& out, const TSyllableData& syllable, bool hasTones, TSpellingLookup lookup)
 {
-    QString spelling = syllable.Text.toString();
-    spelling[0] = spelling[0].toLower();
+    // The tables hold small letters; only the first letter is lower-cased, as in the stored form.
+    QStringView spelling = syllable.Text;
+    QString lowered;
+    if (spelling.front().toLower() != spelling.front()) {
+        lowered = spelling.toString();
+        lowered[0] = lowered[0].toLower();
+        spelling = lowered;
+    }
     if (hasTones && !IsCantToneDigit(spelling.back()))
         return false;
-    const QStringView base = hasTones ? QStringView(spelling).chopped(1) : QStringView(spelling);
+    const QStringView base = hasTones ? spelling.chopped(1) : spelling;
     const QStringView target = base.isEmpty() ? QStringView() : lookup(base);
     if (target.isNull())
         return false;

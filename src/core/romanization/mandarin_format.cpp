@@ -146,6 +146,8 @@ void DropLoneSyllableMarks(QString& text)
 // Erhua in the digit scheme joins the syllable before it: "hua1 r5" gives "hua" U+001F "r1".
 void JoinErhuaDigits(QString& text)
 {
+    if (!text.contains(u" r5"))
+        return;
     for (char16_t k = u'1'; k <= u'5'; ++k) {
         const QString from = QString(QChar(k)) + QStringLiteral(" r5");
         if (text.contains(from))
