@@ -120,11 +120,13 @@ void MarkTones(QString& text, int scheme, bool markSyllables)
             text[d] = QChar(u' ');
             --d;
         } else if (d > 1 && text[d] == u'5' && text[d - 1] == u'r' && text[d - 2] != u'e') {
+            // Erhua: the "r" joins the syllable before it. Only a space before the "r" becomes the
+            // syllable mark, so that "hua1r5" written without the space loses neither letter nor tone.
             text[d] = QChar(u' ');
-            if (markSyllables)
+            if (markSyllables && (text[d - 2] == u' ' || text[d - 2] == QChar(SyllableMark)))
                 text[d - 2] = QChar(SyllableMark);
             erhuaPending = true;
-            d -= 3;
+            d -= 2;
         } else {
             d = MarkSyllableTone(text, d, tone, erhuaPending, markSyllables);
         }

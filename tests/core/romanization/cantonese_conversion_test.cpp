@@ -49,6 +49,7 @@ TEST(CantoneseFormat, EverySchemeOfTheWorkedExamples)
         {u" nei5 hou2 ", 0, u"nei5 hou2"}, // scheme 0: the prepared stored text
         {u"nei5--hou2", 22, u"nei5-hou2"}, // doubled hyphens collapse
         {u"a3 a3", 21, u"aa"},             // one-character syllables join
+        {u"nei5 , hou2", 21, u"néih-,-hóu"},
         {u"Heung1 Gong2 | yan4", 26, u"Hoeng1-Gong2 · jan4"},
         {u"Heung1_Gong2", 21, u"Hēung Góng"},
         {u"", 21, u""},
@@ -148,6 +149,7 @@ TEST(CantoneseConversion, ConvertBetweenSchemes)
         {u"nei5  hou2", 22, 22, u"nei5  hou2"}, // same scheme: unchanged
         {u"néih hóu", 21, 26, u"nei5-hou2"},
         {u"néih-hóu", 21, 0, u"nei5-hou2"},
+        {u"néih-,-hóu", 21, 0, u"nei5-,-hou2"}, // what FormatCantRom(u"nei5 , hou2", 21) shows
         {u"Zoeng1 saam1", 26, 0, u"Jeung1 saam1"},
         {u"zoeng saam", 27, 22, u"jeung-saam"}, // toneless source: tables read whole syllables
         {u"zoeng saam", 27, 24, u"jeung-saam"},

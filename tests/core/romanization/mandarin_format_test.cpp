@@ -78,6 +78,9 @@ TEST(MandarinFormat, ErhuaAndSyllabicNasals)
         {u"hua1 r5", 1, true, u"huā^r"},
         {u"hua1 r5", 2, false, u"hua^r1"},
         {u"yi1 dian3 r5", 2, false, u"yi1-dian^r3"},
+        {u"hua1r5", 1, false, u"huār"}, // erhua written without its space
+        {u"hua1r5", 1, true, u"huār"},
+        {u"huar5", 1, true, u"huar"},
         {u"ng2", 1, false, u"ńg"},
         {u"n4", 1, false, u"ǹ"},
         {u"ng3", 1, false, u"ňg"},

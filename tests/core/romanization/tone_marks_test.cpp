@@ -13,14 +13,29 @@ TEST(ToneMarks, ApplyToneMarkGivesEveryFamilyItsMarks)
         char16_t Expected;
     };
     const TCase cases[] = {
-        {u'a', 1, u'ā'}, {u'a', 2, u'á'}, {u'a', 3, u'ǎ'}, {u'a', 4, u'à'}, {u'E', 1, u'Ē'},
-        {u'o', 3, u'ǒ'}, {u'I', 4, u'Ì'}, {u'u', 2, u'ú'}, {u'à', 1, u'ā'}, // a marked letter takes the new
-                                                                            // mark
+        {u'a', 1, u'ā'},
+        {u'a', 2, u'á'},
+        {u'a', 3, u'ǎ'},
+        {u'a', 4, u'à'},
+        {u'E', 1, u'Ē'},
+        {u'o', 3, u'ǒ'},
+        {u'I', 4, u'Ì'},
+        {u'u', 2, u'ú'},
+        {u'à', 1, u'ā'}, // a marked letter takes the new
+                         // mark
         {u'ă', 2, u'á'}, // breve counts as a caron look-alike
-        {u'ü', 3, u'ǚ'}, {u'v', 4, u'ǜ'}, {u'V', 2, u'Ǘ'}, {u'Ǖ', 0, u'Ü'}, // the v family gives ü
-        {u'n', 1, u'n'}, {u'n', 2, u'ń'}, {u'N', 3, u'Ň'}, {u'ǹ', 4, u'ǹ'}, // n has no tone 1
-        {u'Ǔ', 0, u'U'}, {u'ó', 5, u'o'},                                   // other tones: plain letter
-        {u'x', 1, u'x'}, {u'ç', 2, u'ç'},                                   // outside the families
+        {u'ü', 3, u'ǚ'},
+        {u'v', 4, u'ǜ'},
+        {u'V', 2, u'Ǘ'},
+        {u'Ǖ', 0, u'Ü'}, // the v family gives ü
+        {u'n', 1, u'n'},
+        {u'n', 2, u'ń'},
+        {u'N', 3, u'Ň'},
+        {u'ǹ', 4, u'ǹ'}, // n has no tone 1
+        {u'Ǔ', 0, u'U'},
+        {u'ó', 5, u'o'}, // other tones: plain letter
+        {u'x', 1, u'x'},
+        {u'ç', 2, u'ç'}, // outside the families
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Letter));
