@@ -3,6 +3,7 @@
 #include "core/settings/colors.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
