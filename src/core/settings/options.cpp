@@ -23,10 +23,10 @@ TSettingsReportHook& ReportHook()
     return hook;
 }
 
-void ReportSettingsFailure(const QString& message)
+void ReportSettingsFailure(const QString& message, bool useHook = true)
 {
     qWarning("%s", qUtf8Printable(message));
-    if (ReportHook()) {
+    if (useHook && ReportHook()) {
         ReportHook()(message);
     }
 }
@@ -47,6 +47,7 @@ struct TOptionsSlot {
 
 TOptionsSlot& Slot()
 {
+    (void)ReportHook(); // constructed first, so it outlives the settings object
     static TOptionsSlot slot;
     return slot;
 }
@@ -95,8 +96,8 @@ TQVOptions::TQVOptions(TQVFolders folders) : fFolders(std::move(folders))
 
 TQVOptions::~TQVOptions()
 {
-    // Errors are reported by SaveToFile and otherwise ignored at the end of the program.
-    (void)SaveToFile();
+    // At the end of the program the windows that show reports may be gone: a failure is only logged.
+    (void)WriteToDisk(false);
 }
 
 QString TQVOptions::SettingsFileName() const
@@ -111,18 +112,24 @@ QString TQVOptions::SetupFileName() const
 
 bool TQVOptions::SaveToFile()
 {
+    return WriteToDisk(true);
+}
+
+bool TQVOptions::WriteToDisk(bool reportToHook)
+{
     if (!fStartupComplete) {
         return true;
     }
     const QString fileName = SettingsFileName();
     if (fFileUnreadable) {
         ReportSettingsFailure(u"The settings were not saved: the settings file \"%1\" could not be read at "
-                              u"start-up and is left as it is."_s.arg(QDir::toNativeSeparators(fileName)));
+                              u"start-up and is left as it is."_s.arg(QDir::toNativeSeparators(fileName)),
+                              reportToHook);
         return false;
     }
     if (!fIni.SaveToFile(fileName, TIniWriteOptions{})) {
         ReportSettingsFailure(
-            u"The settings could not be saved to \"%1\"."_s.arg(QDir::toNativeSeparators(fileName)));
+            u"The settings could not be saved to \"%1\"."_s.arg(QDir::toNativeSeparators(fileName)), reportToHook);
         return false;
     }
     return true;

@@ -39,7 +39,7 @@ public:
 
     // Opens "Quorvel.ini" in the per-user folder; values are read by LoadValues.
     explicit TQVOptions(TQVFolders folders);
-    // Writes the settings file (when start-up has completed); a failure is reported and ignored.
+    // Writes the settings file (when start-up has completed); a failure is only logged.
     ~TQVOptions();
     TQVOptions(const TQVOptions&) = delete;
     TQVOptions& operator=(const TQVOptions&) = delete;
@@ -372,6 +372,7 @@ private:
     void LoadCreatorValues();
     void ResetMemoryValues();
 
+    bool WriteToDisk(bool reportToHook);
     QString ExistingFolder(const QString& folder) const;
     void WriteStyleSection(const QString& section, int CharacterSet, const TQVFontArray& Def1Fonts,
                            const TQVFontArray& RomFonts, const TQVFontArray& ChinFonts, int RomScheme);

@@ -203,8 +203,8 @@ TEST_F(OptionsTest, AFailedWriteIsReported)
         EXPECT_TRUE(reported[0].startsWith(u"The settings could not be saved to"_s));
         EXPECT_FALSE(options->WriteStyle(u"S"_s, 1, options->Def1Fonts(), options->RomFonts(),
                                          options->ChinFonts(), 1));
-    } // the write at destruction fails too, reported and otherwise ignored
-    EXPECT_EQ(reported.size(), 3);
+    } // the write at destruction fails too, and is only logged
+    EXPECT_EQ(reported.size(), 2);
     SetSettingsReportHook(nullptr);
 }
 
