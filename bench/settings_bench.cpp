@@ -14,7 +14,8 @@ QByteArray DocumentLikeFile(int lines)
 {
     QByteArray bytes = "\xEF\xBB\xBF[Document]\r\nTitle=Bench\r\n[Words]\r\n";
     for (int i = 0; i < lines; ++i) {
-        bytes += "W" + QByteArray::number(i) + "=\xE4\xB8\xAD\xE6\x96\x87|zhong1 wen2|Chinese language|0|1\r\n";
+        bytes +=
+            "W" + QByteArray::number(i) + "=\xE4\xB8\xAD\xE6\x96\x87|zhong1 wen2|Chinese language|0|1\r\n";
     }
     return bytes;
 }
@@ -47,7 +48,8 @@ void BM_IniReadKeys(benchmark::State& state)
     ini.LoadFromBytes(DocumentLikeFile(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i) {
-            benchmark::DoNotOptimize(ini.ReadString(u"words", QString(u"W"_s + QString::number(i)), QString()));
+            benchmark::DoNotOptimize(
+                ini.ReadString(u"words", QString(u"W"_s + QString::number(i)), QString()));
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

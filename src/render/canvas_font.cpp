@@ -22,7 +22,8 @@ QFont ToQFont(const TQVFont& font)
     return result;
 }
 
-void ApplyFontToCanvas(const TQVFont& font, QFont& canvasFont, QColor& canvasColor, bool setName, bool setSize)
+void ApplyFontToCanvas(const TQVFont& font, QFont& canvasFont, QColor& canvasColor, bool setName,
+                       bool setSize)
 {
     if (setName) {
         canvasFont.setFamily(font.Name);

@@ -15,6 +15,7 @@ QFont ToQFont(const TQVFont& font);
 
 // Copies a font to a canvas font and colour: the name when `setName`, the size rounded to whole points
 // when `setSize`, the style cleared and then bold and italic set, the colour from ForeColor.
-void ApplyFontToCanvas(const TQVFont& font, QFont& canvasFont, QColor& canvasColor, bool setName, bool setSize);
+void ApplyFontToCanvas(const TQVFont& font, QFont& canvasFont, QColor& canvasColor, bool setName,
+                       bool setSize);
 
 } // namespace qv

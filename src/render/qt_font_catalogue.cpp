@@ -1,7 +1,6 @@
 #include "render/qt_font_catalogue.h"
 
 #include <QFontDatabase>
-
 #include <algorithm>
 
 namespace qv {

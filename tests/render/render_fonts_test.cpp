@@ -5,10 +5,8 @@
 #include "render/qt_text_measuring.h"
 
 #include <QGuiApplication>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace qv;

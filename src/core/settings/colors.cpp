@@ -10,6 +10,7 @@ namespace {
 
 // The "Automatic" entry stands for the special value, so that a colour written as "Automatic" reads
 // back as Automatic and never as a near-black plain colour.
+// clang-format off
 constexpr std::array<TNamedColor, kNamedColorCount> kNamedColors{{
     {kColorAutomatic, u"Automatic"},  {0x0, u"Black"},            {0xFF0000, u"Blue"},
     {0xFFFF00, u"Turquoise"},         {0xFF00, u"Bright_Green"},  {0xFF00FF, u"Pink"},
@@ -32,6 +33,7 @@ constexpr std::array<TNamedColor, kNamedColorCount> kNamedColors{{
     {0x404040, u"Gray_75%"},          {0x333333, u"Gray_80%"},    {0x262626, u"Gray_85%"},
     {0x202020, u"Gray_87.5%"},        {0x191919, u"Gray_90%"},    {0x0C0C0C, u"Gray_95%"},
 }};
+// clang-format on
 
 constexpr TToneColorArray kDefaultToneColors{0x0, 0xFF, 0x99FF, 0x669933, 0xFF6633, 0x666666, 0x800080};
 
@@ -143,8 +145,9 @@ void TextToToneColors(QStringView text, TToneColorArray& colors)
 {
     const QList<QStringView> parts = text.split(u',');
     for (size_t i = 0; i < colors.size(); ++i) {
-        const QStringView part = i < static_cast<size_t>(parts.size()) ? parts[static_cast<qsizetype>(i)].trimmed()
-                                                                          : QStringView();
+        const QStringView part = i < static_cast<size_t>(parts.size())
+                                     ? parts[static_cast<qsizetype>(i)].trimmed()
+                                     : QStringView();
         colors[i] = part.isEmpty() ? kDefaultToneColors[i] : NameToColor(part);
     }
 }

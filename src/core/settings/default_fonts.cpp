@@ -16,28 +16,27 @@ const QStringList kSimpSong{
     u"华文仿宋"_s, u"AR PL SungtiL GB"_s, u"文鼎ＰＬ简报宋"_s, u"DFSongStd"_s, u"CERG Chinese Font"_s,
     // Linux
     u"Noto Serif CJK SC"_s, u"AR PL UMing CN"_s};
-const QStringList kSimpHei{
-    u"SimHei"_s, u"黑体"_s, u"Microsoft YaHei"_s, u"微软雅黑"_s, u"MS Hei"_s, u"STXihei"_s, u"华文细黑"_s,
-    u"FZDaHei-B02S"_s, u"方正大黑简体"_s,
-    // Linux
-    u"Noto Sans CJK SC"_s, u"WenQuanYi Micro Hei"_s, u"WenQuanYi Zen Hei"_s};
-const QStringList kSimpKai{
-    u"KaiTi"_s, u"楷体"_s, u"AR PL ZenKai Uni"_s, u"AR PL KaitiM GB"_s, u"文鼎ＰＬ简中楷"_s, u"STKaiti"_s,
-    u"华文楷体"_s, u"KaiTi_GB2312"_s, u"楷体_GB2312"_s, u"STXingkai"_s, u"华文行楷"_s, u"FZKai-Z03S"_s,
-    u"方正楷体简体"_s,
-    // Linux
-    u"AR PL UKai CN"_s};
+const QStringList kSimpHei{u"SimHei"_s, u"黑体"_s, u"Microsoft YaHei"_s, u"微软雅黑"_s, u"MS Hei"_s,
+                           u"STXihei"_s, u"华文细黑"_s, u"FZDaHei-B02S"_s, u"方正大黑简体"_s,
+                           // Linux
+                           u"Noto Sans CJK SC"_s, u"WenQuanYi Micro Hei"_s, u"WenQuanYi Zen Hei"_s};
+const QStringList kSimpKai{u"KaiTi"_s, u"楷体"_s, u"AR PL ZenKai Uni"_s, u"AR PL KaitiM GB"_s,
+                           u"文鼎ＰＬ简中楷"_s, u"STKaiti"_s, u"华文楷体"_s, u"KaiTi_GB2312"_s,
+                           u"楷体_GB2312"_s, u"STXingkai"_s, u"华文行楷"_s, u"FZKai-Z03S"_s,
+                           u"方正楷体简体"_s,
+                           // Linux
+                           u"AR PL UKai CN"_s};
 
-const QStringList kTradMing{
-    u"MingLiu"_s, u"細明體"_s, u"PMingLiu"_s, u"新細明體"_s, u"AR PL Mingti2L Big5"_s, u"DFSongStd"_s,
-    u"CERG Chinese Font"_s,
-    // Linux
-    u"Noto Serif CJK TC"_s, u"Noto Serif CJK HK"_s, u"AR PL UMing TW"_s, u"AR PL UMing HK"_s};
-const QStringList kTradHei{
-    u"Microsoft JhengHei"_s, u"微軟正黑體"_s, u"DFLiHeiBold(P)"_s, u"華康儷粗黑"_s, u"DFLiHeiBold"_s,
-    u"華康新儷粗黑"_s,
-    // Linux
-    u"Noto Sans CJK TC"_s, u"Noto Sans CJK HK"_s, u"WenQuanYi Micro Hei"_s, u"WenQuanYi Zen Hei"_s};
+const QStringList kTradMing{u"MingLiu"_s, u"細明體"_s, u"PMingLiu"_s, u"新細明體"_s, u"AR PL Mingti2L Big5"_s,
+                            u"DFSongStd"_s, u"CERG Chinese Font"_s,
+                            // Linux
+                            u"Noto Serif CJK TC"_s, u"Noto Serif CJK HK"_s, u"AR PL UMing TW"_s,
+                            u"AR PL UMing HK"_s};
+const QStringList kTradHei{u"Microsoft JhengHei"_s, u"微軟正黑體"_s, u"DFLiHeiBold(P)"_s, u"華康儷粗黑"_s,
+                           u"DFLiHeiBold"_s, u"華康新儷粗黑"_s,
+                           // Linux
+                           u"Noto Sans CJK TC"_s, u"Noto Sans CJK HK"_s, u"WenQuanYi Micro Hei"_s,
+                           u"WenQuanYi Zen Hei"_s};
 const QStringList kTradKai{u"DFKai-SB"_s, u"標楷體"_s, u"AR PL KaitiM Big5"_s,
                            // Linux
                            u"AR PL UKai TW"_s, u"AR PL UKai HK"_s};

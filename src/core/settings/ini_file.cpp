@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
-
 #include <limits>
 
 using namespace Qt::StringLiterals;

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <memory>
 #include <optional>
 
@@ -83,8 +82,9 @@ TQVOptions::TQVOptions(TQVFolders folders) : fFolders(std::move(folders))
     const QString fileName = SettingsFileName();
     if (!fIni.LoadFromFile(fileName) && QFile::exists(fileName)) {
         fFileUnreadable = true;
-        ReportSettingsFailure(u"The settings file \"%1\" could not be read; the default settings are used and "
-                              u"the file is left as it is."_s.arg(QDir::toNativeSeparators(fileName)));
+        ReportSettingsFailure(
+            u"The settings file \"%1\" could not be read; the default settings are used and "
+            u"the file is left as it is."_s.arg(QDir::toNativeSeparators(fileName)));
     }
     fDisplayFonts = DefaultDisplayFonts();
     ApplyDefaultFonts(true, fChinFonts, fDef1Fonts, fRomFonts);
@@ -129,7 +129,8 @@ bool TQVOptions::WriteToDisk(bool reportToHook)
     }
     if (!fIni.SaveToFile(fileName, TIniWriteOptions{})) {
         ReportSettingsFailure(
-            u"The settings could not be saved to \"%1\"."_s.arg(QDir::toNativeSeparators(fileName)), reportToHook);
+            u"The settings could not be saved to \"%1\"."_s.arg(QDir::toNativeSeparators(fileName)),
+            reportToHook);
         return false;
     }
     return true;

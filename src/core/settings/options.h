@@ -6,7 +6,6 @@
 #include "core/settings/qv_font.h"
 
 #include <QString>
-
 #include <functional>
 
 namespace qv {
@@ -76,8 +75,8 @@ public:
     int GetStylesCount() const;
     QString GetStyleName(int StyleID) const;
     int GetStyleID(const QString& StyleName) const; // -1 when there is none
-    bool ApplyStyle(const QString& StyleName, int& CharacterSet, TQVFontArray& Def1Fonts, TQVFontArray& RomFonts,
-                    TQVFontArray& ChinFonts, int& RomScheme) const;
+    bool ApplyStyle(const QString& StyleName, int& CharacterSet, TQVFontArray& Def1Fonts,
+                    TQVFontArray& RomFonts, TQVFontArray& ChinFonts, int& RomScheme) const;
     void ApplyDefaultFonts(bool simplified, TQVFontArray& ChinFonts, TQVFontArray& Def1Fonts,
                            TQVFontArray& RomFonts) const;
     // False when a new style would be the 100th, or when writing the file failed.
@@ -261,8 +260,14 @@ public:
     const TQVFont& DisplayFontDef2() const { return fDisplayFonts.Def2; }
     void SetDisplayFontDef2(const TQVFont& value);
     // The display font of the character set in force, and the other one.
-    const TQVFont& DisplayFontChin1() const { return fCharacterSet == 2 ? fDisplayFonts.Trad : fDisplayFonts.Simp; }
-    const TQVFont& DisplayFontChin2() const { return fCharacterSet == 2 ? fDisplayFonts.Simp : fDisplayFonts.Trad; }
+    const TQVFont& DisplayFontChin1() const
+    {
+        return fCharacterSet == 2 ? fDisplayFonts.Trad : fDisplayFonts.Simp;
+    }
+    const TQVFont& DisplayFontChin2() const
+    {
+        return fCharacterSet == 2 ? fDisplayFonts.Simp : fDisplayFonts.Trad;
+    }
     QString DisplayFontNameSimp() const { return DefaultFonts(true).ChinFonts[0].Name; }
     QString DisplayFontNameTrad() const { return DefaultFonts(false).ChinFonts[0].Name; }
     // Resets the look-up window's fonts to the defaults (in memory).

@@ -4,7 +4,6 @@
 #include "core/settings/options_keys.h"
 
 #include <QDir>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -59,7 +58,8 @@ void TQVOptions::LoadCurrentStyle()
     if (fIni.SectionExists(kCurrentStyle)) {
         SetCurrentStyleName(fIni.ReadString(kCurrentStyle, kStyleName, QString()));
         if (fCurrentStyleName.isEmpty()) {
-            ApplyStyle(kCurrentStyle.toString(), fCharacterSet, fDef1Fonts, fRomFonts, fChinFonts, fRomScheme);
+            ApplyStyle(kCurrentStyle.toString(), fCharacterSet, fDef1Fonts, fRomFonts, fChinFonts,
+                       fRomScheme);
         } else if (!ApplyStyle(fCurrentStyleName, fCharacterSet, fDef1Fonts, fRomFonts, fChinFonts,
                                fRomScheme)) {
             SetCurrentStyleName(QString());

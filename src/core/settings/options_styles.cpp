@@ -102,7 +102,8 @@ bool TQVOptions::ApplyStyle(const QString& StyleName, int& CharacterSet, TQVFont
         }
     }
     ok = ok && ReadFonts(fIni, section, kChinFontKeys, ChinFonts) &&
-         ReadFonts(fIni, section, kRomFontKeys, RomFonts) && ReadFonts(fIni, section, kDef1FontKeys, Def1Fonts);
+         ReadFonts(fIni, section, kRomFontKeys, RomFonts) &&
+         ReadFonts(fIni, section, kDef1FontKeys, Def1Fonts);
     if (!ok) {
         ApplyDefaultFonts(true, ChinFonts, Def1Fonts, RomFonts);
     }

@@ -35,6 +35,8 @@ void TQVOptions::SetRomScheme(int value)
 
 // ---- Window positions ----
 
+// clang-format off
+
 int TQVOptions::MainFormTop() const { return fIni.ReadInteger(kMainForm, u"Top", 0); }
 void TQVOptions::SetMainFormTop(int value) { fIni.WriteInteger(kMainForm, u"Top", value); }
 int TQVOptions::MainFormLeft() const { return fIni.ReadInteger(kMainForm, u"Left", 0); }
@@ -50,12 +52,15 @@ void TQVOptions::SetMainFormAlwaysOnTop(bool value) { fIni.WriteBool(kMainForm, 
 int TQVOptions::MainFormBottomSplit() const { return fIni.ReadInteger(kMainForm, u"BottomSplit", 170); }
 void TQVOptions::SetMainFormBottomSplit(int value) { fIni.WriteInteger(kMainForm, u"BottomSplit", value); }
 
+// clang-format on
+
 void TQVOptions::SetSimpleStatusBar(bool value)
 {
     fSimpleStatusBar = value;
     fIni.WriteBool(kMainForm, u"SimpleStatusBar", value);
 }
 
+// clang-format off
 int TQVOptions::MiniViewTop() const { return fIni.ReadInteger(kMiniView, u"Top", 0); }
 void TQVOptions::SetMiniViewTop(int value) { fIni.WriteInteger(kMiniView, u"Top", value); }
 int TQVOptions::MiniViewLeft() const { return fIni.ReadInteger(kMiniView, u"Left", 100); }
@@ -79,21 +84,23 @@ void TQVOptions::SetDocEditFormHeight(int value) { fIni.WriteInteger(kDocEditorF
 int TQVOptions::DocGridHeight() const { return fIni.ReadInteger(kDocEditorForm, u"GridHeight", 150); }
 void TQVOptions::SetDocGridHeight(int value) { fIni.WriteInteger(kDocEditorForm, u"GridHeight", value); }
 
+// clang-format on
+
 // ---- "Settings", "History", "User", "Help", "Target Application" ----
 
-#define QV_STORED_INT(Name, field, section, key)                                                            \
+#define QV_STORED_INT(Name, field, section, key)                                                             \
     void TQVOptions::Set##Name(int value)                                                                    \
     {                                                                                                        \
         field = value;                                                                                       \
         fIni.WriteInteger(section, key, value);                                                              \
     }
-#define QV_STORED_BOOL(Name, field, section, key)                                                           \
+#define QV_STORED_BOOL(Name, field, section, key)                                                            \
     void TQVOptions::Set##Name(bool value)                                                                   \
     {                                                                                                        \
         field = value;                                                                                       \
         fIni.WriteBool(section, key, value);                                                                 \
     }
-#define QV_STORED_STRING(Name, field, section, key)                                                         \
+#define QV_STORED_STRING(Name, field, section, key)                                                          \
     void TQVOptions::Set##Name(const QString& value)                                                         \
     {                                                                                                        \
         field = value;                                                                                       \
@@ -184,8 +191,14 @@ void TQVOptions::SetQVDocDefToneColsCant(const TToneColorArray& value)
     fIni.WriteString(kDocEditor, kToneColorsCant, ToneColorsToText(value, false));
 }
 
-int TQVOptions::QVDocMaxRestorePoints() const { return fIni.ReadInteger(kDocEditor, u"MaxUndoLevels", 20); }
-void TQVOptions::SetQVDocMaxRestorePoints(int value) { fIni.WriteInteger(kDocEditor, u"MaxUndoLevels", value); }
+int TQVOptions::QVDocMaxRestorePoints() const
+{
+    return fIni.ReadInteger(kDocEditor, u"MaxUndoLevels", 20);
+}
+void TQVOptions::SetQVDocMaxRestorePoints(int value)
+{
+    fIni.WriteInteger(kDocEditor, u"MaxUndoLevels", value);
+}
 
 QString TQVOptions::QVDocDefaultDefLangs() const
 {
@@ -202,18 +215,36 @@ int TQVOptions::QVDocDefaultMainLang() const
     return fIni.ReadInteger(kDocEditorDefaults, u"DefaultMainLang", fCharacterSet == 2 ? 2 : 1);
 }
 
-void TQVOptions::SetQVDocDefaultMainLang(int value) { fIni.WriteInteger(kDocEditorDefaults, u"DefaultMainLang", value); }
-int TQVOptions::QVDocDefaultMainRom() const { return fIni.ReadInteger(kDocEditorDefaults, u"DefaultMainRom", fRomScheme); }
-void TQVOptions::SetQVDocDefaultMainRom(int value) { fIni.WriteInteger(kDocEditorDefaults, u"DefaultMainRom", value); }
+void TQVOptions::SetQVDocDefaultMainLang(int value)
+{
+    fIni.WriteInteger(kDocEditorDefaults, u"DefaultMainLang", value);
+}
+int TQVOptions::QVDocDefaultMainRom() const
+{
+    return fIni.ReadInteger(kDocEditorDefaults, u"DefaultMainRom", fRomScheme);
+}
+void TQVOptions::SetQVDocDefaultMainRom(int value)
+{
+    fIni.WriteInteger(kDocEditorDefaults, u"DefaultMainRom", value);
+}
 
 int TQVOptions::QVDocDefaultSubLang() const
 {
     return fIni.ReadInteger(kDocEditorDefaults, u"DefaultSubLang", fCharacterSet == 4 ? 2 : 0);
 }
 
-void TQVOptions::SetQVDocDefaultSubLang(int value) { fIni.WriteInteger(kDocEditorDefaults, u"DefaultSubLang", value); }
-int TQVOptions::QVDocDefaultSubRom() const { return fIni.ReadInteger(kDocEditorDefaults, u"DefaultSubRom", 0); }
-void TQVOptions::SetQVDocDefaultSubRom(int value) { fIni.WriteInteger(kDocEditorDefaults, u"DefaultSubRom", value); }
+void TQVOptions::SetQVDocDefaultSubLang(int value)
+{
+    fIni.WriteInteger(kDocEditorDefaults, u"DefaultSubLang", value);
+}
+int TQVOptions::QVDocDefaultSubRom() const
+{
+    return fIni.ReadInteger(kDocEditorDefaults, u"DefaultSubRom", 0);
+}
+void TQVOptions::SetQVDocDefaultSubRom(int value)
+{
+    fIni.WriteInteger(kDocEditorDefaults, u"DefaultSubRom", value);
+}
 
 bool TQVOptions::QVDocDefaultInvertLines() const
 {
@@ -237,7 +268,7 @@ void TQVOptions::SetMainGridSelColor(TColor value)
     fIni.WriteInteger(kDictDisplay, u"WordListSelColor", static_cast<int>(value));
 }
 
-#define QV_DISPLAY_FONT(Name, member)                                                                       \
+#define QV_DISPLAY_FONT(Name, member)                                                                        \
     void TQVOptions::SetDisplayFont##Name(const TQVFont& value)                                              \
     {                                                                                                        \
         fDisplayFonts.member = value;                                                                        \
@@ -265,8 +296,14 @@ void TQVOptions::SetToneColorsCant(const TToneColorArray& value)
 
 // ---- "System", "Toolbar", "Speech", "Clipboard Monitor" ----
 
-bool TQVOptions::AppToFrontAllowed() const { return fIni.ReadBool(kSystem, u"AppToFrontAllowed", true); }
-void TQVOptions::SetAppToFrontAllowed(bool value) { fIni.WriteBool(kSystem, u"AppToFrontAllowed", value); }
+bool TQVOptions::AppToFrontAllowed() const
+{
+    return fIni.ReadBool(kSystem, u"AppToFrontAllowed", true);
+}
+void TQVOptions::SetAppToFrontAllowed(bool value)
+{
+    fIni.WriteBool(kSystem, u"AppToFrontAllowed", value);
+}
 QV_STORED_STRING(HotKey, fHotKey, kSystem, u"AppHotKey")
 QV_STORED_BOOL(HotKeyActive, fHotKeyActive, kSystem, u"AppHotKeyActive")
 
@@ -290,8 +327,14 @@ void TQVOptions::SetToolbarVisibleMiniView(const QString& value)
     fIni.WriteString(kToolbar, u"VisibleMiniView", value);
 }
 
-bool TQVOptions::ToolbarAutoWrap() const { return fIni.ReadBool(kToolbar, u"AutoWrap", true); }
-void TQVOptions::SetToolbarAutoWrap(bool value) { fIni.WriteBool(kToolbar, u"AutoWrap", value); }
+bool TQVOptions::ToolbarAutoWrap() const
+{
+    return fIni.ReadBool(kToolbar, u"AutoWrap", true);
+}
+void TQVOptions::SetToolbarAutoWrap(bool value)
+{
+    fIni.WriteBool(kToolbar, u"AutoWrap", value);
+}
 
 QV_STORED_BOOL(SpeechEnabled, fSpeechEnabled, kSpeech, u"Enabled")
 QV_STORED_INT(SpeechVol, fSpeechVol, kSpeech, u"Volume")

@@ -4,10 +4,8 @@
 #include "core/settings/rounding.h"
 
 #include <QStringList>
-
 #include <algorithm>
 #include <cmath>
-
 #include <pugixml.hpp>
 
 using namespace Qt::StringLiterals;
@@ -65,10 +63,17 @@ TParPropNodes AddProps(const TQVParStyle& style, pugi::xml_node props)
     TParPropNodes nodes;
     const char* jc = "start";
     switch (style.Alignment) {
-    case cpaCenter: jc = "center"; break;
-    case cpaRight: jc = "end"; break;
-    case cpaJustified: jc = "both"; break;
-    default: break;
+    case cpaCenter:
+        jc = "center";
+        break;
+    case cpaRight:
+        jc = "end";
+        break;
+    case cpaJustified:
+        jc = "both";
+        break;
+    default:
+        break;
     }
     nodes.fJc = props.append_child("w:jc");
     nodes.fJc.append_attribute("w:val").set_value(jc);
@@ -80,7 +85,8 @@ TParPropNodes AddProps(const TQVParStyle& style, pugi::xml_node props)
     nodes.fSpacing.append_attribute("w:before").set_value(Twips(style.SpaceAbove));
     nodes.fSpacing.append_attribute("w:after").set_value(Twips(style.SpaceBelow));
     nodes.fSpacing.append_attribute("w:lineRule").set_value("auto");
-    nodes.fSpacing.append_attribute("w:line").set_value(RoundToInt(static_cast<double>(style.LineSpacing) * 240));
+    nodes.fSpacing.append_attribute("w:line").set_value(
+        RoundToInt(static_cast<double>(style.LineSpacing) * 240));
     nodes.fSpacing.append_attribute("w:beforeAutospacing").set_value("0");
     nodes.fSpacing.append_attribute("w:afterAutospacing").set_value("0");
     if (style.KeepWithNext) {
@@ -156,10 +162,18 @@ QByteArray TQVParStyle::GetRTFCode() const
 {
     QByteArray code = "\\pard";
     switch (Alignment) {
-    case cpaCenter: code += "\\qc"; break;
-    case cpaRight: code += "\\qr"; break;
-    case cpaJustified: code += "\\qj"; break;
-    default: code += "\\ql"; break;
+    case cpaCenter:
+        code += "\\qc";
+        break;
+    case cpaRight:
+        code += "\\qr";
+        break;
+    case cpaJustified:
+        code += "\\qj";
+        break;
+    default:
+        code += "\\ql";
+        break;
     }
     AppendIndent(code, "\\li", IndentLeft);
     AppendIndent(code, "\\ri", IndentRight);
@@ -206,7 +220,8 @@ void TQVParStyle::AddToXMLParProps(pugi::xml_node PropsNode, const TQVParStyle& 
                  BorderBottomThickness == xStyle.BorderBottomThickness &&
                  BorderLeftThickness == xStyle.BorderLeftThickness &&
                  BorderRightThickness == xStyle.BorderRightThickness &&
-                 SameFloat(BorderSpaceFromText, xStyle.BorderSpaceFromText) && BorderColor == xStyle.BorderColor);
+                 SameFloat(BorderSpaceFromText, xStyle.BorderSpaceFromText) &&
+                 BorderColor == xStyle.BorderColor);
     ClearInherited(PropsNode, "w:keepNext", KeepWithNext, xStyle.KeepWithNext);
     ClearInherited(PropsNode, "w:keepLines", KeepLinesTogether, xStyle.KeepLinesTogether);
     ClearInherited(PropsNode, "w:pageBreakBefore", PageBreakBefore, xStyle.PageBreakBefore);

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 #include <vector>
 
@@ -73,8 +72,8 @@ struct TQVParStyle {
 };
 
 // Display names of the dialogs; any other value gives an empty name.
-QString ParAlignmentName(int alignment); // "Left", "Center", "Right", "Justified"
-QString ParTypeName(int parType);        // "Main text", "Paragraph note", "Footnote"
+QString ParAlignmentName(int alignment);   // "Left", "Center", "Right", "Justified"
+QString ParTypeName(int parType);          // "Main text", "Paragraph note", "Footnote"
 QString LineSpacingChoiceName(int choice); // "Automatic", "Single line", "Multiple lines"
 
 } // namespace qv

@@ -4,9 +4,7 @@
 #include "core/settings/rounding.h"
 
 #include <QStringList>
-
 #include <cmath>
-
 #include <pugixml.hpp>
 
 using namespace Qt::StringLiterals;
@@ -244,7 +242,8 @@ void TQVFont::AddToXMLRunProps(pugi::xml_node PropsNode, double /*FontSizeRatio*
     for (const char* attribute : {"w:ascii", "w:cs", "w:eastAsia", "w:hAnsi"}) {
         fonts.append_attribute(attribute).set_value(name.c_str());
     }
-    PropsNode.append_child("w:sz").append_attribute("w:val").set_value(RoundToInt(static_cast<double>(Size) * 2));
+    PropsNode.append_child("w:sz").append_attribute("w:val").set_value(
+        RoundToInt(static_cast<double>(Size) * 2));
     const bool bold = HasStyle(cfsBold) || OverrideStyle == cfsBold;
     const bool italic = HasStyle(cfsItalic) || OverrideStyle == cfsItalic;
     PropsNode.append_child("w:b").append_attribute("w:val").set_value(bold ? "true" : "false");

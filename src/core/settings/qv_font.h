@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -31,7 +30,7 @@ inline constexpr std::int32_t kVerticalOffsetUnset = std::numeric_limits<std::in
 // tone digits and whether tone colours apply.
 struct TQVFont {
     QString Name;
-    float Size = 0;                 // points; -1 when unset
+    float Size = 0; // points; -1 when unset
     TQVFontStyleSet Style = 0;
     TColor ForeColor = 0;
     TColor ToneNumberColor = 0;

@@ -25,7 +25,8 @@ TEST_F(DefaultFontsTest, WindowsFontsGiveTheClassicDefaults)
     Use({u"Courier New"_s, u"Arial"_s, u"Times New Roman"_s}, {u"SimHei"_s, u"SimSun"_s, u"KaiTi"_s},
         {u"MingLiu"_s, u"DFKai-SB"_s});
     const TDefaultFonts& simp = DefaultFonts(true);
-    EXPECT_EQ(FontToText(simp.RomFonts[0], true), uR"("Arial", 10, Normal, Red, Red, False, False, 0, False)"_s);
+    EXPECT_EQ(FontToText(simp.RomFonts[0], true),
+              uR"("Arial", 10, Normal, Red, Red, False, False, 0, False)"_s);
     EXPECT_EQ(simp.RomFonts[1].Style, cfsBold);
     EXPECT_EQ(simp.RomFonts[2].Style, cfsItalic);
     EXPECT_EQ(FontToText(simp.Def1Fonts[0], true),
@@ -46,8 +47,8 @@ TEST_F(DefaultFontsTest, WindowsFontsGiveTheClassicDefaults)
 
 TEST_F(DefaultFontsTest, ADebianDesktopGetsFontsOfTheSameKinds)
 {
-    const QStringList cjk{u"AR PL UKai CN"_s, u"AR PL UKai TW"_s, u"Noto Sans CJK SC"_s, u"Noto Sans CJK TC"_s,
-                          u"Noto Serif CJK SC"_s, u"Noto Serif CJK TC"_s};
+    const QStringList cjk{u"AR PL UKai CN"_s,    u"AR PL UKai TW"_s,     u"Noto Sans CJK SC"_s,
+                          u"Noto Sans CJK TC"_s, u"Noto Serif CJK SC"_s, u"Noto Serif CJK TC"_s};
     Use({u"DejaVu Sans"_s, u"DejaVu Serif"_s, u"Liberation Sans"_s, u"Liberation Serif"_s}, cjk, cjk);
     const TDefaultFonts& simp = DefaultFonts(true);
     EXPECT_EQ(simp.ChinFonts[0].Name, u"Noto Serif CJK SC"_s);
@@ -89,7 +90,8 @@ TEST_F(DefaultFontsTest, DisplayFonts)
               uR"("SimSun", 24, Normal, Green, Automatic, False, False, 0, False)"_s);
     EXPECT_EQ(display.Trad.Name, u"PMingLiu"_s);
     EXPECT_EQ(ColorToName(display.Trad.ForeColor), u"Dark_Red"_s);
-    EXPECT_EQ(FontToText(display.Rom, false), uR"("Arial", 14, Normal, Black, Red, False, False, 0, False)"_s);
+    EXPECT_EQ(FontToText(display.Rom, false),
+              uR"("Arial", 14, Normal, Black, Red, False, False, 0, False)"_s);
     EXPECT_EQ(display.Def1.Size, 13.0f);
     EXPECT_EQ(ColorToName(display.Def1.ForeColor), u"Blue"_s);
     EXPECT_EQ(display.Def2.Name, u"Times New Roman"_s);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-
 #include <sstream>
 
 using namespace qv;
@@ -35,9 +34,15 @@ std::string Xml(const pugi::xml_node& node)
 TEST(Colors, NamesWriteAndReadBack)
 {
     const std::pair<TColor, QString> cases[] = {
-        {kColorAutomatic, u"Automatic"_s}, {kColorNone, u"None"_s},         {0xFF, u"Red"_s},
-        {0x0, u"Black"_s},                 {0x404040, u"Gray_75%"_s},       {0x0C0C0C, u"Gray_95%"_s},
-        {0x123456, u"$00123456"_s},        {0x1, u"$00000001"_s},           {0x80000005, u"$80000005"_s},
+        {kColorAutomatic, u"Automatic"_s},
+        {kColorNone, u"None"_s},
+        {0xFF, u"Red"_s},
+        {0x0, u"Black"_s},
+        {0x404040, u"Gray_75%"_s},
+        {0x0C0C0C, u"Gray_95%"_s},
+        {0x123456, u"$00123456"_s},
+        {0x1, u"$00000001"_s},
+        {0x80000005, u"$80000005"_s},
     };
     for (const auto& [color, name] : cases) {
         EXPECT_EQ(ColorToName(color), name);
@@ -71,7 +76,8 @@ TEST(Colors, DocxAndHtmlForms)
 TEST(ToneColors, TextFormsAndDefaults)
 {
     const TToneColorArray defaults = DefaultToneColors();
-    EXPECT_EQ(ToneColorsToText(defaults, false), u"Black,Red,Light_Orange,Sea_Green,Light_Blue,Gray_60%,Violet"_s);
+    EXPECT_EQ(ToneColorsToText(defaults, false),
+              u"Black,Red,Light_Orange,Sea_Green,Light_Blue,Gray_60%,Violet"_s);
 
     TToneColorArray colors = defaults;
     colors[6] = kColorBlue;
@@ -102,8 +108,10 @@ TEST(FontText, FullShortAndCompactForms)
     TQVFont unset = MakeFont(u" Name "_s, -1, cfsItalic, kColorAutomatic);
     unset.UseToneColors = true;
     unset.VerticalOffset = -1;
-    EXPECT_EQ(FontToText(unset, true), uR"("Name", -1, Italic, Automatic, Automatic, False, False, -1, True)"_s);
-    EXPECT_EQ(FontToCompactText(unset), uR"("Name",, Italic, Automatic, Automatic, False, False, -1, True)"_s);
+    EXPECT_EQ(FontToText(unset, true),
+              uR"("Name", -1, Italic, Automatic, Automatic, False, False, -1, True)"_s);
+    EXPECT_EQ(FontToCompactText(unset),
+              uR"("Name",, Italic, Automatic, Automatic, False, False, -1, True)"_s);
 }
 
 TEST(FontText, ReadingFollowsTheRules)
@@ -193,9 +201,10 @@ TEST(Font, DocxRunProperties)
     pugi::xml_node props = doc.append_child("w:rPr");
     TQVFont font = MakeFont(u"宋体"_s, 10.5f, cfsSubscript, kColorAutomatic);
     font.AddToXMLRunProps(props, 0.5, kColorNone, false, cfsItalic);
-    EXPECT_EQ(Xml(props), "<w:rPr><w:rFonts w:ascii=\"宋体\" w:cs=\"宋体\" w:eastAsia=\"宋体\" w:hAnsi=\"宋体\"/>"
-                          "<w:sz w:val=\"21\"/><w:b w:val=\"false\"/><w:i w:val=\"true\"/>"
-                          "<w:vertAlign w:val=\"subscript\"/><w:color w:val=\"auto\"/></w:rPr>");
+    EXPECT_EQ(Xml(props),
+              "<w:rPr><w:rFonts w:ascii=\"宋体\" w:cs=\"宋体\" w:eastAsia=\"宋体\" w:hAnsi=\"宋体\"/>"
+              "<w:sz w:val=\"21\"/><w:b w:val=\"false\"/><w:i w:val=\"true\"/>"
+              "<w:vertAlign w:val=\"subscript\"/><w:color w:val=\"auto\"/></w:rPr>");
 
     pugi::xml_node second = doc.append_child("w:rPr");
     font.Style = cfsBold;
@@ -210,10 +219,12 @@ TEST(Font, DocxRunProperties)
 TEST(FontMarkup, BuildsEscapedLabels)
 {
     TQVFont font = MakeFont(u"A&B"_s, 12, cfsBold | cfsItalic, kColorBlue);
-    EXPECT_EQ(FontMarkup(u"<x> & y"_s, font, true, 0, true),
-              u"<b><i><Font Name=\"A&amp;B\" Size=\"12\"  Color=\"#0000ff\">&lt;x&gt; &amp; y</Font></i></b>"_s);
+    EXPECT_EQ(
+        FontMarkup(u"<x> & y"_s, font, true, 0, true),
+        u"<b><i><Font Name=\"A&amp;B\" Size=\"12\"  Color=\"#0000ff\">&lt;x&gt; &amp; y</Font></i></b>"_s);
     font.Style = 0;
-    EXPECT_EQ(FontMarkup(u"t"_s, font, false, 10.5, true), u"<Font Size=\"10.5\"  Color=\"#0000ff\">t</Font>"_s);
+    EXPECT_EQ(FontMarkup(u"t"_s, font, false, 10.5, true),
+              u"<Font Size=\"10.5\"  Color=\"#0000ff\">t</Font>"_s);
     EXPECT_EQ(FontMarkup(u"t"_s, font, false, 0, false), u"<Font  Color=\"#0000ff\">t</Font>"_s);
     EXPECT_EQ(HtmlFontTag(u"a<b"_s, u"Face"_s, 12, 144, 0xFFFFFF, kColorRed),
               u"<FONT face=\"Face\" size=\"18\" color=\"#ff0000\" bgcolor=\"#ffffff\">a&lt;b</FONT>"_s);

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -21,7 +20,8 @@ QByteArray ReadAll(const QString& fileName)
 TEST(IniFile, KeepsOrderExactValuesAndIgnoresCase)
 {
     TQVIniFile ini;
-    ini.LoadFromBytes("\xEF\xBB\xBF[Zeta]\r\nb= spaced value \r\na=\"quoted\"\\n\r\n\r\n[alpha]\nKey=中文=x\n");
+    ini.LoadFromBytes(
+        "\xEF\xBB\xBF[Zeta]\r\nb= spaced value \r\na=\"quoted\"\\n\r\n\r\n[alpha]\nKey=中文=x\n");
     EXPECT_EQ(ini.ReadSections(), (QStringList{u"Zeta"_s, u"alpha"_s}));
     EXPECT_EQ(ini.ReadSection(u"ZETA"), (QStringList{u"b"_s, u"a"_s}));
     EXPECT_EQ(ini.ReadString(u"zeta", u"B", {}), u" spaced value "_s);

@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // A settings object over temporary per-user, program and documents folders, with a fixed set of
@@ -21,7 +19,8 @@ protected:
         fFolders.fUserFolder = fDir.filePath(QStringLiteral("user"));
         fFolders.fProgramFolder = fDir.filePath(QStringLiteral("program"));
         fFolders.fDocumentsFolder = fDir.filePath(QStringLiteral("documents"));
-        for (const QString& folder : {fFolders.fUserFolder, fFolders.fProgramFolder, fFolders.fDocumentsFolder}) {
+        for (const QString& folder :
+             {fFolders.fUserFolder, fFolders.fProgramFolder, fFolders.fDocumentsFolder}) {
             ASSERT_TRUE(QDir().mkpath(folder));
         }
         qv::SetFontCatalogue(std::make_shared<qv::TFixedFontCatalogue>(

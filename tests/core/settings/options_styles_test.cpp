@@ -6,11 +6,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A complete saved style section.
-QByteArray StyleSection(int id, const char* name, int charSet = 1, int scheme = 1, const char* chinese = "SimSun")
+QByteArray StyleSection(int id, const char* name, int charSet = 1, int scheme = 1,
+                        const char* chinese = "SimSun")
 {
     return QByteArray("[Style ") + QByteArray::number(id).rightJustified(3, '0') + "]\nStyleName=" + name +
-           "\nCharacterSet=" + QByteArray::number(charSet) + "\nRomanizationScheme=" + QByteArray::number(scheme) +
-           "\nChineseFontNormal=\"" + chinese + "\", 16, Normal, Black\n"
+           "\nCharacterSet=" + QByteArray::number(charSet) +
+           "\nRomanizationScheme=" + QByteArray::number(scheme) + "\nChineseFontNormal=\"" + chinese +
+           "\", 16, Normal, Black\n"
            "ChineseFontBold=\"SimHei\", 16, Normal, Black\nChineseFontItalic=\"KaiTi\", 16, Normal, Black\n"
            "RomFontNormal=\"Arial\", 9, Normal, Red, Red, False, False, 0, False\n"
            "RomFontBold=\"Arial\", 9, Bold, Red, Red, False, False, 0, False\n"
@@ -40,7 +42,8 @@ TEST_F(OptionsTest, CurrentStyleNamesASavedStyleOrCarriesItsOwnValues)
 {
     WriteFile(IniPath(), "[Current Style]\nStyleName=Gone\nCharacterSet=2\nRomanizationScheme=22\n" +
                              StyleSection(1, "X").mid(QByteArray("[Style 001]\nStyleName=X\nCharacterSet=1\n"
-                                                                 "RomanizationScheme=1\n").size()) +
+                                                                 "RomanizationScheme=1\n")
+                                                          .size()) +
                              StyleSection(1, "Saved", 1, 26, "NSimSun"));
     {
         auto options = Load();
@@ -109,8 +112,10 @@ TEST_F(OptionsTest, WritingStylesInTheirForms)
     ASSERT_TRUE(options->WriteStyle(u"One"_s, 2, def1, rom, chin, 23));
     const TQVIniFile& ini = options->OptionsFile();
     EXPECT_EQ(ini.ReadString(u"Style 001", u"StyleName", {}), u"One"_s);
-    EXPECT_EQ(ini.ReadString(u"Style 001", u"ChineseFontNormal", {}), uR"("SimSun", 14, Normal, Automatic)"_s);
-    EXPECT_EQ(ini.ReadString(u"Style 001", u"Def1FontNormal", {}), uR"("Times New Roman", 8, Normal, Blue)"_s);
+    EXPECT_EQ(ini.ReadString(u"Style 001", u"ChineseFontNormal", {}),
+              uR"("SimSun", 14, Normal, Automatic)"_s);
+    EXPECT_EQ(ini.ReadString(u"Style 001", u"Def1FontNormal", {}),
+              uR"("Times New Roman", 8, Normal, Blue)"_s);
     EXPECT_EQ(ini.ReadString(u"Style 001", u"RomFontNormal", {}),
               uR"("Arial", 10, Normal, Red, Red, False, False, -2147483648, False)"_s);
     EXPECT_EQ(ini.ReadString(u"Style 001", u"ChineseFontBold", {}),

@@ -18,6 +18,7 @@ TEST_F(OptionsTest, WithoutAFileEveryValueHasItsDefault)
               uR"("Arial", 10, Normal, Red, Red, False, False, 0, False)"_s);
     EXPECT_EQ(o.OptionsFile().ReadString(u"History", u"LastCantRomScheme", {}), u"21"_s);
 
+    // clang-format off
     const std::pair<int, int> ints[] = {
         {o.MainFormTop(), 0},          {o.MainFormLeft(), 0},          {o.MainFormWidth(), 676},
         {o.MainFormHeight(), 369},     {o.MainFormBottomSplit(), 170}, {o.MiniViewTop(), 0},
@@ -67,6 +68,7 @@ TEST_F(OptionsTest, WithoutAFileEveryValueHasItsDefault)
         {o.LastBackupFolder(), fFolders.fDocumentsFolder}, {o.VersionCaption(), u"Version 2.00"_s},
         {o.QVDocDefaultDefLangs(), QString()},
     };
+    // clang-format on
     for (size_t i = 0; i < std::size(texts); ++i) {
         EXPECT_EQ(texts[i].first, texts[i].second) << "text value " << i;
     }
@@ -89,7 +91,8 @@ TEST_F(OptionsTest, NothingIsWrittenBeforeStartUpHasCompleted)
 
     auto options = Load();
     options->SetStartupComplete(true);
-    EXPECT_TRUE(options->WriteStyle(u"Mine"_s, 2, options->Def1Fonts(), options->RomFonts(), options->ChinFonts(), 21));
+    EXPECT_TRUE(options->WriteStyle(u"Mine"_s, 2, options->Def1Fonts(), options->RomFonts(),
+                                    options->ChinFonts(), 21));
     EXPECT_TRUE(QFile::exists(IniPath()));
 }
 
@@ -136,16 +139,17 @@ TEST_F(OptionsTest, AFileWrittenByTheProgramReadsBackIdentically)
 
 TEST_F(OptionsTest, GarbageAndValuesOutOfRangeLoadWithDefaultsAndLoseNothingElse)
 {
-    const QByteArray text = "garbage before any section\n"
-                            "[Main Form]\nWidth=abc\nHeight=500\nthis line means nothing\n"
-                            "[Dictionary Display]\nDictionaryLayout=5\nDisplayFontDef1=\"Verdana\", 20, Bold, Nonsense\n"
-                            "DisplayFontDef2=\"\", zz\n"
-                            "[Creator Output]\nCreatorPaperSize=9\nCreatorLineCount=2\n"
-                            "[Speech]\nSpeed=-50\nVolume=x\n"
-                            "[User]\nUserFlag1Char=\nUserFlag2Char=XY\n"
-                            "[Folders]\nLastImportFolder=/no/such/folder\n"
-                            "[History]\nLastMandRomScheme=2\n"
-                            "[Somebody Else]\nkeep=this\n";
+    const QByteArray text =
+        "garbage before any section\n"
+        "[Main Form]\nWidth=abc\nHeight=500\nthis line means nothing\n"
+        "[Dictionary Display]\nDictionaryLayout=5\nDisplayFontDef1=\"Verdana\", 20, Bold, Nonsense\n"
+        "DisplayFontDef2=\"\", zz\n"
+        "[Creator Output]\nCreatorPaperSize=9\nCreatorLineCount=2\n"
+        "[Speech]\nSpeed=-50\nVolume=x\n"
+        "[User]\nUserFlag1Char=\nUserFlag2Char=XY\n"
+        "[Folders]\nLastImportFolder=/no/such/folder\n"
+        "[History]\nLastMandRomScheme=2\n"
+        "[Somebody Else]\nkeep=this\n";
     WriteFile(IniPath(), text);
     auto options = Load();
     EXPECT_EQ(options->MainFormWidth(), 676);

@@ -2,10 +2,9 @@
 #include "core/settings/default_fonts.h"
 #include "core/settings/par_style.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-
-#include <cmath>
 #include <sstream>
 
 using namespace qv;
@@ -42,8 +41,8 @@ std::string ParProps(const TQVParStyle& style, const TQVParStyle& base)
 
 TEST(ParStyle, InitializeTakesTheDefaultFontsWithBlackChineseText)
 {
-    SetFontCatalogue(std::make_shared<TFixedFontCatalogue>(QStringList{u"Arial"_s, u"Times New Roman"_s},
-                                                           QStringList{u"SimSun"_s}, QStringList{u"MingLiu"_s}));
+    SetFontCatalogue(std::make_shared<TFixedFontCatalogue>(
+        QStringList{u"Arial"_s, u"Times New Roman"_s}, QStringList{u"SimSun"_s}, QStringList{u"MingLiu"_s}));
     TQVParStyle style;
     style.StyleName = u"Old"_s;
     style.Tabs.push_back({});
