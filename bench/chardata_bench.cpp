@@ -5,7 +5,6 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 using namespace qv;
@@ -78,8 +77,7 @@ const QString& DataFiles()
     return folder;
 }
 
-template <TDataFileResult (TdmCharData::*Load)()>
-void BM_Load(benchmark::State& state)
+template <TDataFileResult (TdmCharData::*Load)()> void BM_Load(benchmark::State& state)
 {
     TdmCharData data(DataFiles());
     for (auto _ : state) {
@@ -102,9 +100,19 @@ void BM_DataModuleCreate(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Load<&TdmCharData::LoadMandarinData_qv2>)->Name("LoadMandarinData_qv2")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load<&TdmCharData::LoadMandarinData_qv1>)->Name("LoadMandarinData_qv1")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load<&TdmCharData::LoadCantoneseData_qv2>)->Name("LoadCantoneseData_qv2")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load<&TdmCharData::LoadRadicalData_qv1>)->Name("LoadRadicalData_qv1")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load<&TdmCharData::LoadCharInfoData_qv1>)->Name("LoadCharInfoData_qv1")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load<&TdmCharData::LoadMandarinData_qv2>)
+    ->Name("LoadMandarinData_qv2")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load<&TdmCharData::LoadMandarinData_qv1>)
+    ->Name("LoadMandarinData_qv1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load<&TdmCharData::LoadCantoneseData_qv2>)
+    ->Name("LoadCantoneseData_qv2")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load<&TdmCharData::LoadRadicalData_qv1>)
+    ->Name("LoadRadicalData_qv1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load<&TdmCharData::LoadCharInfoData_qv1>)
+    ->Name("LoadCharInfoData_qv1")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataModuleCreate)->Unit(benchmark::kMillisecond);

@@ -86,27 +86,87 @@ void TdmCharData::RepairCantoneseSyllables()
     }
 }
 
-TDataFileResult TdmCharData::LoadMandarinData_qv1() { return LoadMandarin(TFileFormat::qv1); }
-TDataFileResult TdmCharData::LoadMandarinData_qv2() { return LoadMandarin(TFileFormat::qv2); }
-TDataFileResult TdmCharData::LoadMandarinData_qv2b() { return LoadMandarin(TFileFormat::qv2b); }
-TDataFileResult TdmCharData::LoadCantoneseData_qv1() { return LoadCantonese(TFileFormat::qv1); }
-TDataFileResult TdmCharData::LoadCantoneseData_qv2() { return LoadCantonese(TFileFormat::qv2); }
-TDataFileResult TdmCharData::LoadCantoneseData_qv2b() { return LoadCantonese(TFileFormat::qv2b); }
-TDataFileResult TdmCharData::LoadRadicalData_qv1() { return LoadRadicals(TFileFormat::qv1); }
-TDataFileResult TdmCharData::LoadRadicalData_qv2() { return LoadRadicals(TFileFormat::qv2); }
-TDataFileResult TdmCharData::LoadCharInfoData_qv1() { return LoadCharInfo(TFileFormat::qv1); }
-TDataFileResult TdmCharData::LoadCharInfoData_qv2() { return LoadCharInfo(TFileFormat::qv2); }
+TDataFileResult TdmCharData::LoadMandarinData_qv1()
+{
+    return LoadMandarin(TFileFormat::qv1);
+}
+TDataFileResult TdmCharData::LoadMandarinData_qv2()
+{
+    return LoadMandarin(TFileFormat::qv2);
+}
+TDataFileResult TdmCharData::LoadMandarinData_qv2b()
+{
+    return LoadMandarin(TFileFormat::qv2b);
+}
+TDataFileResult TdmCharData::LoadCantoneseData_qv1()
+{
+    return LoadCantonese(TFileFormat::qv1);
+}
+TDataFileResult TdmCharData::LoadCantoneseData_qv2()
+{
+    return LoadCantonese(TFileFormat::qv2);
+}
+TDataFileResult TdmCharData::LoadCantoneseData_qv2b()
+{
+    return LoadCantonese(TFileFormat::qv2b);
+}
+TDataFileResult TdmCharData::LoadRadicalData_qv1()
+{
+    return LoadRadicals(TFileFormat::qv1);
+}
+TDataFileResult TdmCharData::LoadRadicalData_qv2()
+{
+    return LoadRadicals(TFileFormat::qv2);
+}
+TDataFileResult TdmCharData::LoadCharInfoData_qv1()
+{
+    return LoadCharInfo(TFileFormat::qv1);
+}
+TDataFileResult TdmCharData::LoadCharInfoData_qv2()
+{
+    return LoadCharInfo(TFileFormat::qv2);
+}
 
-TDataFileResult TdmCharData::SaveMandarinData_qv1() { return SaveMandarin(TFileFormat::qv1); }
-TDataFileResult TdmCharData::SaveMandarinData_qv2() { return SaveMandarin(TFileFormat::qv2); }
-TDataFileResult TdmCharData::SaveMandarinData_qv2b() { return SaveMandarin(TFileFormat::qv2b); }
-TDataFileResult TdmCharData::SaveCantoneseData_qv1() { return SaveCantonese(TFileFormat::qv1); }
-TDataFileResult TdmCharData::SaveCantoneseData_qv2() { return SaveCantonese(TFileFormat::qv2); }
-TDataFileResult TdmCharData::SaveCantoneseData_qv2b() { return SaveCantonese(TFileFormat::qv2b); }
-TDataFileResult TdmCharData::SaveRadicalData_qv1() { return SaveRadicals(TFileFormat::qv1); }
-TDataFileResult TdmCharData::SaveRadicalData_qv2() { return SaveRadicals(TFileFormat::qv2); }
-TDataFileResult TdmCharData::SaveCharInfoData_qv1() { return SaveCharInfo(TFileFormat::qv1); }
-TDataFileResult TdmCharData::SaveCharInfoData_qv2() { return SaveCharInfo(TFileFormat::qv2); }
+TDataFileResult TdmCharData::SaveMandarinData_qv1()
+{
+    return SaveMandarin(TFileFormat::qv1);
+}
+TDataFileResult TdmCharData::SaveMandarinData_qv2()
+{
+    return SaveMandarin(TFileFormat::qv2);
+}
+TDataFileResult TdmCharData::SaveMandarinData_qv2b()
+{
+    return SaveMandarin(TFileFormat::qv2b);
+}
+TDataFileResult TdmCharData::SaveCantoneseData_qv1()
+{
+    return SaveCantonese(TFileFormat::qv1);
+}
+TDataFileResult TdmCharData::SaveCantoneseData_qv2()
+{
+    return SaveCantonese(TFileFormat::qv2);
+}
+TDataFileResult TdmCharData::SaveCantoneseData_qv2b()
+{
+    return SaveCantonese(TFileFormat::qv2b);
+}
+TDataFileResult TdmCharData::SaveRadicalData_qv1()
+{
+    return SaveRadicals(TFileFormat::qv1);
+}
+TDataFileResult TdmCharData::SaveRadicalData_qv2()
+{
+    return SaveRadicals(TFileFormat::qv2);
+}
+TDataFileResult TdmCharData::SaveCharInfoData_qv1()
+{
+    return SaveCharInfo(TFileFormat::qv1);
+}
+TDataFileResult TdmCharData::SaveCharInfoData_qv2()
+{
+    return SaveCharInfo(TFileFormat::qv2);
+}
 
 TdmCharData& dmCharData()
 {

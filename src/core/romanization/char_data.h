@@ -4,7 +4,6 @@
 #include "core/romanization/data_file.h"
 
 #include <QString>
-
 #include <functional>
 #include <vector>
 

@@ -2,7 +2,6 @@
 #include "core/romanization/char_data.h"
 
 #include <QIODevice>
-
 #include <array>
 
 namespace qv {
@@ -52,8 +51,7 @@ TDataFileStep WriteStep(const TTable& table, const TIndex& index, TTableFormat f
 }
 
 // Builds the indexes that fix the record order; a unique-key clash fails the save.
-template <class TTable>
-bool PrepareForSave(TTable& table, const QString& path, TDataFileResult& failure)
+template <class TTable> bool PrepareForSave(TTable& table, const QString& path, TDataFileResult& failure)
 {
     if (QString error; !table.RebuildIndexes(&error)) {
         failure = {path, TDataFileStatus::Failed, error};
@@ -122,7 +120,8 @@ TDataFileResult TdmCharData::LoadRadicals(TFileFormat format)
     const TFormats forms = TableFormats(qv1, false);
     tblRadicals.Clear();
     tblRadChars.Clear();
-    const std::array<TDataFileStep, 2> steps{ReadStep(tblRadicals, forms[0]), ReadStep(tblRadChars, forms[1])};
+    const std::array<TDataFileStep, 2> steps{ReadStep(tblRadicals, forms[0]),
+                                             ReadStep(tblRadChars, forms[1])};
     TDataFileResult result =
         LoadDataFile(FilePath("Radicals", format), Header(qv1), data_keys::RadicalsKey, qv1, steps);
     if (!result) {
@@ -154,8 +153,9 @@ TDataFileResult TdmCharData::SaveMandarin(TFileFormat format)
     TDataFileResult failure;
     if (!PrepareForSave(tblMandSyllables, path, failure) || !PrepareForSave(tblMandChars, path, failure))
         return failure;
-    const std::array<TDataFileStep, 2> steps{WriteStep(tblMandSyllables, tblMandSyllables.idxPinNum, forms[0]),
-                                             WriteStep(tblMandChars, tblMandChars.idxSimpCharOrder, forms[1])};
+    const std::array<TDataFileStep, 2> steps{
+        WriteStep(tblMandSyllables, tblMandSyllables.idxPinNum, forms[0]),
+        WriteStep(tblMandChars, tblMandChars.idxSimpCharOrder, forms[1])};
     return SaveDataFile(path, Header(qv1), data_keys::MandCharKey, steps);
 }
 
@@ -169,8 +169,9 @@ TDataFileResult TdmCharData::SaveCantonese(TFileFormat format)
     TDataFileResult failure;
     if (!PrepareForSave(tblCantSyllables, path, failure) || !PrepareForSave(tblCantChars, path, failure))
         return failure;
-    const std::array<TDataFileStep, 2> steps{WriteStep(tblCantSyllables, tblCantSyllables.idxYaleNum, forms[0]),
-                                             WriteStep(tblCantChars, tblCantChars.idxCharOrder, forms[1])};
+    const std::array<TDataFileStep, 2> steps{
+        WriteStep(tblCantSyllables, tblCantSyllables.idxYaleNum, forms[0]),
+        WriteStep(tblCantChars, tblCantChars.idxCharOrder, forms[1])};
     return SaveDataFile(path, Header(qv1), data_keys::CantCharKey, steps);
 }
 

@@ -4,7 +4,6 @@
 #include "core/romanization/table_index.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace qv {
@@ -15,8 +14,8 @@ namespace qv {
 
 struct TMandSyllable {
     quint16 ms_ID = 0;
-    QString ms_PinNum;  // Pinyin with tone digit, "ü" as such (lü4), at most 7 characters
-    QString ms_PinAcc;  // Pinyin with tone mark (lǜ), at most 6 characters
+    QString ms_PinNum; // Pinyin with tone digit, "ü" as such (lü4), at most 7 characters
+    QString ms_PinAcc; // Pinyin with tone mark (lǜ), at most 6 characters
     bool ms_HasChars = false;
 
     bool operator==(const TMandSyllable&) const = default;
@@ -26,21 +25,21 @@ struct TMandChar {
     qint32 mc_ID = 0;
     quint16 mc_msID = 0;
     quint16 mc_SimpCode = 0;
-    quint16 mc_TradCode = 0;         // equal to mc_SimpCode where the forms agree
-    quint16 mc_SimpTradSort = 0;     // rank among the rows of the same simplified character
-    quint16 mc_TradSimpSort = 0;     // rank among the rows of the same traditional character
-    quint16 mc_CantRomID = 0;        // Cantonese syllable of this reading of the traditional form
-    quint16 mc_SimpRomTradSort = 0;  // rank of the traditional form for this simplified + reading
+    quint16 mc_TradCode = 0;        // equal to mc_SimpCode where the forms agree
+    quint16 mc_SimpTradSort = 0;    // rank among the rows of the same simplified character
+    quint16 mc_TradSimpSort = 0;    // rank among the rows of the same traditional character
+    quint16 mc_CantRomID = 0;       // Cantonese syllable of this reading of the traditional form
+    quint16 mc_SimpRomTradSort = 0; // rank of the traditional form for this simplified + reading
 
     bool operator==(const TMandChar&) const = default;
 };
 
 struct TCantSyllable {
     quint16 cs_ID = 0;
-    QString cs_YaleNum;  // Yale with tone digit
-    QString cs_YaleAcc;  // Yale with tone marks
-    QString cs_Lau;      // Sidney Lau with tone digit
-    QString cs_Jyut;     // Jyutping with tone digit
+    QString cs_YaleNum; // Yale with tone digit
+    QString cs_YaleAcc; // Yale with tone marks
+    QString cs_Lau;     // Sidney Lau with tone digit
+    QString cs_Jyut;    // Jyutping with tone digit
     bool cs_HasChars = false;
 
     bool operator==(const TCantSyllable&) const = default;
@@ -50,8 +49,8 @@ struct TCantChar {
     qint32 cc_ID = 0;
     quint16 cc_csID = 0;
     quint16 cc_CharCode = 0;
-    quint16 cc_CharSort = 0;    // rank among the readings of the character
-    quint16 cc_MandRomID = 0;   // Mandarin syllable that goes with this reading, 0 if none
+    quint16 cc_CharSort = 0;  // rank among the readings of the character
+    quint16 cc_MandRomID = 0; // Mandarin syllable that goes with this reading, 0 if none
 
     bool operator==(const TCantChar&) const = default;
 };
@@ -59,16 +58,16 @@ struct TCantChar {
 struct TRadical {
     quint16 rad_ID = 0;
     quint16 rad_Strokes = 0;
-    quint16 rad_CharType = 0;  // as ci_CharType
-    quint16 rad_CharCode = 0;  // the character that shows the radical
-    quint16 rad_RadCode = 0;   // the key by which characters refer to the radical
+    quint16 rad_CharType = 0; // as ci_CharType
+    quint16 rad_CharCode = 0; // the character that shows the radical
+    quint16 rad_RadCode = 0;  // the key by which characters refer to the radical
 
     bool operator==(const TRadical&) const = default;
 };
 
 struct TRadChar {
     quint16 rch_ID = 0;
-    quint16 rch_RadicalCode = 0;  // rad_RadCode of the radical
+    quint16 rch_RadicalCode = 0; // rad_RadCode of the radical
     quint16 rch_FurtherStrokes = 0;
     quint16 rch_CharType = 0;
     quint16 rch_CharCode = 0;
@@ -80,8 +79,8 @@ struct TRadChar {
 enum TCharTypeBits : quint16 {
     ctSimplified = 1,
     ctTraditional = 2,
-    ctCantonese = 4,  // offered with a Cantonese scheme
-    ctAll = 8,        // every character of the data; counts the character as Chinese
+    ctCantonese = 4, // offered with a Cantonese scheme
+    ctAll = 8,       // every character of the data; counts the character as Chinese
 };
 
 struct TCharInfo {
@@ -95,9 +94,9 @@ struct TCharInfo {
 
 // Index keys, one struct per index (TSortedIndex's TKeyOf).
 namespace char_keys {
-#define QV_INDEX_KEY(NAME, ROW, ...)                                                                 \
-    struct NAME {                                                                                    \
-        static auto Key(const ROW& r) { return std::tuple(__VA_ARGS__); }                            \
+#define QV_INDEX_KEY(NAME, ROW, ...)                                                                         \
+    struct NAME {                                                                                            \
+        static auto Key(const ROW& r) { return std::tuple(__VA_ARGS__); }                                    \
     }
 QV_INDEX_KEY(TMandSyllableID, TMandSyllable, r.ms_ID);
 QV_INDEX_KEY(TPinNum, TMandSyllable, TCaselessKey{r.ms_PinNum});
@@ -133,8 +132,8 @@ QV_INDEX_KEY(TCharInfoCode, TCharInfo, r.ci_CharCode);
 // have characters; look-ups ignore it.
 struct TMandSyllableTable {
     std::vector<TMandSyllable> fRows;
-    TSortedIndex<TMandSyllable, char_keys::TMandSyllableID> idxSyllableID;  // primary, unique
-    TSortedIndex<TMandSyllable, char_keys::TPinNum> idxPinNum;              // case-insensitive
+    TSortedIndex<TMandSyllable, char_keys::TMandSyllableID> idxSyllableID; // primary, unique
+    TSortedIndex<TMandSyllable, char_keys::TPinNum> idxPinNum;             // case-insensitive
     TSortedIndex<TMandSyllable, char_keys::TPinAcc> idxPinAcc;
     bool fFiltered = false;
 
@@ -147,7 +146,7 @@ struct TMandSyllableTable {
 // tblMandChars: one row per (character, Mandarin reading).
 struct TMandCharTable {
     std::vector<TMandChar> fRows;
-    TSortedIndex<TMandChar, char_keys::TMandRomOrder> idxRomOrder;  // primary, unique
+    TSortedIndex<TMandChar, char_keys::TMandRomOrder> idxRomOrder; // primary, unique
     TSortedIndex<TMandChar, char_keys::TSimpCharOrder> idxSimpCharOrder;
     TSortedIndex<TMandChar, char_keys::TTradCharOrder> idxTradCharOrder;
     TSortedIndex<TMandChar, char_keys::TSimpRomTrad> idxSimpRomTrad;
@@ -160,7 +159,7 @@ struct TMandCharTable {
 // tblCantSyllables, with the standing filter "cs_HasChars" (fFiltered).
 struct TCantSyllableTable {
     std::vector<TCantSyllable> fRows;
-    TSortedIndex<TCantSyllable, char_keys::TCantSyllableID> idxSyllableID;  // primary, unique
+    TSortedIndex<TCantSyllable, char_keys::TCantSyllableID> idxSyllableID; // primary, unique
     TSortedIndex<TCantSyllable, char_keys::TYaleNum> idxYaleNum;
     TSortedIndex<TCantSyllable, char_keys::TYaleAcc> idxYaleAcc;
     TSortedIndex<TCantSyllable, char_keys::TLau> idxLau;
@@ -190,7 +189,7 @@ struct TCantCharTable {
 // tblRadicals.
 struct TRadicalTable {
     std::vector<TRadical> fRows;
-    TSortedIndex<TRadical, char_keys::TRadID> idxRadID;  // primary, unique
+    TSortedIndex<TRadical, char_keys::TRadID> idxRadID; // primary, unique
     TSortedIndex<TRadical, char_keys::TRadCode> idxRadCode;
 
     static const TTableBinding<TRadical>& Binding();
@@ -213,9 +212,9 @@ struct TRadCharTable {
 // tblCharInfo: per-character information.
 struct TCharInfoTable {
     std::vector<TCharInfo> fRows;
-    TSortedIndex<TCharInfo, char_keys::TCharInfoID> idxID;  // unique
+    TSortedIndex<TCharInfo, char_keys::TCharInfoID> idxID; // unique
     TSortedIndex<TCharInfo, char_keys::TStrokes> idxStrokes;
-    TSortedIndex<TCharInfo, char_keys::TCharInfoCode> idxCharCode;  // unique
+    TSortedIndex<TCharInfo, char_keys::TCharInfoCode> idxCharCode; // unique
 
     static const TTableBinding<TCharInfo>& Binding();
     void Clear();

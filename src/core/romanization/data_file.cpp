@@ -15,8 +15,8 @@ TDataFileResult Failed(const QString& path, const QString& error)
 
 } // namespace
 
-TDataFileResult LoadDataFile(const QString& path, const QByteArray& header, const TCryptKey& key, bool required,
-                             std::span<const TDataFileStep> steps)
+TDataFileResult LoadDataFile(const QString& path, const QByteArray& header, const TCryptKey& key,
+                             bool required, std::span<const TDataFileStep> steps)
 {
     if (!QFileInfo::exists(path)) {
         if (required)
@@ -27,7 +27,8 @@ TDataFileResult LoadDataFile(const QString& path, const QByteArray& header, cons
     if (!stream.Create(path, TQVEncryptedFileStream::fmOpenRead, key, header))
         return Failed(path, stream.errorString());
     if (stream.BOF() != header)
-        return Failed(path, QStringLiteral("the file does not start with \"%1\"").arg(QLatin1StringView(header)));
+        return Failed(path,
+                      QStringLiteral("the file does not start with \"%1\"").arg(QLatin1StringView(header)));
     if (!stream.StartMarkerFound())
         return Failed(path, QStringLiteral("the file is damaged or was written with another key"));
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
-
 #include <algorithm>
 
 namespace qv {

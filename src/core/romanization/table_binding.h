@@ -10,15 +10,13 @@ namespace qv {
 
 // Binds the fields of a table stream to the members of a plain row struct, so that a table kept
 // as std::vector<TRow> is read and written through the generic codec.
-template <class TRow>
-struct TFieldBinding {
+template <class TRow> struct TFieldBinding {
     using TMember = std::variant<quint16 TRow::*, qint32 TRow::*, bool TRow::*, QString TRow::*>;
     TFieldDef fDef;
     TMember fMember;
 };
 
-template <class TRow>
-using TTableBinding = std::vector<TFieldBinding<TRow>>;
+template <class TRow> using TTableBinding = std::vector<TFieldBinding<TRow>>;
 
 // A field bound to a member; the field type follows from the member's type.
 template <class TRow>
@@ -33,8 +31,7 @@ TFieldBinding<TRow> BindField(const char* name, qint32 TRow::*member, bool requi
     return {{QString::fromLatin1(name), TFieldType::Int32, 0, required}, member};
 }
 
-template <class TRow>
-TFieldBinding<TRow> BindField(const char* name, bool TRow::*member)
+template <class TRow> TFieldBinding<TRow> BindField(const char* name, bool TRow::*member)
 {
     return {{QString::fromLatin1(name), TFieldType::Boolean, 0, false}, member};
 }
@@ -45,8 +42,7 @@ TFieldBinding<TRow> BindField(const char* name, QString TRow::*member, int size,
     return {{QString::fromLatin1(name), TFieldType::String, size, required}, member};
 }
 
-template <class TRow>
-TFieldList FieldsOf(const TTableBinding<TRow>& binding)
+template <class TRow> TFieldList FieldsOf(const TTableBinding<TRow>& binding)
 {
     TFieldList fields;
     fields.reserve(binding.size());
@@ -97,8 +93,8 @@ void RecordToRow(const TTableBinding<TRow>& binding, const TTableRecord& record,
 
 // Appends the rows of one table read from the device's current position.
 template <class TRow>
-[[nodiscard]] TTableIoResult ReadRows(QIODevice& device, TTableFormat format, const TTableBinding<TRow>& binding,
-                                      std::vector<TRow>& rows)
+[[nodiscard]] TTableIoResult ReadRows(QIODevice& device, TTableFormat format,
+                                      const TTableBinding<TRow>& binding, std::vector<TRow>& rows)
 {
     return ReadTable(device, format, FieldsOf(binding), [&](const TTableRecord& record) {
         TRow row{};
@@ -109,8 +105,9 @@ template <class TRow>
 
 // Writes the rows in the given order (row numbers into `rows`).
 template <class TRow>
-[[nodiscard]] TTableIoResult WriteRows(QIODevice& device, TTableFormat format, const TTableBinding<TRow>& binding,
-                                       const std::vector<TRow>& rows, std::span<const quint32> order)
+[[nodiscard]] TTableIoResult WriteRows(QIODevice& device, TTableFormat format,
+                                       const TTableBinding<TRow>& binding, const std::vector<TRow>& rows,
+                                       std::span<const quint32> order)
 {
     return WriteTable(device, format, FieldsOf(binding), static_cast<qsizetype>(order.size()),
                       [&](qsizetype position, TTableRecord& record) {

@@ -10,8 +10,8 @@ TTableIoResult ReadTable(QIODevice& device, TTableFormat format, const TFieldLis
     return ReadTextBlock(device, fields, sink);
 }
 
-TTableIoResult WriteTable(QIODevice& device, TTableFormat format, const TFieldList& fields, qsizetype rowCount,
-                          const TRecordSource& source)
+TTableIoResult WriteTable(QIODevice& device, TTableFormat format, const TFieldList& fields,
+                          qsizetype rowCount, const TRecordSource& source)
 {
     if (format == TTableFormat::Binary)
         return WriteBinaryTable(device, fields, rowCount, source);
@@ -29,17 +29,22 @@ QString CheckFieldValue(const TFieldDef& field, const TFieldValue& value)
         if (!std::holds_alternative<qint32>(value))
             return QStringLiteral("field %1 needs a number").arg(field.fName);
         if (const qint32 number = std::get<qint32>(value); number < 0 || number > 0xFFFF)
-            return QStringLiteral("field %1: %2 is not an unsigned 16-bit number").arg(field.fName).arg(number);
+            return QStringLiteral("field %1: %2 is not an unsigned 16-bit number")
+                .arg(field.fName)
+                .arg(number);
         return {};
     case TFieldType::Int32:
-        return std::holds_alternative<qint32>(value) ? QString()
-                                                      : QStringLiteral("field %1 needs a number").arg(field.fName);
+        return std::holds_alternative<qint32>(value)
+                   ? QString()
+                   : QStringLiteral("field %1 needs a number").arg(field.fName);
     case TFieldType::Boolean:
-        return std::holds_alternative<bool>(value) ? QString()
-                                                    : QStringLiteral("field %1 needs a boolean").arg(field.fName);
+        return std::holds_alternative<bool>(value)
+                   ? QString()
+                   : QStringLiteral("field %1 needs a boolean").arg(field.fName);
     case TFieldType::String:
-        return std::holds_alternative<QString>(value) ? QString()
-                                                       : QStringLiteral("field %1 needs a text").arg(field.fName);
+        return std::holds_alternative<QString>(value)
+                   ? QString()
+                   : QStringLiteral("field %1 needs a text").arg(field.fName);
     }
     return QStringLiteral("field %1 has an unknown type").arg(field.fName);
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
 #include <variant>
 #include <vector>
@@ -23,10 +22,10 @@ namespace qv {
 // a list of its update status and, per field, an "is empty" flag followed by the value when set.
 
 enum class TFieldType : quint8 {
-    UInt16,  // unsigned 16-bit number
-    Int32,   // signed 32-bit number
+    UInt16, // unsigned 16-bit number
+    Int32,  // signed 32-bit number
     Boolean,
-    String,  // text; fSize gives its longest length in characters
+    String, // text; fSize gives its longest length in characters
 };
 
 struct TFieldDef {
@@ -78,7 +77,8 @@ enum class TTableFormat : quint8 { TextBlock, Binary };
                                              const TRecordSink& sink);
 [[nodiscard]] TTableIoResult WriteBinaryTable(QIODevice& device, const TFieldList& fields, qsizetype rowCount,
                                               const TRecordSource& source);
-[[nodiscard]] TTableIoResult ReadTextBlock(QIODevice& device, const TFieldList& fields, const TRecordSink& sink);
+[[nodiscard]] TTableIoResult ReadTextBlock(QIODevice& device, const TFieldList& fields,
+                                           const TRecordSink& sink);
 [[nodiscard]] TTableIoResult WriteTextBlock(QIODevice& device, const TFieldList& fields, qsizetype rowCount,
                                             const TRecordSource& source);
 

@@ -4,7 +4,6 @@
 #include <QIODevice>
 #include <QStringTokenizer>
 #include <QtEndian>
-
 #include <limits>
 
 namespace qv {
@@ -33,7 +32,8 @@ bool ParseField(const TFieldDef& field, QStringView part, TFieldValue& value)
         value = part.toInt(&ok);
         return ok;
     case TFieldType::Boolean:
-        if (part.compare(TrueText, Qt::CaseInsensitive) == 0 || part.compare(FalseText, Qt::CaseInsensitive) == 0) {
+        if (part.compare(TrueText, Qt::CaseInsensitive) == 0 ||
+            part.compare(FalseText, Qt::CaseInsensitive) == 0) {
             value = part.compare(TrueText, Qt::CaseInsensitive) == 0;
             return true;
         }
@@ -58,7 +58,7 @@ QString ParseLine(const TFieldList& fields, QStringView line, TTableRecord& reco
             return QStringLiteral("field %1: \"%2\" is not a %3")
                 .arg(fields[field].fName, part.left(40).toString(),
                      fields[field].fType == TFieldType::Boolean ? QStringLiteral("boolean")
-                                                               : QStringLiteral("number in range"));
+                                                                : QStringLiteral("number in range"));
         ++field;
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -140,8 +140,9 @@ TTableIoResult WriteTextBlock(QIODevice& device, const TFieldList& fields, qsize
             if (field > 0)
                 text += u'\t';
             if (!AppendField(text, value))
-                return TTableIoResult::Failure(
-                    QStringLiteral("record %1: field %2 holds a TAB or line break").arg(row + 1).arg(fields[field].fName));
+                return TTableIoResult::Failure(QStringLiteral("record %1: field %2 holds a TAB or line break")
+                                                   .arg(row + 1)
+                                                   .arg(fields[field].fName));
         }
         text += QStringLiteral("\r\n");
     }

@@ -2,7 +2,6 @@
 
 #include <QStringView>
 #include <QtGlobal>
-
 #include <algorithm>
 #include <span>
 #include <tuple>
@@ -20,7 +19,7 @@ struct TCaselessKey {
 namespace index_detail {
 
 template <class A, class B>
-    requires std::is_integral_v<A> && std::is_integral_v<B>
+requires std::is_integral_v<A> && std::is_integral_v<B>
 int CompareKeyPart(A a, B b)
 {
     // Key numbers are at most 32 bits wide, so 64 bits compare them exactly, char16_t included.
@@ -60,8 +59,7 @@ int ComparePrefix(const TLeft& left, const TRight& right, std::index_sequence<I.
 // A sorted index over the rows of a table: the row numbers ordered by a key, rows with equal keys
 // in row order. TKeyOf::Key(row) returns the key as a tuple (numbers, QStringView, TCaselessKey).
 // Look-ups give the rows whose key starts with the given parts, by binary search.
-template <class TRow, class TKeyOf>
-class TSortedIndex {
+template <class TRow, class TKeyOf> class TSortedIndex {
 public:
     // Orders every row, or only the rows that `accept` lets in (an index filter).
     void Build(const std::vector<TRow>& rows)
@@ -69,8 +67,7 @@ public:
         Build(rows, [](const TRow&) { return true; });
     }
 
-    template <class TAccept>
-    void Build(const std::vector<TRow>& rows, TAccept accept)
+    template <class TAccept> void Build(const std::vector<TRow>& rows, TAccept accept)
     {
         fOrder.clear();
         fOrder.reserve(rows.size());
@@ -78,9 +75,8 @@ public:
             if (accept(rows[i]))
                 fOrder.push_back(static_cast<quint32>(i));
         }
-        std::stable_sort(fOrder.begin(), fOrder.end(), [&rows](quint32 a, quint32 b) {
-            return CompareRows(rows[a], rows[b]) < 0;
-        });
+        std::stable_sort(fOrder.begin(), fOrder.end(),
+                         [&rows](quint32 a, quint32 b) { return CompareRows(rows[a], rows[b]) < 0; });
     }
 
     void Clear() { fOrder.clear(); }
@@ -107,9 +103,10 @@ public:
             return index_detail::ComparePrefix(TKeyOf::Key(rows[row]), prefix,
                                                std::index_sequence_for<TPart...>{});
         };
-        const auto first = std::partition_point(fOrder.begin(), fOrder.end(),
-                                                [&](quint32 row) { return compare(row) < 0; });
-        const auto last = std::partition_point(first, fOrder.end(), [&](quint32 row) { return compare(row) <= 0; });
+        const auto first =
+            std::partition_point(fOrder.begin(), fOrder.end(), [&](quint32 row) { return compare(row) < 0; });
+        const auto last =
+            std::partition_point(first, fOrder.end(), [&](quint32 row) { return compare(row) <= 0; });
         return {first, last};
     }
 

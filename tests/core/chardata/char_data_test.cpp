@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -30,22 +29,25 @@ void FillFixture(TdmCharData& data)
         {4, QStringLiteral("zhong4"), QStringLiteral("zhòng"), false},
         {20, QStringLiteral("chang2"), QStringLiteral("cháng"), false},
         {31, QStringLiteral("zhang3"), QStringLiteral("zhǎng"), false},
-        {40, QStringLiteral("lü4"), QStringLiteral("lǜ"), false},  // no characters
+        {40, QStringLiteral("lü4"), QStringLiteral("lǜ"), false}, // no characters
         {50, QStringLiteral("le5"), QStringLiteral("le"), false},
         {53, QStringLiteral("liao3"), QStringLiteral("liǎo"), false},
     };
     data.tblMandChars.fRows = {
-        {1, 1, 0x4E2D, 0x4E2D, 1, 1, 7, 1},    {2, 4, 0x4E2D, 0x4E2D, 2, 2, 8, 1},
-        {3, 20, 0x957F, 0x9577, 1, 1, 9, 1},   {4, 31, 0x957F, 0x9577, 2, 2, 10, 1},
-        {5, 50, 0x4E86, 0x4E86, 1, 1, 0, 1},   {6, 53, 0x4E86, 0x4E86, 2, 2, 11, 1},
+        {1, 1, 0x4E2D, 0x4E2D, 1, 1, 7, 1},   {2, 4, 0x4E2D, 0x4E2D, 2, 2, 8, 1},
+        {3, 20, 0x957F, 0x9577, 1, 1, 9, 1},  {4, 31, 0x957F, 0x9577, 2, 2, 10, 1},
+        {5, 50, 0x4E86, 0x4E86, 1, 1, 0, 1},  {6, 53, 0x4E86, 0x4E86, 2, 2, 11, 1},
         {7, 53, 0x4E86, 0x77AD, 3, 1, 11, 2},
     };
     data.tblCantSyllables.fRows = {
-        {7, QStringLiteral("jung1"), QStringLiteral("jūng"), QStringLiteral("jung1"), QStringLiteral("zung1"), false},
-        {8, QStringLiteral("jung3"), QStringLiteral("jung"), QStringLiteral("jung3"), QStringLiteral("zung3"), false},
+        {7, QStringLiteral("jung1"), QStringLiteral("jūng"), QStringLiteral("jung1"), QStringLiteral("zung1"),
+         false},
+        {8, QStringLiteral("jung3"), QStringLiteral("jung"), QStringLiteral("jung3"), QStringLiteral("zung3"),
+         false},
         {9, QStringLiteral("cheung4"), QStringLiteral("chèuhng"), QStringLiteral("cheung4"),
          QStringLiteral("coeng4"), false},
-        {12, QStringLiteral("ng4"), QStringLiteral("ǹgh"), QStringLiteral("ng4"), QStringLiteral("ng4"), false},
+        {12, QStringLiteral("ng4"), QStringLiteral("ǹgh"), QStringLiteral("ng4"), QStringLiteral("ng4"),
+         false},
     };
     data.tblCantChars.fRows = {
         {1, 7, 0x4E2D, 1, 1}, {2, 8, 0x4E2D, 2, 4}, {3, 9, 0x9577, 1, 20}, {4, 9, 0x9577, 2, 0}};
@@ -65,8 +67,7 @@ protected:
     QString Path(const char* name) const { return fDir.filePath(QLatin1StringView(name)); }
 
     // Saves the fixture through `save`, loads it into a fresh module through `load`.
-    template <class TSave, class TLoad>
-    TdmCharData RoundTrip(TSave save, TLoad load)
+    template <class TSave, class TLoad> TdmCharData RoundTrip(TSave save, TLoad load)
     {
         TdmCharData source(Folder());
         FillFixture(source);
@@ -87,11 +88,14 @@ protected:
 using TTablesCheck = std::function<void(const TdmCharData& loaded, const TdmCharData& saved)>;
 
 const TTablesCheck kMandarinCheck = [](const TdmCharData& loaded, const TdmCharData& saved) {
-    EXPECT_EQ(loaded.tblMandSyllables.fRows, InOrder(saved.tblMandSyllables.fRows, saved.tblMandSyllables.idxPinNum));
-    EXPECT_EQ(loaded.tblMandChars.fRows, InOrder(saved.tblMandChars.fRows, saved.tblMandChars.idxSimpCharOrder));
+    EXPECT_EQ(loaded.tblMandSyllables.fRows,
+              InOrder(saved.tblMandSyllables.fRows, saved.tblMandSyllables.idxPinNum));
+    EXPECT_EQ(loaded.tblMandChars.fRows,
+              InOrder(saved.tblMandChars.fRows, saved.tblMandChars.idxSimpCharOrder));
 };
 const TTablesCheck kCantoneseCheck = [](const TdmCharData& loaded, const TdmCharData& saved) {
-    EXPECT_EQ(loaded.tblCantSyllables.fRows, InOrder(saved.tblCantSyllables.fRows, saved.tblCantSyllables.idxYaleNum));
+    EXPECT_EQ(loaded.tblCantSyllables.fRows,
+              InOrder(saved.tblCantSyllables.fRows, saved.tblCantSyllables.idxYaleNum));
     EXPECT_EQ(loaded.tblCantChars.fRows, InOrder(saved.tblCantChars.fRows, saved.tblCantChars.idxCharOrder));
 };
 const TTablesCheck kRadicalCheck = [](const TdmCharData& loaded, const TdmCharData& saved) {
@@ -159,16 +163,19 @@ TEST_F(CharData, SaversMarkSyllablesWithCharactersAndTheFilterHidesTheOthers)
     data.tblCantSyllables.fFiltered = true;
     ASSERT_TRUE(data.SaveMandarinData_qv2());
     ASSERT_TRUE(data.SaveCantoneseData_qv2());
-    EXPECT_FALSE(data.tblCantSyllables.fFiltered);  // saving switches the filter off
+    EXPECT_FALSE(data.tblCantSyllables.fFiltered); // saving switches the filter off
 
     TdmCharData loaded(Folder());
     ASSERT_TRUE(loaded.LoadMandarinData_qv2());
     ASSERT_TRUE(loaded.LoadCantoneseData_qv2());
-    const TMandSyllable* lu = loaded.tblMandSyllables.idxSyllableID.FindFirst(loaded.tblMandSyllables.fRows, 40);
+    const TMandSyllable* lu =
+        loaded.tblMandSyllables.idxSyllableID.FindFirst(loaded.tblMandSyllables.fRows, 40);
     ASSERT_NE(lu, nullptr);
     EXPECT_FALSE(lu->ms_HasChars);
-    EXPECT_TRUE(loaded.tblMandSyllables.idxSyllableID.FindFirst(loaded.tblMandSyllables.fRows, 1)->ms_HasChars);
-    const TCantSyllable* ng = loaded.tblCantSyllables.idxSyllableID.FindFirst(loaded.tblCantSyllables.fRows, 12);
+    EXPECT_TRUE(
+        loaded.tblMandSyllables.idxSyllableID.FindFirst(loaded.tblMandSyllables.fRows, 1)->ms_HasChars);
+    const TCantSyllable* ng =
+        loaded.tblCantSyllables.idxSyllableID.FindFirst(loaded.tblCantSyllables.fRows, 12);
     ASSERT_NE(ng, nullptr);
     EXPECT_FALSE(ng->cs_HasChars);
     EXPECT_TRUE(loaded.tblCantSyllables.IsVisible(*ng));
@@ -219,7 +226,7 @@ TEST_F(CharData, MissingFilesLeaveTablesEmpty)
     TdmCharData data(Folder());
     const TDataFileResult qv2 = data.LoadMandarinData_qv2();
     EXPECT_EQ(qv2.fStatus, TDataFileStatus::Missing);
-    EXPECT_TRUE(qv2);  // no error for a missing qv2 file
+    EXPECT_TRUE(qv2); // no error for a missing qv2 file
     const TDataFileResult qv1 = data.LoadRadicalData_qv1();
     EXPECT_EQ(qv1.fStatus, TDataFileStatus::Failed);
     EXPECT_FALSE(qv1.fError.isEmpty());
@@ -247,14 +254,18 @@ TEST_F(CharData, DamagedFilesFailCleanlyAndEmptyTheirTables)
         {"truncated in the second table", [](QByteArray& b) { b.chop(140); }},
         {"truncated after the header", [](QByteArray& b) { b.truncate(4); }},
         {"wrong header", [](QByteArray& b) { b[3] = '1'; }},
-        {"flipped payload bytes", [](QByteArray& b) { for (qsizetype i = 130; i < b.size() - 120; i += 7) b[i] = char(b[i] ^ 0x5A); }},
+        {"flipped payload bytes",
+         [](QByteArray& b) {
+             for (qsizetype i = 130; i < b.size() - 120; i += 7)
+                 b[i] = char(b[i] ^ 0x5A);
+         }},
     };
     for (const auto& damage : damages) {
         TdmCharData data(Folder());
         FillFixture(data);
         ASSERT_TRUE(data.SaveMandarinData_qv2());
         Corrupt(Path("MandChar.qv2"), damage.fChange);
-        const TDataFileResult result = data.LoadMandarinData_qv2();  // tables were filled before
+        const TDataFileResult result = data.LoadMandarinData_qv2(); // tables were filled before
         EXPECT_EQ(result.fStatus, TDataFileStatus::Failed) << damage.fWhat;
         EXPECT_FALSE(result.fError.isEmpty()) << damage.fWhat;
         EXPECT_TRUE(data.tblMandSyllables.fRows.empty()) << damage.fWhat;
@@ -279,14 +290,15 @@ TEST_F(CharData, HugeLengthFieldsFailWithoutAllocating)
         return bytes;
     };
     const QByteArray payloads[] = {
-        le32(0x7FFFFFFE) + QByteArray(64, 'a'),                           // text block
-        le32(2) + QByteArray("1\0", 2) + QByteArray("TPF0\x03\xF4\x01\x01\x00\x01\x00\x01\x01\x02\x00\x08\x0C", 17) +
-            le32(0x7FFFFFF0),                                               // string in a binary table
+        le32(0x7FFFFFFE) + QByteArray(64, 'a'), // text block
+        le32(2) + QByteArray("1\0", 2) +
+            QByteArray("TPF0\x03\xF4\x01\x01\x00\x01\x00\x01\x01\x02\x00\x08\x0C", 17) +
+            le32(0x7FFFFFF0), // string in a binary table
     };
     for (const QByteArray& payload : payloads) {
         TQVEncryptedFileStream stream;
-        ASSERT_TRUE(stream.Create(Path("MandChar.qv2"), TQVEncryptedFileStream::fmCreate, data_keys::MandCharKey,
-                                  "qv02"));
+        ASSERT_TRUE(stream.Create(Path("MandChar.qv2"), TQVEncryptedFileStream::fmCreate,
+                                  data_keys::MandCharKey, "qv02"));
         ASSERT_EQ(stream.Write(payload.constData(), payload.size()), payload.size());
         ASSERT_TRUE(stream.Finish());
         TdmCharData data(Folder());
@@ -305,7 +317,7 @@ TEST_F(CharData, DuplicateUniqueKeysFailTheSaveAndKeepTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    data.tblCharInfo.fRows.push_back({9, 0x4E2D, 4, 15});  // 中 twice
+    data.tblCharInfo.fRows.push_back({9, 0x4E2D, 4, 15}); // 中 twice
     EXPECT_FALSE(data.SaveCharInfoData_qv1());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
@@ -323,10 +335,9 @@ TEST_F(CharData, Qv1LoadersRepairSyllableSpellings)
 
     TdmCharData loaded(Folder());
     // Stand-ins for the scheme formatting: they mark what they were given.
-    loaded.SetSyllableRepairs({[](const QString& pinyin) { return QStringLiteral("acc:") + pinyin; },
-                               [](const QString& yale) {
-                                   return yale == u"ng4" ? yale : QStringLiteral("acc:") + yale;
-                               }});
+    loaded.SetSyllableRepairs(
+        {[](const QString& pinyin) { return QStringLiteral("acc:") + pinyin; },
+         [](const QString& yale) { return yale == u"ng4" ? yale : QStringLiteral("acc:") + yale; }});
     ASSERT_TRUE(loaded.LoadMandarinData_qv1());
     ASSERT_TRUE(loaded.LoadCantoneseData_qv1());
     const auto& mand = loaded.tblMandSyllables;
@@ -334,7 +345,7 @@ TEST_F(CharData, Qv1LoadersRepairSyllableSpellings)
     ASSERT_NE(lu, nullptr);
     EXPECT_EQ(lu->ms_PinNum, QStringLiteral("lü4"));
     EXPECT_EQ(lu->ms_PinAcc, QStringLiteral("acc:lü4"));
-    EXPECT_EQ(mand.idxPinNum.FindFirst(mand.fRows, TCaselessKey{u"lü4"}), lu);  // indexes follow
+    EXPECT_EQ(mand.idxPinNum.FindFirst(mand.fRows, TCaselessKey{u"lü4"}), lu); // indexes follow
     const auto& cant = loaded.tblCantSyllables;
     EXPECT_EQ(cant.idxSyllableID.FindFirst(cant.fRows, 7)->cs_YaleAcc, QStringLiteral("acc:jung1"));
     EXPECT_EQ(cant.idxSyllableID.FindFirst(cant.fRows, 12)->cs_YaleAcc, QStringLiteral("n\u0300gh"));

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -71,7 +70,7 @@ TEST_F(ScrambledStream, EmptyFileHasHeaderPaddingMarkerAndEndPadding)
             TStream stream;
             ASSERT_TRUE(stream.Create(path, TStream::fmCreate, fKey, header));
             startPadding = stream.FileStartPaddingBytes();
-        }  // destroying the stream finishes the file
+        } // destroying the stream finishes the file
         ASSERT_GE(startPadding, 1);
         ASSERT_LE(startPadding, 112);
         const QByteArray raw = ReadRaw(path);
@@ -105,7 +104,7 @@ TEST_F(ScrambledStream, PayloadReadsBackInOneCallOrByteByByte)
     TStream whole;
     ASSERT_TRUE(whole.Create(path, TStream::fmOpenRead, fKey, "qv02"));
     QByteArray inOneCall(20000, '\0');
-    ASSERT_EQ(whole.Read(inOneCall.data(), 20000), 20000);  // two chunks
+    ASSERT_EQ(whole.Read(inOneCall.data(), 20000), 20000); // two chunks
     EXPECT_EQ(inOneCall, payload.left(20000));
 
     TStream single;
@@ -159,7 +158,7 @@ TEST_F(ScrambledStream, WrongKeyGivesGarbageNotThePayload)
     WriteFile(path, payload);
     TStream stream;
     ASSERT_TRUE(stream.Create(path, TStream::fmOpenRead, MakeKey(8), "qv02"));
-    EXPECT_LE(stream.pos(), 4 + 113);  // the marker search stops after 113 bytes
+    EXPECT_LE(stream.pos(), 4 + 113); // the marker search stops after 113 bytes
     QByteArray read(5000, '\0');
     read.resize(stream.Read(read.data(), read.size()));
     EXPECT_NE(read, payload.left(read.size()));
@@ -200,7 +199,7 @@ TEST_F(ScrambledStream, AbortedOrRepositionedSaveKeepsTheOldFile)
     TStream stream;
     ASSERT_TRUE(stream.Create(path, TStream::fmCreate, fKey, "qv02"));
     ASSERT_EQ(stream.Write("new", 3), 3);
-    EXPECT_FALSE(stream.seek(stream.pos() - 2));  // writing is sequential
+    EXPECT_FALSE(stream.seek(stream.pos() - 2)); // writing is sequential
     stream.Abort();
     EXPECT_EQ(ReadRaw(path), before);
 }

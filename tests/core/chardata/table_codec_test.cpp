@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QtEndian>
-
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -31,8 +30,9 @@ QByteArray Write(TTableFormat format, const TFieldList& fields, const std::vecto
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const TTableIoResult result = WriteTable(buffer, format, fields, static_cast<qsizetype>(records.size()),
-                                             [&](qsizetype row, TTableRecord& record) { record = records[row]; });
+    const TTableIoResult result =
+        WriteTable(buffer, format, fields, static_cast<qsizetype>(records.size()),
+                   [&](qsizetype row, TTableRecord& record) { record = records[row]; });
     EXPECT_TRUE(result) << result.fError.toStdString();
     return buffer.data();
 }
@@ -49,7 +49,8 @@ TReadBack Read(TTableFormat format, const TFieldList& fields, const QByteArray& 
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     TReadBack back;
-    back.fResult = ReadTable(buffer, format, fields, [&](const TTableRecord& r) { back.fRecords.push_back(r); });
+    back.fResult =
+        ReadTable(buffer, format, fields, [&](const TTableRecord& r) { back.fRecords.push_back(r); });
     back.fEndPos = buffer.pos();
     return back;
 }
@@ -96,11 +97,19 @@ TEST(TableCodec, ValuesTakeTheShortestFittingTag)
         {TFieldType::UInt16, qint32(40000), QByteArray("\x04\x40\x9C\x00\x00", 5)},
         {TFieldType::Boolean, true, QByteArray("\x09")},
         {TFieldType::Boolean, false, QByteArray("\x08")},
-        {TFieldType::String, QStringLiteral("ab"), QByteArray("\x06\x02" "ab", 4)},
+        {TFieldType::String, QStringLiteral("ab"),
+         QByteArray("\x06\x02"
+                    "ab",
+                    4)},
         {TFieldType::String, QString(256, u'x'), QByteArray("\x0C", 1) + Le32(256) + QByteArray(256, 'x')},
-        {TFieldType::String, QStringLiteral("lü4"), QByteArray("\x14", 1) + Le32(4) + QByteArray("l\xC3\xBC" "4")},
-        {TFieldType::String, QStringLiteral("ü"), QByteArray("\x12", 1) + Le32(1) + QByteArray("\xFC\x00", 2)},
-        {TFieldType::String, QStringLiteral("中"), QByteArray("\x12", 1) + Le32(1) + QByteArray("\x2D\x4E", 2)},
+        {TFieldType::String, QStringLiteral("lü4"),
+         QByteArray("\x14", 1) + Le32(4) +
+             QByteArray("l\xC3\xBC"
+                        "4")},
+        {TFieldType::String, QStringLiteral("ü"),
+         QByteArray("\x12", 1) + Le32(1) + QByteArray("\xFC\x00", 2)},
+        {TFieldType::String, QStringLiteral("中"),
+         QByteArray("\x12", 1) + Le32(1) + QByteArray("\x2D\x4E", 2)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EncodedValue(c.fType, c.fValue).toHex(' '), c.fBytes.toHex(' '));
@@ -109,7 +118,7 @@ TEST(TableCodec, ValuesTakeTheShortestFittingTag)
 TEST(TableCodec, BinaryReaderStopsAtTheExactByteAfterItsTable)
 {
     std::vector<TTableRecord> many;
-    for (int i = 0; i < 3000; ++i)  // well over one read-ahead chunk
+    for (int i = 0; i < 3000; ++i) // well over one read-ahead chunk
         many.push_back({qint32(i), qint32(i % 7), QStringLiteral("row%1").arg(i), i % 2 == 0});
     const QByteArray first = Write(TTableFormat::Binary, kFields, many);
     const QByteArray second = Write(TTableFormat::Binary, kFields, SampleRecords());
@@ -151,7 +160,8 @@ TEST(TableCodec, DeletedRecordsAreSkippedAndDefinitionsIgnored)
 
     // Non-empty definition lists, a missing field and an extra field are tolerated.
     QByteArray withDefinitions("TPF0\x02\x05\x01\x01\x06\x01x\x00\x00\x01\x00\x01", 16);
-    withDefinitions += QByteArray("\x01\x02\x00\x00", 4) + QByteArray("\x01\x02\x00\x08\x02\x07\x08\x02\x09\x00\x00", 11);
+    withDefinitions +=
+        QByteArray("\x01\x02\x00\x00", 4) + QByteArray("\x01\x02\x00\x08\x02\x07\x08\x02\x09\x00\x00", 11);
     back = Read(TTableFormat::Binary, one, withDefinitions);
     ASSERT_TRUE(back.fResult) << back.fResult.fError.toStdString();
     EXPECT_EQ(back.fRecords, (std::vector<TTableRecord>{{std::monostate{}}, {qint32(7)}}));
@@ -207,12 +217,12 @@ QByteArray TextBlock(const QString& text)
 TEST(TableCodec, TextBlockLinesFillFieldsInOrder)
 {
     const TReadBack back = Read(TTableFormat::TextBlock, kFields,
-                                TextBlock(QStringLiteral("1\t2\t\tTrue\r\n"     // empty text field
-                                                         "\r\n"                 // empty line skipped
-                                                         "3\t4\tab\t\r\n"       // trailing TAB: flag empty
-                                                         "5\r\n"                // fewer parts
+                                TextBlock(QStringLiteral("1\t2\t\tTrue\r\n" // empty text field
+                                                         "\r\n"             // empty line skipped
+                                                         "3\t4\tab\t\r\n"   // trailing TAB: flag empty
+                                                         "5\r\n"            // fewer parts
                                                          "6\t7\tcd\tfalse\textra\tparts\r\n"
-                                                         "8\t9")));             // last line unended
+                                                         "8\t9"))); // last line unended
     ASSERT_TRUE(back.fResult) << back.fResult.fError.toStdString();
     const std::vector<TTableRecord> expected{
         {qint32(1), qint32(2), std::monostate{}, true},
