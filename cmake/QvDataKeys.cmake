@@ -5,11 +5,17 @@
 # CMake cache variable whose default is the value this project chose. The program and tools/mkdata
 # read the same generated header, so a build with other values reads only the files it wrote.
 #
-# To add a value, append one call below:
-#   qv_data_key(<C++ name> <cache variable> "<description>" "<hex>" ...)  256 bytes as 512 hex
-#                                                           digits, split into any number of parts
+# To add a value, append one call below and use qv::data_keys::<C++ name> after
+# #include "core/romanization/data_keys.h":
+#   qv_data_key(<C++ name> <cache variable> "<description>" "<hex>" ...)
+#       a TCryptKey: 256 bytes as 512 hex digits split into any number of parts
+#       (fresh values: python3 -c "import os; print(os.urandom(256).hex().upper())")
 #   qv_data_byte(<C++ name> <cache variable> "<description>" <0-255, decimal or 0x..>)
-# and use qv::data_keys::<C++ name> after #include "core/romanization/data_keys.h".
+#       a quint8
+#   qv_data_uint32(<C++ name> <cache variable> "<description>" <0-4294967295, decimal or 0x..>)
+#       a quint32
+#   qv_data_text(<C++ name> <cache variable> "<description>" "<text>")
+#       a char16_t string (no quote, backslash or line break)
 
 set_property(GLOBAL PROPERTY QV_DATA_KEY_DECLARATIONS "")
 
@@ -44,6 +50,26 @@ function(qv_data_byte cxx_name cache_var description default_value)
   endif()
   set_property(GLOBAL APPEND_STRING PROPERTY QV_DATA_KEY_DECLARATIONS
     "// ${description} (${cache_var})\ninline constexpr quint8 ${cxx_name} = ${value};\n\n")
+endfunction()
+
+function(qv_data_uint32 cxx_name cache_var description default_value)
+  set(${cache_var} "${default_value}" CACHE STRING "Data file scrambling: ${description} (32-bit)")
+  math(EXPR number "${${cache_var}}")
+  math(EXPR value "${${cache_var}}" OUTPUT_FORMAT HEXADECIMAL)
+  if(number LESS 0 OR number GREATER 4294967295)
+    message(FATAL_ERROR "${cache_var} must be an unsigned 32-bit value")
+  endif()
+  set_property(GLOBAL APPEND_STRING PROPERTY QV_DATA_KEY_DECLARATIONS
+    "// ${description} (${cache_var})\ninline constexpr quint32 ${cxx_name} = ${value}u;\n\n")
+endfunction()
+
+function(qv_data_text cxx_name cache_var description default_value)
+  set(${cache_var} "${default_value}" CACHE STRING "Data file scrambling: ${description} (text)")
+  if("${${cache_var}}" MATCHES "[\"\\\r\n]")
+    message(FATAL_ERROR "${cache_var} may not hold quotes, backslashes or line breaks")
+  endif()
+  set_property(GLOBAL APPEND_STRING PROPERTY QV_DATA_KEY_DECLARATIONS
+    "// ${description} (${cache_var})\ninline constexpr char16_t ${cxx_name}[] = u\"${${cache_var}}\";\n\n")
 endfunction()
 
 # The byte that ends the random start padding of every scrambled stream.
