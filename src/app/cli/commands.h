@@ -5,4 +5,8 @@
 // The command groups of quorvel-cli, one file each; main.cpp lists them.
 namespace qv::cli {
 
+// speech_commands.cpp: "speak" and "voices".
+TCommand SpeakCommand();
+TCommand VoicesCommand();
+
 } // namespace qv::cli

@@ -27,6 +27,8 @@ TCommand BuildRoot()
                      return int(ExitOk);
                  },
                  {}},
+        SpeakCommand(),
+        VoicesCommand(),
     };
     return root;
 }
