@@ -6,5 +6,8 @@
 namespace qv::cli {
 
 TCommand RomCommand(); // rom: romanization formatting, conversion, detection, collation
+// speech_commands.cpp: "speak" and "voices".
+TCommand SpeakCommand();
+TCommand VoicesCommand();
 
 } // namespace qv::cli

@@ -28,6 +28,8 @@ TCommand BuildRoot()
                  },
                  {}},
         RomCommand(),
+        SpeakCommand(),
+        VoicesCommand(),
     };
     return root;
 }
