@@ -1,7 +1,6 @@
 #include "mkdata/model_context.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace qv::mkdata {
 
@@ -56,12 +55,15 @@ void TModelContext::PrepareWords()
 void TModelContext::RankFrequencies(const QHash<QString, std::vector<size_t>>& bySimp)
 {
     const std::vector<TWordFrequency>& words = fData.fWordFrequencies.fWords;
-    std::vector<size_t> order(words.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&words](size_t a, size_t b) { return words[a].fCount > words[b].fCount; });
+    // By count, highest first; equal counts keep the list's order.
+    std::vector<std::pair<qint64, size_t>> order;
+    order.reserve(words.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        order.emplace_back(-words[i].fCount, i);
+    }
+    std::sort(order.begin(), order.end());
     int rank = 0;
-    for (const size_t i : order) {
+    for (const auto& [negativeCount, i] : order) {
         ++rank;
         const auto group = bySimp.constFind(words[i].fWord);
         if (group == bySimp.constEnd() || fWords[group->front()].fRank != 0) {
@@ -165,15 +167,13 @@ void TModelContext::IndexRimeWords()
             fRimeCantIds[i].push_back(fCantIds.Add(syllable));
         }
     }
-}
-
-const std::vector<qsizetype>* TModelContext::RimeWordsFor(const TWordEntry& word) const
-{
-    auto it = fRimeByText.constFind(word.fEntry->fTrad);
-    if (it == fRimeByText.constEnd()) {
-        it = fRimeByText.constFind(word.fEntry->fSimp);
+    for (TWordEntry& word : fWords) {
+        auto it = fRimeByText.constFind(word.fEntry->fTrad);
+        if (it == fRimeByText.constEnd()) {
+            it = fRimeByText.constFind(word.fEntry->fSimp);
+        }
+        word.fRimeWords = it == fRimeByText.constEnd() ? nullptr : &it.value();
     }
-    return it == fRimeByText.constEnd() ? nullptr : &it.value();
 }
 
 } // namespace qv::mkdata

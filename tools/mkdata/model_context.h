@@ -47,6 +47,8 @@ struct TWordEntry {
     bool fAligned = false;      // one token per character: token i is the reading of character i
     double fWeight = 0;         // the word's frequency, shared among the entries of its simplified form
     int fReadingCount = 0;      // different readings among the entries of the same traditional word
+    const std::vector<qsizetype>* fRimeWords = nullptr;  // the rime words of its traditional (else
+                                                          // simplified) text; null when none
     qint64 fCount = 0;          // count of the simplified word in the frequency list; 0 when absent
     int fRank = 0;              // its rank there (1 = most frequent); 0 when absent
 };
@@ -75,9 +77,6 @@ public:
     // Rime words whose Jyutping has one syllable per character: by text, and their syllable ids.
     QHash<QString, std::vector<qsizetype>> fRimeByText;
     std::vector<std::vector<int>> fRimeCantIds;
-
-    // The rime words for an entry: by its traditional text, else by its simplified text.
-    const std::vector<qsizetype>* RimeWordsFor(const TWordEntry& word) const;
 
 private:
     void PrepareWords();

@@ -89,7 +89,7 @@ TPairCounts CountReadingPairs(const TModelContext& context, TSourceModelStats& s
     std::vector<std::pair<const TWordEntry*, const std::vector<qsizetype>*>> ambiguous;
     for (const TWordEntry& word : context.fWords) {
         const std::vector<qsizetype>* candidates =
-            word.fAligned && word.fTrad.size() > 1 ? context.RimeWordsFor(word) : nullptr;
+            word.fAligned && word.fTrad.size() > 1 ? word.fRimeWords : nullptr;
         if (candidates == nullptr) {
             continue;
         }

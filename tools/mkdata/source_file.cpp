@@ -28,8 +28,9 @@ bool ReadSourceBytes(const QString& path, QByteArray& bytes, TSourceReadResult& 
         result.fMessage = QStringLiteral("cannot open: ") + file.errorString();
         return false;
     }
-    bytes = file.read(kMaxSourceFileBytes + 1);
-    if (bytes.size() > kMaxSourceFileBytes || file.error() != QFileDevice::NoError) {
+    // The size was checked above; reading no more than it keeps a file that grows meanwhile bounded.
+    bytes = file.read(std::min<qint64>(file.size(), kMaxSourceFileBytes));
+    if (file.error() != QFileDevice::NoError) {
         result.fMessage = QStringLiteral("cannot read: ") + file.errorString();
         bytes.clear();
         return false;
@@ -58,6 +59,7 @@ int DecompressStream(const QByteArray& in, qsizetype& offset, QByteArray& out, q
         rc = BZ2_bzDecompress(&stream);
         const qsizetype produced = qsizetype(sizeof buffer) - stream.avail_out;
         if (out.size() + produced > maxOut) {
+            out.append(buffer, maxOut - out.size());
             rc = BZ_OUTBUFF_FULL;
             break;
         }

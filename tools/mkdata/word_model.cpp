@@ -49,7 +49,7 @@ QString ComposeJyutping(const TModelContext& context, const TSourceModel& model,
 void FillJyutping(const TModelContext& context, const TSourceModel& model, const TPairCounts& pairs,
                   const TWordEntry& entry, TSourceWord& word)
 {
-    if (const std::vector<qsizetype>* candidates = context.RimeWordsFor(entry)) {
+    if (const std::vector<qsizetype>* candidates = entry.fRimeWords) {
         const qsizetype chosen =
             entry.fAligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr) : candidates->front();
         word.fJyutping = context.fData.fRimeWords.fEntries[size_t(chosen)].fJyutping.join(u' ');

@@ -1,5 +1,5 @@
-// Facts a reader of Chinese knows, checked over the installed sources. The model is built once
-// per test program run; ctest runs each test in its own process, so the checks are grouped.
+// Facts a reader of Chinese knows, checked over the installed sources. Reading them takes seconds
+// and ctest runs each test in its own process, so this is one test that reads them once.
 
 #include "mkdata/source_model.h"
 
@@ -27,6 +27,21 @@ const TCharInfo& Char(char16_t c)
     const TCharInfo* info = Model().FindChar(c);
     EXPECT_NE(info, nullptr) << QString(QChar(c)).toStdString();
     return info ? *info : none;
+}
+
+const TMandReading& Reading(char16_t c, const char16_t* pinyin)
+{
+    static const TMandReading none;
+    const TMandReading* r = Char(c).FindMandarin(QStringView(pinyin));
+    EXPECT_NE(r, nullptr) << QString(QChar(c)).toStdString() << " " << QString::fromUtf16(pinyin).toStdString();
+    return r ? *r : none;
+}
+
+QString CantoneseMandarin(char16_t c, const char16_t* jyutping)
+{
+    const TCantReading* r = Char(c).FindCantonese(QStringView(jyutping));
+    EXPECT_NE(r, nullptr) << QString::fromUtf16(jyutping).toStdString();
+    return r ? r->fMandarin : QString();
 }
 
 QStringList MandarinOf(char16_t c)
@@ -57,9 +72,7 @@ const TSourceWord* Word(const QString& simp, const QString& pinyin)
     return nullptr;
 }
 
-} // namespace
-
-TEST(InstalledSources, EveryFileIsReadWithFewDamagedLines)
+void CheckFilesAreRead()
 {
     for (const TSourceReadResult& file : Sources().Files()) {
         EXPECT_TRUE(file.Ok()) << file.fPath.toStdString() << ": " << file.fMessage.toStdString();
@@ -70,7 +83,7 @@ TEST(InstalledSources, EveryFileIsReadWithFewDamagedLines)
     EXPECT_GT(Model().fChars.size(), 20000u);
 }
 
-TEST(InstalledSources, CharacterReadingsFormsAndSets)
+void CheckCharacters()
 {
     const QStringList xing = MandarinOf(u'行');
     ASSERT_GE(xing.size(), 2);
@@ -82,17 +95,18 @@ TEST(InstalledSources, CharacterReadingsFormsAndSets)
     EXPECT_EQ(le[0], QStringLiteral("le5"));
     EXPECT_TRUE(le.contains(QStringLiteral("liao3")));
 
-    const TCharInfo& fa = Char(u'发');
-    ASSERT_NE(fa.FindMandarin(u"fa1"), nullptr);
-    ASSERT_NE(fa.FindMandarin(u"fa4"), nullptr);
-    EXPECT_EQ(Forms(fa.FindMandarin(u"fa1")->fTradForms), QStringLiteral("發"));
-    EXPECT_EQ(Forms(fa.FindMandarin(u"fa4")->fTradForms), QStringLiteral("髮"));
-    EXPECT_TRUE(fa.FindMandarin(u"fa1")->fSimpForms.empty());  // 发 is no traditional form
-    EXPECT_EQ(Forms(Char(u'發').FindMandarin(u"fa1")->fSimpForms), QStringLiteral("发"));
+    EXPECT_EQ(Forms(Reading(u'发', u"fa1").fTradForms), QStringLiteral("發"));
+    EXPECT_EQ(Forms(Reading(u'发', u"fa4").fTradForms), QStringLiteral("髮"));
+    EXPECT_TRUE(Reading(u'发', u"fa1").fSimpForms.empty());  // 发 is no traditional form
+    EXPECT_EQ(Forms(Reading(u'發', u"fa1").fSimpForms), QStringLiteral("发"));
+    EXPECT_EQ(Forms(Reading(u'干', u"gan4").fTradForms), QStringLiteral("幹"));
+    EXPECT_EQ(Forms(Reading(u'干', u"gan1").fTradForms).left(1), QStringLiteral("乾"));
 
     const TCharInfo& men = Char(u'們');
     EXPECT_TRUE(men.fInBig5);
     EXPECT_FALSE(men.fInGB2312);
+    EXPECT_TRUE(Reading(u'們', u"men5").fTradForms.empty());  // traditional only
+    EXPECT_EQ(Forms(Reading(u'們', u"men5").fSimpForms), QStringLiteral("们"));
     EXPECT_TRUE(Char(u'们').fInGB2312);
     EXPECT_FALSE(Char(u'们').fInBig5);
     EXPECT_EQ(Char(u'们').fTotalStrokes, 5);
@@ -101,23 +115,22 @@ TEST(InstalledSources, CharacterReadingsFormsAndSets)
     EXPECT_TRUE(Char(u'龟').fSimplifiedRadical);
 }
 
-TEST(InstalledSources, CantoneseReadingsAndPairs)
+void CheckCantonese()
 {
     const TCharInfo& hou = Char(u'好');
     ASSERT_GE(hou.fCantonese.size(), 2u);
     EXPECT_EQ(hou.fCantonese[0].fJyutping, QStringLiteral("hou2"));
     EXPECT_EQ(hou.fCantonese[1].fJyutping, QStringLiteral("hou3"));
-    EXPECT_EQ(hou.FindMandarin(u"hao3")->fCantonese, QStringLiteral("hou2"));
-    EXPECT_EQ(hou.FindMandarin(u"hao4")->fCantonese, QStringLiteral("hou3"));
+    EXPECT_EQ(Reading(u'好', u"hao3").fCantonese, QStringLiteral("hou2"));
+    EXPECT_EQ(Reading(u'好', u"hao4").fCantonese, QStringLiteral("hou3"));
 
-    const TCharInfo& hang = Char(u'行');
-    EXPECT_EQ(hang.FindMandarin(u"xing2")->fCantonese, QStringLiteral("hang4"));
-    EXPECT_EQ(hang.FindMandarin(u"hang2")->fCantonese, QStringLiteral("hong4"));
-    EXPECT_FALSE(hang.FindMandarin(u"hang2")->fCantoneseGuessed);
-    EXPECT_EQ(hang.FindCantonese(u"hong4")->fMandarin, QStringLiteral("hang2"));
+    EXPECT_EQ(Reading(u'行', u"xing2").fCantonese, QStringLiteral("hang4"));
+    EXPECT_EQ(Reading(u'行', u"hang2").fCantonese, QStringLiteral("hong4"));
+    EXPECT_FALSE(Reading(u'行', u"hang2").fCantoneseGuessed);
+    EXPECT_EQ(CantoneseMandarin(u'行', u"hong4"), QStringLiteral("hang2"));
 }
 
-TEST(InstalledSources, WordReadingsAndFrequencies)
+void CheckWords()
 {
     const TSourceWord* china = Word(QStringLiteral("中国"), QStringLiteral("zhong1 guo2"));
     ASSERT_NE(china, nullptr);
@@ -132,4 +145,14 @@ TEST(InstalledSources, WordReadingsAndFrequencies)
     EXPECT_EQ(bank->fJyutping, QStringLiteral("ngan4 hong4"));
     EXPECT_GT(bank->fRank, 0);
     EXPECT_LT(china->fRank, bank->fRank);
+}
+
+} // namespace
+
+TEST(InstalledSources, FactsAReaderKnows)
+{
+    CheckFilesAreRead();
+    CheckCharacters();
+    CheckCantonese();
+    CheckWords();
 }
