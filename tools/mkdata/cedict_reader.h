@@ -14,12 +14,12 @@ namespace qv::mkdata {
 struct TCedictEntry {
     QString fTrad;
     QString fSimp;
-    QStringList fPinyin;       // the syllables as given: "Zhong1", "lu:4", "r5", "·", "xx5"
-    QStringList fDefinitions;  // split on "/", empty ones dropped
+    QStringList fPinyin;      // the syllables as given: "Zhong1", "lu:4", "r5", "·", "xx5"
+    QStringList fDefinitions; // split on "/", empty ones dropped
 };
 
 struct TCedictData {
-    std::vector<TCedictEntry> fEntries;  // in file order
+    std::vector<TCedictEntry> fEntries; // in file order
     TSourceReadResult fFile;
 };
 

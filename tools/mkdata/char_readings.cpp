@@ -73,9 +73,13 @@ std::vector<char16_t> ModelChars(const std::vector<char32_t>& codes)
 // other than itself is a traditional form only; any other character is its own form.
 void GuessForms(char16_t c, const TUnihanChar* unihan, TMandReading& reading)
 {
-    const std::vector<char16_t> trads = unihan ? ModelChars(unihan->fTraditionalVariants) : std::vector<char16_t>();
-    const std::vector<char16_t> simps = unihan ? ModelChars(unihan->fSimplifiedVariants) : std::vector<char16_t>();
-    const auto has = [c](const std::vector<char16_t>& v) { return std::find(v.begin(), v.end(), c) != v.end(); };
+    const std::vector<char16_t> trads =
+        unihan ? ModelChars(unihan->fTraditionalVariants) : std::vector<char16_t>();
+    const std::vector<char16_t> simps =
+        unihan ? ModelChars(unihan->fSimplifiedVariants) : std::vector<char16_t>();
+    const auto has = [c](const std::vector<char16_t>& v) {
+        return std::find(v.begin(), v.end(), c) != v.end();
+    };
     const bool simplifiedOnly = !trads.empty() && !has(trads);
     const bool traditionalOnly = !simps.empty() && !has(simps);
     if (simplifiedOnly || traditionalOnly) {
@@ -137,8 +141,8 @@ std::vector<const TRimeEntry*> RimeEntriesFor(const TCharInfo& info, const TRime
     std::vector<const TRimeEntry*> entries;
     for (const TMandReading& reading : info.fMandarin) {
         for (const char16_t trad : reading.fTradForms) {
-            const std::vector<const TRimeEntry*> more = trad == info.fCode ? std::vector<const TRimeEntry*>()
-                                                                           : rimeChars.value(trad);
+            const std::vector<const TRimeEntry*> more =
+                trad == info.fCode ? std::vector<const TRimeEntry*>() : rimeChars.value(trad);
             entries.insert(entries.end(), more.begin(), more.end());
         }
     }
@@ -147,11 +151,13 @@ std::vector<const TRimeEntry*> RimeEntriesFor(const TCharInfo& info, const TRime
 
 // The Cantonese readings of a character: rime's by weight, ties and Unihan-only readings after them
 // in kCantonese order.
-std::vector<TCantReading> OrderCantonese(const std::vector<const TRimeEntry*>& rime, const TUnihanChar* unihan)
+std::vector<TCantReading> OrderCantonese(const std::vector<const TRimeEntry*>& rime,
+                                         const TUnihanChar* unihan)
 {
     std::vector<TCantReading> readings;
     const auto find = [&readings](const QString& j) {
-        return std::find_if(readings.begin(), readings.end(), [&j](const TCantReading& r) { return r.fJyutping == j; });
+        return std::find_if(readings.begin(), readings.end(),
+                            [&j](const TCantReading& r) { return r.fJyutping == j; });
     };
     for (const TRimeEntry* entry : rime) {
         const auto it = find(entry->fJyutping[0]);
@@ -246,7 +252,8 @@ bool Contains(const std::vector<char16_t>& forms, char16_t c)
 // Mirrors a guessed form `other` of character `c` (read `pinyin`): `other` gets the reading with `c`
 // among its forms of the opposite role. When the dictionary gives `other` that reading without `c`,
 // the dictionary holds and the guessed form is dropped (false).
-bool MirrorForm(std::vector<TCharInfo>& chars, char16_t c, char16_t other, const QString& pinyin, bool otherIsTrad)
+bool MirrorForm(std::vector<TCharInfo>& chars, char16_t c, char16_t other, const QString& pinyin,
+                bool otherIsTrad)
 {
     TCharInfo* info = other == c ? nullptr : FindInfo(chars, other);
     if (info == nullptr) {
@@ -256,7 +263,8 @@ bool MirrorForm(std::vector<TCharInfo>& chars, char16_t c, char16_t other, const
     if (known != nullptr && !known->fFormsGuessed) {
         return Contains(otherIsTrad ? known->fSimpForms : known->fTradForms, c);
     }
-    std::vector<char16_t>& forms = otherIsTrad ? ReadingOf(*info, pinyin).fSimpForms : ReadingOf(*info, pinyin).fTradForms;
+    std::vector<char16_t>& forms =
+        otherIsTrad ? ReadingOf(*info, pinyin).fSimpForms : ReadingOf(*info, pinyin).fTradForms;
     if (!Contains(forms, c)) {
         forms.push_back(c);
     }
@@ -274,16 +282,19 @@ void MirrorGuessedForms(std::vector<TCharInfo>& chars)
             if (!chars[i].fMandarin[r].fFormsGuessed) {
                 continue;
             }
-            const TMandReading reading = chars[i].fMandarin[r];  // a copy: other characters grow meanwhile
+            const TMandReading reading = chars[i].fMandarin[r]; // a copy: other characters grow meanwhile
             const auto keep = [&](std::vector<char16_t>& forms, bool otherIsTrad) {
-                std::erase_if(forms, [&](char16_t o) { return !MirrorForm(chars, c, o, reading.fPinyin, otherIsTrad); });
+                std::erase_if(forms, [&](char16_t o) {
+                    return !MirrorForm(chars, c, o, reading.fPinyin, otherIsTrad);
+                });
             };
             keep(chars[i].fMandarin[r].fTradForms, true);
             keep(chars[i].fMandarin[r].fSimpForms, false);
         }
     }
     for (TCharInfo& info : chars) {
-        std::erase_if(info.fMandarin, [](const TMandReading& r) { return r.fTradForms.empty() && r.fSimpForms.empty(); });
+        std::erase_if(info.fMandarin,
+                      [](const TMandReading& r) { return r.fTradForms.empty() && r.fSimpForms.empty(); });
     }
     std::erase_if(chars, [](const TCharInfo& info) { return info.fMandarin.empty(); });
 }
@@ -293,7 +304,8 @@ void MirrorGuessedForms(std::vector<TCharInfo>& chars)
 std::vector<TCharInfo> BuildCharacters(const TModelContext& context, TSourceModelStats& stats)
 {
     const TRimeIndex rimeChars = IndexRimeChars(context.fData.fRimeChars);
-    const QHash<char16_t, const TCharFrequency*> frequencies = IndexCharFrequencies(context.fData.fCharFrequencies);
+    const QHash<char16_t, const TCharFrequency*> frequencies =
+        IndexCharFrequencies(context.fData.fCharFrequencies);
     std::vector<TCharInfo> chars;
     for (const char16_t c : ModelCharSet(context)) {
         const TUnihanChar* unihan = context.fData.fUnihan.Find(c);

@@ -19,7 +19,7 @@ struct TWordFrequency {
 };
 
 struct TWordFrequencyData {
-    std::vector<TWordFrequency> fWords;  // in file order
+    std::vector<TWordFrequency> fWords; // in file order
     TSourceReadResult fFile;
 };
 
@@ -28,12 +28,12 @@ struct TCharFrequency {
     char32_t fChar = 0;
     qint64 fCount = 0;
     double fCumulativePercent = 0;
-    QStringList fPinyin;  // as given: "de", "di2", "di4"
+    QStringList fPinyin; // as given: "de", "di2", "di4"
     QString fDefinition;
 };
 
 struct TCharFrequencyData {
-    std::vector<TCharFrequency> fChars;  // in file order (by rank)
+    std::vector<TCharFrequency> fChars; // in file order (by rank)
     TSourceReadResult fFile;
 };
 

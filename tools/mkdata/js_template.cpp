@@ -100,12 +100,12 @@ qsizetype UnescapeAt(QStringView js, qsizetype pos, QString& out)
     } else if (c == u'\n' || c == u'\u2028' || c == u'\u2029') {
         return pos + 2;
     } else if (c >= u'1' && c <= u'9') {
-        out.append(QChar::ReplacementCharacter);  // octal escapes are errors in a template string
+        out.append(QChar::ReplacementCharacter); // octal escapes are errors in a template string
     } else if (c == u'0') {
         const bool octal = pos + 2 < js.size() && js[pos + 2].isDigit();
         out.append(octal ? QChar::ReplacementCharacter : QChar(u'\0'));
     } else {
-        out.append(js[pos + 1]);  // \\, \`, \$ and any other character stand for themselves
+        out.append(js[pos + 1]); // \\, \`, \$ and any other character stand for themselves
     }
     return pos + 2;
 }
@@ -122,6 +122,11 @@ qsizetype SkipSubstitution(QStringView js, qsizetype pos)
         }
     }
     return js.size();
+}
+
+bool IsSpecial(QChar c)
+{
+    return c == u'`' || c == u'\\' || c == u'$' || c == u'\r';
 }
 
 } // namespace
@@ -151,8 +156,13 @@ bool ExtractJsTemplate(QStringView js, QString& text, bool& closed)
             text.append(u'\n');
             pos += (pos + 1 < js.size() && js[pos + 1] == u'\n') ? 2 : 1;
         } else {
-            text.append(c);
-            ++pos;
+            // Plain text up to the next character that needs a look: appended in one piece.
+            qsizetype end = pos + 1;
+            while (end < js.size() && !IsSpecial(js[end])) {
+                ++end;
+            }
+            text.append(js.mid(pos, end - pos));
+            pos = end;
         }
     }
     return true;

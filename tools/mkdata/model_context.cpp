@@ -35,10 +35,12 @@ void TModelContext::PrepareWords()
         word.fTokens = NormalizeCedictPinyin(entries[i].fPinyin);
         word.fTrad = entries[i].fTrad.toUcs4();
         word.fSimp = entries[i].fSimp.toUcs4();
-        word.fAligned = word.fTrad.size() == word.fSimp.size() && qsizetype(word.fTokens.size()) == word.fTrad.size();
+        word.fAligned =
+            word.fTrad.size() == word.fSimp.size() && qsizetype(word.fTokens.size()) == word.fTrad.size();
         word.fMandIds.reserve(word.fTokens.size());
         for (const TPinyinToken& token : word.fTokens) {
-            word.fMandIds.push_back(token.fKind == TPinyinKind::Syllable ? fMandIds.Add(token.fText.toLower()) : 0);
+            word.fMandIds.push_back(token.fKind == TPinyinKind::Syllable ? fMandIds.Add(token.fText.toLower())
+                                                                         : 0);
         }
         bySimp[entries[i].fSimp].push_back(i);
     }
@@ -67,7 +69,7 @@ void TModelContext::RankFrequencies(const QHash<QString, std::vector<size_t>>& b
         ++rank;
         const auto group = bySimp.constFind(words[i].fWord);
         if (group == bySimp.constEnd() || fWords[group->front()].fRank != 0) {
-            continue;  // not a dictionary word, or listed twice (the first, higher count holds)
+            continue; // not a dictionary word, or listed twice (the first, higher count holds)
         }
         for (const size_t w : *group) {
             fWords[w].fCount = words[i].fCount;
@@ -124,8 +126,7 @@ void TModelContext::CollectWordWeights()
 
 namespace {
 
-template <typename T>
-void AddOnce(std::vector<T>& list, T value)
+template <typename T> void AddOnce(std::vector<T>& list, T value)
 {
     if (std::find(list.begin(), list.end(), value) == list.end()) {
         list.push_back(value);

@@ -41,16 +41,16 @@ inline quint64 PairKey(char32_t c, int mandarin, int cantonese)
 struct TWordEntry {
     const TCedictEntry* fEntry = nullptr;
     std::vector<TPinyinToken> fTokens;
-    QList<uint> fTrad;  // code points
+    QList<uint> fTrad; // code points
     QList<uint> fSimp;
-    std::vector<int> fMandIds;  // per token: the lower-cased syllable's id, 0 for other tokens
-    bool fAligned = false;      // one token per character: token i is the reading of character i
-    double fWeight = 0;         // the word's frequency, shared among the entries of its simplified form
-    int fReadingCount = 0;      // different readings among the entries of the same traditional word
-    const std::vector<qsizetype>* fRimeWords = nullptr;  // the rime words of its traditional (else
-                                                          // simplified) text; null when none
-    qint64 fCount = 0;          // count of the simplified word in the frequency list; 0 when absent
-    int fRank = 0;              // its rank there (1 = most frequent); 0 when absent
+    std::vector<int> fMandIds; // per token: the lower-cased syllable's id, 0 for other tokens
+    bool fAligned = false;     // one token per character: token i is the reading of character i
+    double fWeight = 0;        // the word's frequency, shared among the entries of its simplified form
+    int fReadingCount = 0;     // different readings among the entries of the same traditional word
+    const std::vector<qsizetype>* fRimeWords = nullptr; // the rime words of its traditional (else
+                                                        // simplified) text; null when none
+    qint64 fCount = 0; // count of the simplified word in the frequency list; 0 when absent
+    int fRank = 0;     // its rank there (1 = most frequent); 0 when absent
 };
 
 // Co-occurrence counts of (character, Mandarin reading, Jyutping) in aligned words.
@@ -63,7 +63,7 @@ public:
     const TSourceData& fData;
     TReadingIds fMandIds;
     TReadingIds fCantIds;
-    std::vector<TWordEntry> fWords;  // one per CC-CEDICT entry, same order
+    std::vector<TWordEntry> fWords; // one per CC-CEDICT entry, same order
     // CharReadingKey → weight of the words of two or more characters that read the character so.
     QHash<quint64, double> fReadingWeights;
     // FormKey → weight of the words that pair these simplified and traditional characters so.

@@ -67,11 +67,20 @@ QString SyllableLetters(QStringView letters)
 int ToneOfMark(char16_t c)
 {
     switch (c) {
-    case 0x0304: case 0x02C9: return 1;  // macron
-    case 0x0301: case 0x02CA: return 2;  // acute
-    case 0x030C: case 0x02C7: return 3;  // caron
-    case 0x0300: case 0x02CB: return 4;  // grave
-    default: return 0;
+    case 0x0304:
+    case 0x02C9:
+        return 1; // macron
+    case 0x0301:
+    case 0x02CA:
+        return 2; // acute
+    case 0x030C:
+    case 0x02C7:
+        return 3; // caron
+    case 0x0300:
+    case 0x02CB:
+        return 4; // grave
+    default:
+        return 0;
     }
 }
 
@@ -139,9 +148,11 @@ QString MarkedPinyinToStored(QStringView marked)
                 return {};
             }
             tone = t;
-        } else if (c == u'\u0308' && !letters.isEmpty() && (letters.back() == u'u' || letters.back() == u'U')) {
+        } else if (c == u'\u0308' && !letters.isEmpty() &&
+                   (letters.back() == u'u' || letters.back() == u'U')) {
             letters.back() = letters.back() == u'u' ? u'v' : u'V';
-        } else if (c == u'\u0302' && !letters.isEmpty() && (letters.back() == u'e' || letters.back() == u'E')) {
+        } else if (c == u'\u0302' && !letters.isEmpty() &&
+                   (letters.back() == u'e' || letters.back() == u'E')) {
             // ê: the syllable inventory has no ê, it is stored as e.
         } else {
             return {};

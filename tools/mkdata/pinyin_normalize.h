@@ -13,11 +13,11 @@
 namespace qv::mkdata {
 
 enum class TPinyinKind {
-    Syllable,     // letters and a tone digit: "zhong1", "Zhong1", "lv4"
-    Erhua,        // "r5"
-    Punctuation,  // "," or "|" (middle dot) or another ASCII mark
-    Other,        // letters or digits without a tone: "A", "NG", "11", "shi2wa3"
-    Unknown,      // a place whose reading the source does not give ("xx5"), stored as "."
+    Syllable,    // letters and a tone digit: "zhong1", "Zhong1", "lv4"
+    Erhua,       // "r5"
+    Punctuation, // "," or "|" (middle dot) or another ASCII mark
+    Other,       // letters or digits without a tone: "A", "NG", "11", "shi2wa3"
+    Unknown,     // a place whose reading the source does not give ("xx5"), stored as "."
 };
 
 // One token of a reading in stored form. Each token stands for one character of the word.

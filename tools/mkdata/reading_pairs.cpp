@@ -40,8 +40,7 @@ int DistinctReadings(const TModelContext& context, const std::vector<qsizetype>&
 }
 
 // The character's paired reading: the candidate with the highest count above 0; -1 when none.
-template <typename TReadings, typename TCount>
-qsizetype BestPaired(const TReadings& readings, TCount count)
+template <typename TReadings, typename TCount> qsizetype BestPaired(const TReadings& readings, TCount count)
 {
     qsizetype best = -1;
     int bestCount = 0;
@@ -124,19 +123,23 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
             return m == 0 || c == 0 ? 0 : pairs.value(PairKey(info.fCode, m, c), 0);
         };
         for (TMandReading& mand : info.fMandarin) {
-            const qsizetype best =
-                BestPaired(info.fCantonese, [&](const TCantReading& c) { return count(mand.fPinyin, c.fJyutping); });
+            const qsizetype best = BestPaired(
+                info.fCantonese, [&](const TCantReading& c) { return count(mand.fPinyin, c.fJyutping); });
             // With a single Cantonese reading there is nothing to guess.
             mand.fCantoneseGuessed = best < 0 && info.fCantonese.size() > 1;
-            mand.fCantonese = info.HasCantonese() ? info.fCantonese[size_t(std::max<qsizetype>(best, 0))].fJyutping : QString();
+            mand.fCantonese = info.HasCantonese()
+                                  ? info.fCantonese[size_t(std::max<qsizetype>(best, 0))].fJyutping
+                                  : QString();
             stats.fLearntPairs += best >= 0 ? 1 : 0;
             stats.fGuessedPairs += mand.fCantoneseGuessed ? 1 : 0;
         }
         for (TCantReading& cant : info.fCantonese) {
-            const qsizetype best =
-                BestPaired(info.fMandarin, [&](const TMandReading& m) { return count(m.fPinyin, cant.fJyutping); });
+            const qsizetype best = BestPaired(
+                info.fMandarin, [&](const TMandReading& m) { return count(m.fPinyin, cant.fJyutping); });
             cant.fMandarinGuessed = best < 0 && info.fMandarin.size() > 1;
-            cant.fMandarin = info.fMandarin.empty() ? QString() : info.fMandarin[size_t(std::max<qsizetype>(best, 0))].fPinyin;
+            cant.fMandarin = info.fMandarin.empty()
+                                 ? QString()
+                                 : info.fMandarin[size_t(std::max<qsizetype>(best, 0))].fPinyin;
         }
     }
 }

@@ -16,15 +16,15 @@ namespace qv::mkdata {
 
 struct TRimeEntry {
     QString fText;
-    QStringList fJyutping;  // one syllable per character of the text; empty when the line has no code
-    double fWeight = -1;    // the weight as given; -1 when there is none
-    bool fPercent = false;  // the weight was written as a percentage
+    QStringList fJyutping; // one syllable per character of the text; empty when the line has no code
+    double fWeight = -1;   // the weight as given; -1 when there is none
+    bool fPercent = false; // the weight was written as a percentage
 };
 
 struct TRimeDict {
-    QString fName;     // header "name:"
-    QString fVersion;  // header "version:"
-    std::vector<TRimeEntry> fEntries;  // in file order
+    QString fName;                    // header "name:"
+    QString fVersion;                 // header "version:"
+    std::vector<TRimeEntry> fEntries; // in file order
     TSourceReadResult fFile;
 };
 

@@ -43,8 +43,10 @@ bool TSourceData::Ok() const
 
 TSourceData ReadSources(const TSourcePaths& paths)
 {
-    // Unihan is mostly bzip2 work; it runs beside the reading of the other sources.
-    std::future<TUnihanData> unihan = std::async(std::launch::async, ReadUnihan, paths.fUnihanDir);
+    // Unihan is mostly bzip2 work; it runs beside the reading of the other sources (or after them
+    // when no thread can be started).
+    std::future<TUnihanData> unihan =
+        std::async(std::launch::async | std::launch::deferred, ReadUnihan, paths.fUnihanDir);
     TSourceData data;
     data.fCedict = ReadCedict(paths.fCedict);
     data.fWordFrequencies = ReadWordFrequencies(paths.fWordFrequencies);

@@ -65,7 +65,7 @@ int DecompressStream(const QByteArray& in, qsizetype& offset, QByteArray& out, q
         }
         out.append(buffer, produced);
         if (rc == BZ_OK && stream.avail_in == 0 && produced == 0) {
-            rc = BZ_UNEXPECTED_EOF;  // the input ran out before the stream's end
+            rc = BZ_UNEXPECTED_EOF; // the input ran out before the stream's end
         }
     }
     offset += available - stream.avail_in;

@@ -17,12 +17,12 @@ inline constexpr qsizetype kMaxDecompressedBytes = 512 * 1024 * 1024;
 // What reading one source file gave.
 struct TSourceReadResult {
     QString fPath;
-    bool fFound = false;     // the file exists
-    bool fRead = false;      // it was opened and its text decoded
-    bool fComplete = false;  // nothing was cut off (the bz2 stream ended, the JS string was closed, ...)
-    qsizetype fEntries = 0;  // lines taken into entries
-    qsizetype fSkipped = 0;  // damaged lines skipped
-    QString fMessage;        // why the file was not read, or what is missing from it
+    bool fFound = false;    // the file exists
+    bool fRead = false;     // it was opened and its text decoded
+    bool fComplete = false; // nothing was cut off (the bz2 stream ended, the JS string was closed, ...)
+    qsizetype fEntries = 0; // lines taken into entries
+    qsizetype fSkipped = 0; // damaged lines skipped
+    QString fMessage;       // why the file was not read, or what is missing from it
 
     // The file was read completely; damaged lines may still have been skipped.
     [[nodiscard]] bool Ok() const { return fFound && fRead && fComplete; }

@@ -131,9 +131,9 @@ bool IsKnownField(QStringView field)
     if (field.size() < 4 || field[0] != u'k' || !QStringView(u"MHCTRSGB").contains(field[1])) {
         return false;
     }
-    static const QStringView kFields[] = {u"kMandarin",          u"kHanyuPinyin",       u"kCantonese",
-                                          u"kTotalStrokes",      u"kRSUnicode",         u"kSimplifiedVariant",
-                                          u"kTraditionalVariant", u"kGB0",              u"kBigFive"};
+    static const QStringView kFields[] = {u"kMandarin",           u"kHanyuPinyin", u"kCantonese",
+                                          u"kTotalStrokes",       u"kRSUnicode",   u"kSimplifiedVariant",
+                                          u"kTraditionalVariant", u"kGB0",         u"kBigFive"};
     for (const QStringView known : kFields) {
         if (field == known) {
             return true;

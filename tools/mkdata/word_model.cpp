@@ -37,7 +37,8 @@ QString ComposeJyutping(const TModelContext& context, const TSourceModel& model,
     for (qsizetype i = 0; i < word.fTrad.size(); ++i) {
         const int mandarin = word.fMandIds[size_t(i)];
         const QString cantonese =
-            mandarin == 0 ? QString() : PairedCantonese(model, word.fTrad[i], context.fMandIds.Text(mandarin));
+            mandarin == 0 ? QString()
+                          : PairedCantonese(model, word.fTrad[i], context.fMandIds.Text(mandarin));
         if (cantonese.isEmpty()) {
             return {};
         }
@@ -50,8 +51,8 @@ void FillJyutping(const TModelContext& context, const TSourceModel& model, const
                   const TWordEntry& entry, TSourceWord& word)
 {
     if (const std::vector<qsizetype>* candidates = entry.fRimeWords) {
-        const qsizetype chosen =
-            entry.fAligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr) : candidates->front();
+        const qsizetype chosen = entry.fAligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr)
+                                                : candidates->front();
         word.fJyutping = context.fData.fRimeWords.fEntries[size_t(chosen)].fJyutping.join(u' ');
         word.fJyutpingSource = TJyutpingSource::RimeWord;
         return;

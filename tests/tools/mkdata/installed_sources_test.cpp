@@ -33,7 +33,8 @@ const TMandReading& Reading(char16_t c, const char16_t* pinyin)
 {
     static const TMandReading none;
     const TMandReading* r = Char(c).FindMandarin(QStringView(pinyin));
-    EXPECT_NE(r, nullptr) << QString(QChar(c)).toStdString() << " " << QString::fromUtf16(pinyin).toStdString();
+    EXPECT_NE(r, nullptr) << QString(QChar(c)).toStdString() << " "
+                          << QString::fromUtf16(pinyin).toStdString();
     return r ? *r : none;
 }
 
@@ -97,7 +98,7 @@ void CheckCharacters()
 
     EXPECT_EQ(Forms(Reading(u'发', u"fa1").fTradForms), QStringLiteral("發"));
     EXPECT_EQ(Forms(Reading(u'发', u"fa4").fTradForms), QStringLiteral("髮"));
-    EXPECT_TRUE(Reading(u'发', u"fa1").fSimpForms.empty());  // 发 is no traditional form
+    EXPECT_TRUE(Reading(u'发', u"fa1").fSimpForms.empty()); // 发 is no traditional form
     EXPECT_EQ(Forms(Reading(u'發', u"fa1").fSimpForms), QStringLiteral("发"));
     EXPECT_EQ(Forms(Reading(u'干', u"gan4").fTradForms), QStringLiteral("幹"));
     EXPECT_EQ(Forms(Reading(u'干', u"gan1").fTradForms).left(1), QStringLiteral("乾"));
@@ -105,7 +106,7 @@ void CheckCharacters()
     const TCharInfo& men = Char(u'們');
     EXPECT_TRUE(men.fInBig5);
     EXPECT_FALSE(men.fInGB2312);
-    EXPECT_TRUE(Reading(u'們', u"men5").fTradForms.empty());  // traditional only
+    EXPECT_TRUE(Reading(u'們', u"men5").fTradForms.empty()); // traditional only
     EXPECT_EQ(Forms(Reading(u'們', u"men5").fSimpForms), QStringLiteral("们"));
     EXPECT_TRUE(Char(u'们').fInGB2312);
     EXPECT_FALSE(Char(u'们').fInBig5);
@@ -135,7 +136,7 @@ void CheckWords()
     const TSourceWord* china = Word(QStringLiteral("中国"), QStringLiteral("zhong1 guo2"));
     ASSERT_NE(china, nullptr);
     EXPECT_EQ(china->fTrad, QStringLiteral("中國"));
-    EXPECT_EQ(china->fPinyin, QStringLiteral("Zhong1 guo2"));  // proper noun: capital kept
+    EXPECT_EQ(china->fPinyin, QStringLiteral("Zhong1 guo2")); // proper noun: capital kept
     EXPECT_EQ(china->fJyutping, QStringLiteral("zung1 gwok3"));
     EXPECT_EQ(china->fJyutpingSource, TJyutpingSource::RimeWord);
     EXPECT_GT(china->fFrequency, 0);

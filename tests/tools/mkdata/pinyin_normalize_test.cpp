@@ -13,16 +13,16 @@ TEST(PinyinNormalize, CedictTokensTakeTheStoredForm)
     };
     const TCase cases[] = {
         {u"zhong1", u"zhong1", TPinyinKind::Syllable},
-        {u"Zhong1", u"Zhong1", TPinyinKind::Syllable},  // proper nouns keep their capital
+        {u"Zhong1", u"Zhong1", TPinyinKind::Syllable}, // proper nouns keep their capital
         {u"lu:4", u"lv4", TPinyinKind::Syllable},
         {u"Lu:3", u"Lv3", TPinyinKind::Syllable},
         {u"n\u00FC3", u"nv3", TPinyinKind::Syllable},
-        {u"ma5", u"ma5", TPinyinKind::Syllable},        // neutral tone
+        {u"ma5", u"ma5", TPinyinKind::Syllable}, // neutral tone
         {u"r5", u"r5", TPinyinKind::Erhua},
-        {u"\u00B7", u"|", TPinyinKind::Punctuation},    // middle dot of foreign names
+        {u"\u00B7", u"|", TPinyinKind::Punctuation}, // middle dot of foreign names
         {u",", u",", TPinyinKind::Punctuation},
         {u"\uFF0C", u",", TPinyinKind::Punctuation},
-        {u"xx5", u".", TPinyinKind::Unknown},           // the source gives no reading
+        {u"xx5", u".", TPinyinKind::Unknown}, // the source gives no reading
         {u"\uFF1F", u".", TPinyinKind::Unknown},
         {u"A", u"A", TPinyinKind::Other},
         {u"NG", u"NG", TPinyinKind::Other},
@@ -53,18 +53,18 @@ TEST(PinyinNormalize, ToneMarksBecomeDigits)
         {u"zh\u014Dng", u"zhong1"},
         {u"li\u01CEo", u"liao3"},
         {u"g\u00E0n", u"gan4"},
-        {u"le", u"le5"},                 // no mark: neutral tone
-        {u"l\u01DC", u"lv4"},            // ü with a mark
+        {u"le", u"le5"},      // no mark: neutral tone
+        {u"l\u01DC", u"lv4"}, // ü with a mark
         {u"n\u00FC", u"nv5"},
-        {u"\u1E3F", u"m2"},              // syllabic nasals
+        {u"\u1E3F", u"m2"}, // syllabic nasals
         {u"\u01F9g", u"ng4"},
         {u"n\u0148", u"nn3"},
-        {u"\u00EA\u0304", u"e1"},        // ê with a combining macron
-        {u"a\u0300i", u"ai4"},           // decomposed
-        {u"ma\u02C7", u"ma3"},           // spacing caron
+        {u"\u00EA\u0304", u"e1"}, // ê with a combining macron
+        {u"a\u0300i", u"ai4"},    // decomposed
+        {u"ma\u02C7", u"ma3"},    // spacing caron
         {u"Xi\u00E1n", u"Xian2"},
-        {u"h\u01CEo,", u""},             // not one syllable
-        {u"\u01CE\u0301", u""},          // two marks
+        {u"h\u01CEo,", u""},    // not one syllable
+        {u"\u01CE\u0301", u""}, // two marks
         {u"", u""},
     };
     for (const TCase& c : cases) {

@@ -33,7 +33,7 @@ TEST(SourceFile, Bz2IsReadWholeAcrossStreamsAndCutOffStreamsKeepTheirCompleteLin
     for (int i = 0; i < 40000; ++i) {
         text += "line " + QByteArray::number(i) + "\n";
     }
-    const QByteArray whole = Bz2(text, 1);  // several blocks, so that the first ones decode
+    const QByteArray whole = Bz2(text, 1); // several blocks, so that the first ones decode
     const QString cut = Read(dir.Write(QStringLiteral("cut.bz2"), whole.left(whole.size() * 2 / 3)), result);
     EXPECT_TRUE(result.fRead);
     EXPECT_FALSE(result.fComplete);
@@ -108,7 +108,8 @@ TEST(JsTemplate, EscapesAreUndoneAndNothingIsEvaluated)
     for (const TCase& c : cases) {
         QString text;
         bool closed = false;
-        ASSERT_TRUE(ExtractJsTemplate(QStringView(c.fJs), text, closed)) << QString::fromUtf16(c.fJs).toStdString();
+        ASSERT_TRUE(ExtractJsTemplate(QStringView(c.fJs), text, closed))
+            << QString::fromUtf16(c.fJs).toStdString();
         EXPECT_EQ(text, QString::fromUtf16(c.fText)) << QString::fromUtf16(c.fJs).toStdString();
     }
     QString text;
@@ -122,7 +123,8 @@ TEST(JsTemplate, EscapesAreUndoneAndNothingIsEvaluated)
 TEST(JsTemplate, OnlyAModuleExportIsUnwrapped)
 {
     bool complete = false;
-    EXPECT_EQ(UnwrapJsText(QStringLiteral("module.exports = `inside`;\n"), complete), QStringLiteral("inside"));
+    EXPECT_EQ(UnwrapJsText(QStringLiteral("module.exports = `inside`;\n"), complete),
+              QStringLiteral("inside"));
     EXPECT_TRUE(complete);
     // A plain file that merely holds a backquote is taken as it is.
     const QString plain = QStringLiteral("中 中 [zhong1] /the `quoted` middle/\n");

@@ -109,11 +109,11 @@ TEST_F(SourceModel, CharacterFormsDependOnTheReading)
 {
     EXPECT_EQ(Trads(u'发', u"fa1"), QStringLiteral("發"));
     EXPECT_EQ(Trads(u'发', u"fa4"), QStringLiteral("髮"));
-    EXPECT_EQ(Simps(u'发', u"fa1"), QString());  // 发 is no traditional character
+    EXPECT_EQ(Simps(u'发', u"fa1"), QString()); // 发 is no traditional character
     EXPECT_EQ(Simps(u'發', u"fa1"), QStringLiteral("发"));
-    EXPECT_EQ(Trads(u'發', u"fa1"), QString());  // 發 is no simplified character
+    EXPECT_EQ(Trads(u'發', u"fa1"), QString()); // 發 is no simplified character
 
-    EXPECT_EQ(Trads(u'干', u"gan1"), QStringLiteral("乾干"));  // 乾淨 is used more than 若干
+    EXPECT_EQ(Trads(u'干', u"gan1"), QStringLiteral("乾干")); // 乾淨 is used more than 若干
     EXPECT_EQ(Simps(u'干', u"gan1"), QStringLiteral("干"));
     EXPECT_EQ(Trads(u'干', u"gan4"), QStringLiteral("幹"));
     EXPECT_EQ(Simps(u'干', u"gan4"), QString());
@@ -138,9 +138,9 @@ TEST_F(SourceModel, ReadingsWithoutDictionaryEntriesTakeTheUnihanVariants)
 
 TEST_F(SourceModel, CantoneseReadingsByRimeWeightThenUnihan)
 {
-    EXPECT_EQ(Cantonese(u'好'), L({u"hou2", u"hou3"}));  // the unweighted reading before 5%
-    EXPECT_EQ(Cantonese(u'行'), L({u"hang4", u"hong4", u"haang4"}));  // equal weights: kCantonese first
-    EXPECT_EQ(Cantonese(u'了'), L({u"liu5", u"liu1", u"liu4"}));  // liu4 only in Unihan
+    EXPECT_EQ(Cantonese(u'好'), L({u"hou2", u"hou3"}));              // the unweighted reading before 5%
+    EXPECT_EQ(Cantonese(u'行'), L({u"hang4", u"hong4", u"haang4"})); // equal weights: kCantonese first
+    EXPECT_EQ(Cantonese(u'了'), L({u"liu5", u"liu1", u"liu4"}));     // liu4 only in Unihan
     EXPECT_EQ(Char(u'了').fCantonese[2].fWeight, -1);
     // 发 is not in the rime list: it reads as its traditional forms do.
     EXPECT_EQ(Cantonese(u'发'), L({u"faat3"}));
@@ -156,7 +156,7 @@ TEST_F(SourceModel, ReadingsArePairedByAligningWords)
     EXPECT_FALSE(Reading(u'行', u"hang2").fCantoneseGuessed);
     EXPECT_EQ(Char(u'行').FindCantonese(u"hong4")->fMandarin, QStringLiteral("hang2"));
     EXPECT_EQ(Reading(u'好', u"hao4").fCantonese, QStringLiteral("hou3"));
-    EXPECT_EQ(Reading(u'银', u"yin2").fCantonese, QStringLiteral("ngan4"));  // through 銀, in 银行
+    EXPECT_EQ(Reading(u'银', u"yin2").fCantonese, QStringLiteral("ngan4")); // through 銀, in 银行
 
     // Without words: the most common Cantonese reading, marked as a guess.
     EXPECT_EQ(Reading(u'行', u"xing4").fCantonese, QStringLiteral("hang4"));
@@ -181,10 +181,12 @@ TEST_F(SourceModel, WordsCarryStoredPinyinJyutpingAndFrequency)
     const TSourceWord* bank = Word(QStringLiteral("銀行"), QStringLiteral("yin2 hang2"));
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->fJyutping, QStringLiteral("ngan4 hong4"));
-    EXPECT_EQ(bank->fRank, 4);  // a second, lower count of the same word is ignored
+    EXPECT_EQ(bank->fRank, 4); // a second, lower count of the same word is ignored
 
-    EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("xing2 xing2"))->fJyutping, QStringLiteral("hang4 hang4"));
-    EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("hang2 hang2"))->fJyutping, QStringLiteral("hong4 hong4"));
+    EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("xing2 xing2"))->fJyutping,
+              QStringLiteral("hang4 hang4"));
+    EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("hang2 hang2"))->fJyutping,
+              QStringLiteral("hong4 hong4"));
 
     const TSourceWord* good = Word(QStringLiteral("好"), QStringLiteral("hao3"));
     EXPECT_EQ(good->fJyutping, QStringLiteral("hou2"));
@@ -192,7 +194,8 @@ TEST_F(SourceModel, WordsCarryStoredPinyinJyutpingAndFrequency)
     EXPECT_EQ(good->fRank, 0);
 
     EXPECT_EQ(Word(QStringLiteral("髮"), QStringLiteral("fa4"))->fJyutping, QStringLiteral("faat3"));
-    EXPECT_EQ(Word(QStringLiteral("發展"), QStringLiteral("fa1 zhan3"))->fJyutpingSource, TJyutpingSource::None);
+    EXPECT_EQ(Word(QStringLiteral("發展"), QStringLiteral("fa1 zhan3"))->fJyutpingSource,
+              TJyutpingSource::None);
     EXPECT_EQ(Word(QStringLiteral("一下兒"), QStringLiteral("yi1 xia4 r5"))->fJyutping, QString());
     EXPECT_NE(Word(QStringLiteral("亞當·斯密"), QStringLiteral("Ya4 dang1 | Si1 mi4")), nullptr);
     EXPECT_NE(Word(QStringLiteral("女"), QStringLiteral("nv3")), nullptr);

@@ -14,15 +14,16 @@ TEST(UnihanReader, FieldsOfTheBz2FilesWithDamagedLinesSkipped)
     EXPECT_TRUE(data.Ok());
     // Readings: bad code point, no tabs, Jyutping with a capital, kHanyuPinyin without a location.
     EXPECT_EQ(data.fFiles[0].fSkipped, 4);
-    EXPECT_EQ(data.fFiles[1].fSkipped, 1);  // a variant without "U+"
-    EXPECT_EQ(data.fFiles[2].fSkipped, 2);  // strokes "x", radical 300
+    EXPECT_EQ(data.fFiles[1].fSkipped, 1); // a variant without "U+"
+    EXPECT_EQ(data.fFiles[2].fSkipped, 2); // strokes "x", radical 300
     EXPECT_EQ(data.fFiles[3].fSkipped, 0);
     EXPECT_EQ(data.fFiles[3].fEntries, 6);
 
     const TUnihanChar* le = data.Find(U'了');
     ASSERT_NE(le, nullptr);
     EXPECT_EQ(le->fMandarin, QStringList{QStringLiteral("le")});
-    EXPECT_EQ(le->fHanyuPinyin, (QStringList{QStringLiteral("liǎo"), QStringLiteral("le"), QStringLiteral("liào")}));
+    EXPECT_EQ(le->fHanyuPinyin,
+              (QStringList{QStringLiteral("liǎo"), QStringLiteral("le"), QStringLiteral("liào")}));
     EXPECT_EQ(le->fCantonese, (QStringList{QStringLiteral("liu5"), QStringLiteral("liu4")}));
     EXPECT_EQ(le->fTotalStrokes, 2);
     EXPECT_EQ(le->fRadical, 6);
@@ -37,7 +38,7 @@ TEST(UnihanReader, FieldsOfTheBz2FilesWithDamagedLinesSkipped)
     EXPECT_EQ(gui->fRadical, 213);
     EXPECT_TRUE(gui->fSimplifiedRadical);
     EXPECT_EQ(gui->fTotalStrokes, 7);
-    EXPECT_EQ(data.Find(U'一'), nullptr);  // only damaged lines
+    EXPECT_EQ(data.Find(U'一'), nullptr); // only damaged lines
 }
 
 TEST(UnihanReader, AMissingFileIsReported)
@@ -70,12 +71,13 @@ TEST(CedictReader, EntryLines)
     ASSERT_TRUE(ParseCedictLine(u"亞當·斯密 亚当·斯密 [Ya4 dang1 · Si1 mi4] /Adam Smith/economist/ ", e));
     EXPECT_EQ(e.fPinyin.size(), 5);
     EXPECT_EQ(e.fDefinitions, (QStringList{QStringLiteral("Adam Smith"), QStringLiteral("economist")}));
-    ASSERT_TRUE(ParseCedictLine(u"𰻞𰻞麵 𰻝𰻝面 [biang2 biang2 mian4] /noodles//", e));  // beyond the BMP
+    ASSERT_TRUE(
+        ParseCedictLine(u"𰻞𰻞麵 𰻝𰻝面 [biang2 biang2 mian4] /noodles//", e)); // beyond the BMP
     EXPECT_EQ(e.fDefinitions, QStringList{QStringLiteral("noodles")});
     const char16_t* damaged[] = {
-        u"中 中 zhong1 /middle/",         u"中 中 [zhong1 /middle/", u"中 中 [] /middle/",
-        u"中 中 [zhong1] middle",         u"中 中 [zhong1] //",      u"中文 中 [zhong1 wen2] /Chinese/",
-        u"中 [zhong1] /middle/",          u"中\uFFFD 中中 [zhong1] /x/", u"",
+        u"中 中 zhong1 /middle/", u"中 中 [zhong1 /middle/",     u"中 中 [] /middle/",
+        u"中 中 [zhong1] middle", u"中 中 [zhong1] //",          u"中文 中 [zhong1 wen2] /Chinese/",
+        u"中 [zhong1] /middle/",  u"中\uFFFD 中中 [zhong1] /x/", u"",
     };
     for (const char16_t* line : damaged) {
         EXPECT_FALSE(ParseCedictLine(QStringView(line), e)) << QString::fromUtf16(line).toStdString();
@@ -84,30 +86,34 @@ TEST(CedictReader, EntryLines)
 
 TEST(FrequencyReader, WordAndCharacterLists)
 {
-    const TWordFrequencyData words = ReadWordFrequencies(QStringLiteral(QV_TEST_DATA_DIR "/mkdata/leidenfreqdata.txt.js"));
+    const TWordFrequencyData words =
+        ReadWordFrequencies(QStringLiteral(QV_TEST_DATA_DIR "/mkdata/leidenfreqdata.txt.js"));
     EXPECT_TRUE(words.fFile.Ok());
     EXPECT_EQ(words.fFile.fSkipped, 1);
     ASSERT_EQ(words.fWords.size(), 11u);
     EXPECT_EQ(words.fWords[0].fWord, QStringLiteral("中国"));
     EXPECT_EQ(words.fWords[0].fCount, 1000);
-    EXPECT_EQ(words.fWords[9].fWord, QStringLiteral("a,b"));  // the count follows the last comma
+    EXPECT_EQ(words.fWords[9].fWord, QStringLiteral("a,b")); // the count follows the last comma
 
-    const TCharFrequencyData chars = ReadCharFrequencies(QStringLiteral(QV_TEST_DATA_DIR "/mkdata/frequencyjunda.txt.js"));
+    const TCharFrequencyData chars =
+        ReadCharFrequencies(QStringLiteral(QV_TEST_DATA_DIR "/mkdata/frequencyjunda.txt.js"));
     EXPECT_EQ(chars.fFile.fSkipped, 1);
     ASSERT_EQ(chars.fChars.size(), 2u);
     EXPECT_EQ(chars.fChars[0].fChar, U'了');
     EXPECT_EQ(chars.fChars[0].fCount, 2128528);
-    EXPECT_EQ(chars.fChars[0].fPinyin, (QStringList{QStringLiteral("le"), QStringLiteral("liao3"), QStringLiteral("liao4")}));
+    EXPECT_EQ(chars.fChars[0].fPinyin,
+              (QStringList{QStringLiteral("le"), QStringLiteral("liao3"), QStringLiteral("liao4")}));
     EXPECT_EQ(chars.fChars[1].fRank, 2);
 }
 
 TEST(RimeReader, HeaderColumnsWeightsAndDamagedLines)
 {
-    const TRimeDict chars = ReadRimeDict(QStringLiteral(QV_TEST_DATA_DIR "/mkdata/jyut6ping3.chars.dict.yaml"));
+    const TRimeDict chars =
+        ReadRimeDict(QStringLiteral(QV_TEST_DATA_DIR "/mkdata/jyut6ping3.chars.dict.yaml"));
     EXPECT_TRUE(chars.fFile.Ok());
     EXPECT_EQ(chars.fName, QStringLiteral("jyut6ping3.chars"));
     EXPECT_EQ(chars.fVersion, QStringLiteral("2023.02.09"));
-    EXPECT_EQ(chars.fFile.fSkipped, 2);  // "Hou2", weight "lots"
+    EXPECT_EQ(chars.fFile.fSkipped, 2); // "Hou2", weight "lots"
     ASSERT_GE(chars.fEntries.size(), 2u);
     EXPECT_EQ(RimeReadingWeight(chars.fEntries[0]), 100.0);
     EXPECT_EQ(chars.fEntries[1].fWeight, 3.0);
@@ -124,7 +130,7 @@ TEST(RimeReader, HeaderColumnsWeightsAndDamagedLines)
     EXPECT_EQ(dict.fEntries[0].fWeight, 12.0);
     EXPECT_FALSE(dict.fEntries[0].fPercent);
     EXPECT_TRUE(dict.fEntries[1].fJyutping.isEmpty());
-    EXPECT_EQ(dict.fFile.fSkipped, 1);  // "中文" in the code column
+    EXPECT_EQ(dict.fFile.fSkipped, 1); // "中文" in the code column
 
     TRimeDict headless;
     ParseRimeText(u"好\thou2\n", headless);
