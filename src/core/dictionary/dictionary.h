@@ -287,6 +287,7 @@ private:
     void SetWordFlag(int WordID, int Flag, bool Value);
     [[nodiscard]] int WordEntryEnd(int WordID) const;
     [[nodiscard]] int FirstWordWithChinese(QStringView Text, int CharSet);
+    [[nodiscard]] bool HasYiOrBu(int WordID) const;
 
     void BuildMainIndexes(int ChineseWordCount, int DefsCount);
     void IndexDefinition(TDefIndexRec& Rec);
@@ -298,12 +299,14 @@ private:
     void CleanEntryDef(int MarkerPos, QSet<QString>& Keys, bool& Changed);
 
     void BuildChinIndex(TChinSortOrders Index);
-    void BuildRankOrder(std::vector<int>& Order) const;
+    // The Build...Order functions receive the rank order in Order and sort it by their key.
+    void BuildRankOrder(std::vector<int>& Order, std::vector<std::uint32_t>& Ranks) const;
     void BuildChineseOrder(std::vector<int>& Order, bool Simplified) const;
     void BuildMandarinOrder(std::vector<int>& Order) const;
     void BuildCantoneseOrder(std::vector<int>& Order) const;
     void BuildFrequencyOrder(std::vector<int>& Order) const;
-    void RenumberRanks(const std::vector<int>& Order, int RankingMethod, bool Definitions);
+    void RenumberRanks(const std::vector<int>& Order, int RankingMethod, bool Definitions,
+                       const std::vector<std::uint32_t>* Ranks = nullptr);
     [[nodiscard]] TDefsSortIndex& DefsIndex(int LangID, TDefsSortOrders Order);
     void BuildDefsIndex(int LangID, TDefsSortOrders Order);
     [[nodiscard]] TChinSortIndex& UsableChinIndex(TChinSortOrders Index);

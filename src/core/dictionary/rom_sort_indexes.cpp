@@ -1,6 +1,6 @@
-// The Mandarin and Cantonese word orders: a radix pre-sort on the first eight letters of each
+// The Mandarin and Cantonese word orders: a radix pre-sort on the first 24 letters of each
 // reading, then an insertion sort with the romanization collation, which settles what the
-// letters leave open on an array that is by then almost sorted.
+// letters leave open on an array that is by then almost sorted. Both start from the rank order.
 
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_settings.h"
@@ -9,83 +9,201 @@
 #include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/rom_collation.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace qv {
 
 namespace {
 
-constexpr int PreSortLetters = 8;
+constexpr int PreSortLetters = 24;
+constexpr int PreSortTones = 4;
 
-// The first eight letters of a reading: non-letters skipped, capitals folded, "v" read as "u".
-struct TLetterKey {
+// What the pre-sort knows of a reading: its first 24 letters (non-letters skipped, capitals
+// folded, "v" read as "u"), its length in bytes and its first four tone digits, the keys of
+// the collation's first levels.
+struct TPreSortKey {
     std::array<std::uint8_t, PreSortLetters> Letters{};
-    int Count = 0;
+    std::uint8_t Count = 0;
+    std::uint8_t Length = 0;
+    std::array<std::uint8_t, PreSortTones> Tones{};
+    std::uint16_t CaseBits = 0;  // bit 15 - i set when byte i is a capital
+    // All letters are in Letters and every digit is a tone digit: the collation's first level
+    // (letters and other digits) then compares exactly as Letters do.
+    bool Complete = true;
+    // Complete, without "v", with at most four tone digits and no capital past the 16th byte:
+    // the collation's remaining levels (u/v, length, tones, capitals) then compare exactly as
+    // Length, Tones and CaseBits do.
+    bool Plain = true;
 };
 
-TLetterKey LetterKey(QByteArrayView Key)
+// What the insertion sort needs of a pre-sort key, kept beside the WordIDs in sorted order so
+// that the sort reads it in sequence: a hash of the letters and the two flags.
+struct TOrderHint {
+    std::uint64_t LetterHash = 0;
+    bool Complete = false;
+    bool Plain = false;
+};
+
+TOrderHint OrderHint(const TPreSortKey& Key)
 {
-    TLetterKey key;
-    for (char byte : Key) {
-        char ch = byte;
+    std::uint64_t hash = 1469598103934665603ull ^ Key.Count;
+    for (int i = 0; i < Key.Count; ++i)
+        hash = (hash ^ Key.Letters[std::size_t(i)]) * 1099511628211ull;
+    return {hash, Key.Complete, Key.Plain};
+}
+
+// Whether A, which the counting passes put before B, is known to sort no later than B without
+// asking the collation: by different letters, or by all of the pre-sort key. (Equal hashes of
+// different letters only cost a call of the collation.)
+bool KnownInOrder(const TOrderHint& A, const TOrderHint& B)
+{
+    if (!A.Complete || !B.Complete)
+        return false;
+    return A.LetterHash != B.LetterHash || (A.Plain && B.Plain);
+}
+
+bool IsLetter(char Ch)
+{
+    return (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z');
+}
+
+bool EndsSyllable(QByteArrayView Key, qsizetype Pos)
+{
+    return Pos >= Key.size() || Key[Pos] == ' ' || Key[Pos] == '-' || Key[Pos] == '_';
+}
+
+TPreSortKey PreSortKey(QByteArrayView Key)
+{
+    TPreSortKey key;
+    key.Length = std::uint8_t(std::min<qsizetype>(Key.size(), 255));
+    std::size_t tones = 0;
+    for (qsizetype i = 0; i < Key.size(); ++i) {
+        char ch = Key[i];
+        if (ch >= '1' && ch <= '6' && i > 0 && IsLetter(Key[i - 1]) && EndsSyllable(Key, i + 1)) {
+            if (tones < key.Tones.size())
+                key.Tones[tones] = std::uint8_t(ch);
+            else
+                key.Plain = false;
+            ++tones;
+            continue;
+        }
+        if (ch == 'v' || ch == 'V')
+            key.Plain = false;
+        if (ch >= 'A' && ch <= 'Z') {
+            if (i < 16)
+                key.CaseBits = std::uint16_t(key.CaseBits | (0x8000u >> i));
+            else
+                key.Plain = false;
+        }
+        if (ch >= '0' && ch <= '9')
+            key.Complete = false;
         if (ch >= 'A' && ch <= 'Z')
             ch = char(ch - 'A' + 'a');
         if (ch < 'a' || ch > 'z')
             continue;
-        key.Letters[std::size_t(key.Count++)] = std::uint8_t(ch == 'v' ? 'u' : ch);
-        if (key.Count == PreSortLetters)
-            break;
+        if (key.Count == PreSortLetters) {
+            key.Complete = false;
+            continue;
+        }
+        key.Letters[key.Count++] = std::uint8_t(ch == 'v' ? 'u' : ch);
     }
+    key.Plain = key.Plain && key.Complete;
     return key;
 }
 
-// Sorts Order (WordIDs in rank order) by Keys[id]: stable, so equal readings stay in rank order;
-// readings without letters (no reading at all) come last.
-void SortByReading(std::vector<int>& Order, const std::vector<QByteArrayView>& Keys)
+// Sorts Order (WordIDs in rank order) by Keys[id] under the romanization collation: stable, so
+// equal readings stay in rank order; readings without letters (no reading at all) come last.
+// Counting passes order the entries by capitals, tone digits, length, then the first 24 letters
+// (least significant first);
+// the insertion sort then only meets the few entries that these keys leave out of place.
+void SortByReading(std::vector<int>& Order, std::vector<QByteArrayView>& Keys)
 {
-    std::vector<TLetterKey> letters(Keys.size());
-    std::array<std::vector<int>, PreSortLetters + 1> byCount;
-    for (int id : Order) {
-        letters[std::size_t(id)] = LetterKey(Keys[std::size_t(id)]);
-        byCount[std::size_t(letters[std::size_t(id)].Count)].push_back(id);
+    // The keys are gathered once, in block order, into one buffer: the sort then compares
+    // within a few hundred kilobytes instead of jumping through the whole block.
+    QByteArray flat;
+    flat.reserve(std::accumulate(Keys.begin(), Keys.end(), qsizetype(0),
+                                 [](qsizetype sum, QByteArrayView key) { return sum + key.size(); }));
+    std::vector<qsizetype> offsets(Keys.size(), 0);
+    for (std::size_t id = 1; id < Keys.size(); ++id) {
+        offsets[id] = flat.size();
+        flat.append(Keys[id]);
     }
-    std::vector<int> sorted;
+    std::vector<TPreSortKey> pre(Keys.size());
+    for (std::size_t id = 1; id < Keys.size(); ++id) {
+        Keys[id] = QByteArrayView(flat.constData() + offsets[id], Keys[id].size());
+        pre[id] = PreSortKey(Keys[id]);
+    }
     std::vector<int> work;
+    CountingSort8(Order, work, [&](int id) { return pre[std::size_t(id)].CaseBits & 0xFFu; });
+    CountingSort8(work, Order, [&](int id) { return pre[std::size_t(id)].CaseBits >> 8; });
+    for (int t = PreSortTones - 1; t >= 0; --t) {
+        CountingSort8(Order, work, [&](int id) { return pre[std::size_t(id)].Tones[std::size_t(t)]; });
+        Order.swap(work);
+    }
+    CountingSort8(Order, work, [&](int id) { return pre[std::size_t(id)].Length; });
+    Order.swap(work);
+
+    std::array<std::vector<int>, PreSortLetters + 1> byCount;
+    for (int id : Order)
+        byCount[std::size_t(pre[std::size_t(id)].Count)].push_back(id);
+    std::vector<int> sorted;
     for (int k = PreSortLetters; k >= 1; --k) {
         work.assign(byCount[std::size_t(k)].begin(), byCount[std::size_t(k)].end());
         work.insert(work.end(), sorted.begin(), sorted.end());
-        CountingSort8(work, sorted, [&](int id) { return letters[std::size_t(id)].Letters[std::size_t(k - 1)]; });
+        CountingSort8(work, sorted, [&](int id) { return pre[std::size_t(id)].Letters[std::size_t(k - 1)]; });
     }
     sorted.insert(sorted.end(), byCount[0].begin(), byCount[0].end());
+    std::vector<TOrderHint> hints(sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        hints[i] = OrderHint(pre[std::size_t(sorted[i])]);
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         const int id = sorted[i];
-        const QByteArrayView key = Keys[std::size_t(id)];
+        const TOrderHint hint = hints[i];
         std::size_t j = i;
-        for (; j > 0 && CompareRomText(Keys[std::size_t(sorted[j - 1])], key) > 0; --j)
+        for (; j > 0; --j) {
+            if (KnownInOrder(hints[j - 1], hint)
+                || CompareRomText(Keys[std::size_t(sorted[j - 1])], Keys[std::size_t(id)]) <= 0)
+                break;
             sorted[j] = sorted[j - 1];
+            hints[j] = hints[j - 1];
+        }
         sorted[j] = id;
+        hints[j] = hint;
     }
     Order = std::move(sorted);
 }
 
 } // namespace
 
+// Whether the simplified characters hold 一 or 不, read in place.
+bool TDictionary::HasYiOrBu(int WordID) const
+{
+    const TChinIndexRec* rec = WordRec(WordID);
+    int chars = 0;
+    const int pos = rec ? ChinTextPos(*rec, true, chars) : 0;
+    for (int c = 0; c < chars && InBlock(pos + 2 * c, 2); ++c) {
+        const int ch = DictData[std::size_t(pos + 2 * c)] | (DictData[std::size_t(pos + 2 * c + 1)] << 8);
+        if (ch == 0x4E00 || ch == 0x4E0D)
+            return true;
+    }
+    return false;
+}
+
 // Keys are the raw Mandarin read in place in the block, or, under the 一/不 tone view, the
 // changed reading of the words that hold 一 or 不.
 void TDictionary::BuildMandarinOrder(std::vector<int>& Order) const
 {
-    BuildRankOrder(Order);
     const int mode = CurrentDictSettings().YiBuTones;
     std::vector<QByteArrayView> keys(std::size_t(ChinMainIndex.RecordCount) + 1);
     std::vector<QByteArray> changed;
     changed.reserve(std::size_t(ChinMainIndex.RecordCount));
     for (int id = 1; id <= ChinMainIndex.RecordCount; ++id) {
         keys[std::size_t(id)] = MandRawBytes(id);
-        if (mode != 1 && mode != 2)
+        if ((mode != 1 && mode != 2) || !HasYiOrBu(id))
             continue;
         const QString simp = GetCWSimp(id);
-        if (!simp.contains(QChar(0x4E00)) && !simp.contains(QChar(0x4E0D)))
-            continue;
         const QString raw = GetCWMandRaw(id);
         const QString view = ApplyYiBuToneRule(simp, raw, mode);
         if (view != raw) {
@@ -100,7 +218,6 @@ void TDictionary::BuildMandarinOrder(std::vector<int>& Order) const
 // or Jyutping.
 void TDictionary::BuildCantoneseOrder(std::vector<int>& Order) const
 {
-    BuildRankOrder(Order);
     const int scheme = CurrentDictSettings().LastCantRomScheme;
     std::vector<QByteArrayView> keys(std::size_t(ChinMainIndex.RecordCount) + 1);
     std::vector<QByteArray> converted;

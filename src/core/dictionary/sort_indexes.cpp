@@ -79,7 +79,10 @@ void TDictionary::BuildChinIndex(TChinSortOrders Index)
         index.IsValid = true;
         return;
     }
-    std::vector<int> order;
+    // Every order starts from the rank order, so that equal keys stay in rank order.
+    ActivateSortIndex(cdxRank);
+    const std::vector<int>& rankItems = fChinSortIndexes[cdxRank].Items;
+    std::vector<int> order(rankItems.begin() + 1, rankItems.end());
     switch (Index) {
     case cdxSimplified:
     case cdxTraditional:
@@ -97,20 +100,21 @@ void TDictionary::BuildChinIndex(TChinSortOrders Index)
     index.IsValid = true;
 }
 
-// WordIDs 1..n by rank read as unsigned, ascending; deleted entries last.
-void TDictionary::BuildRankOrder(std::vector<int>& Order) const
+// WordIDs 1..n by rank read as unsigned, ascending; deleted entries last. Ranks receives the
+// rank read for each WordID.
+void TDictionary::BuildRankOrder(std::vector<int>& Order, std::vector<std::uint32_t>& Ranks) const
 {
     const int count = ChinMainIndex.RecordCount;
-    std::vector<std::uint32_t> keys(std::size_t(count) + 1, 0);
+    Ranks.assign(std::size_t(count) + 1, 0);
     Order.resize(std::size_t(count));
     for (int id = 1; id <= count; ++id) {
-        keys[std::size_t(id)] = GetChinWordIsValid(id) ? std::uint32_t(GetCWRank(id)) : 0xFFFFFFFFu;
+        Ranks[std::size_t(id)] = GetChinWordIsValid(id) ? std::uint32_t(GetCWRank(id)) : 0xFFFFFFFFu;
         Order[std::size_t(id - 1)] = id;
     }
-    RadixSortByKey32(Order, keys);
+    RadixSortByKey32(Order, Ranks);
 }
 
-// The rank order sorted by frequency, highest first; deleted entries last.
+// The rank order (given in Order) sorted by frequency, highest first; deleted entries last.
 void TDictionary::BuildFrequencyOrder(std::vector<int>& Order) const
 {
     const int count = ChinMainIndex.RecordCount;
@@ -119,40 +123,43 @@ void TDictionary::BuildFrequencyOrder(std::vector<int>& Order) const
         if (GetChinWordIsValid(id))
             keys[std::size_t(id)] = ~std::uint32_t(GetCWFreq(id));
     }
-    BuildRankOrder(Order);
     RadixSortByKey32(Order, keys);
 }
 
 // Least-significant-digit radix sort of the rank order by characters: one counting pass per
 // character position from the 10th to the 1st. Before the pass for position k, the entries
 // exactly k characters long are put in front of the longer ones, so that a text sorts before
-// every longer text that begins with it; texts without characters come first.
+// every longer text that begins with it; texts without characters come first. The characters
+// are first gathered, in block order, into one flat table, so that the passes do not jump
+// through the whole block.
 void TDictionary::BuildChineseOrder(std::vector<int>& Order, bool Simplified) const
 {
-    std::vector<int> rankOrder;
-    BuildRankOrder(rankOrder);
+    const std::vector<int> rankOrder = std::move(Order);
     const int count = ChinMainIndex.RecordCount;
-    std::vector<int> textPos(std::size_t(count) + 1, 0);
-    std::vector<std::uint8_t> textLen(std::size_t(count) + 1, 0);
-    std::array<std::vector<int>, DictMaxChineseChars + 1> byLength;
-    for (int id : rankOrder) {
-        int chars = 0;
-        if (const TChinIndexRec* rec = WordRec(id))
-            textPos[std::size_t(id)] = ChinTextPos(*rec, Simplified, chars);
-        textLen[std::size_t(id)] = std::uint8_t(chars);
-        byLength[std::size_t(chars)].push_back(id);
+    std::vector<std::uint16_t> chars(std::size_t(count + 1) * DictMaxChineseChars, 0);
+    std::vector<std::uint8_t> lengths(std::size_t(count) + 1, 0);
+    for (int id = 1; id <= count; ++id) {
+        const TChinIndexRec* rec = WordRec(id);
+        int length = 0;
+        const int pos = rec ? ChinTextPos(*rec, Simplified, length) : 0;
+        if (!InBlock(pos, 2 * qint64(length)))
+            length = 0;
+        const std::uint8_t* text = DictData.data() + pos;
+        for (int c = 0; c < length; ++c)
+            chars[std::size_t(id) * DictMaxChineseChars + std::size_t(c)] = std::uint16_t(text[2 * c] | (text[2 * c + 1] << 8));
+        lengths[std::size_t(id)] = std::uint8_t(length);
     }
-    const std::uint8_t* data = DictData.data();
+    std::array<std::vector<int>, DictMaxChineseChars + 1> byLength;
+    for (int id : rankOrder)
+        byLength[lengths[std::size_t(id)]].push_back(id);
     std::vector<int> sorted;
     std::vector<int> work;
     sorted.reserve(std::size_t(count));
     for (int k = DictMaxChineseChars; k >= 1; --k) {
-        work.clear();
-        work.insert(work.end(), byLength[std::size_t(k)].begin(), byLength[std::size_t(k)].end());
+        work.assign(byLength[std::size_t(k)].begin(), byLength[std::size_t(k)].end());
         work.insert(work.end(), sorted.begin(), sorted.end());
         CountingSort16(work, sorted, [&](int id) {
-            const std::uint8_t* p = data + textPos[std::size_t(id)] + 2 * (k - 1);
-            return std::uint32_t(p[0] | (p[1] << 8));
+            return std::uint32_t(chars[std::size_t(id) * DictMaxChineseChars + std::size_t(k - 1)]);
         });
     }
     Order = std::move(byLength[0]);
@@ -160,8 +167,10 @@ void TDictionary::BuildChineseOrder(std::vector<int>& Order, bool Simplified) co
 }
 
 // New ranks along Order (positions 1..n): method 0 numbers them 1..n, methods 1 and 2 spread
-// them over about 100,000,000 (rounded half to even). Only changed ranks are written.
-void TDictionary::RenumberRanks(const std::vector<int>& Order, int RankingMethod, bool Definitions)
+// them over about 100,000,000 (rounded half to even). Only changed ranks are written; Ranks,
+// when given, holds the current rank of each ID.
+void TDictionary::RenumberRanks(const std::vector<int>& Order, int RankingMethod, bool Definitions,
+                                const std::vector<std::uint32_t>* Ranks)
 {
     const double n = double(Order.size());
     const double step = 99999999.0 / std::max(1.0, n - 1.0);
@@ -173,21 +182,23 @@ void TDictionary::RenumberRanks(const std::vector<int>& Order, int RankingMethod
         else if (RankingMethod == 2)
             rank = std::nearbyint(step * (p - 1) + 1);
         const int id = Order[i];
-        if (Definitions) {
-            if (GetDefRank(id) != int(rank))
-                SetDefRank(id, int(rank));
-        } else if (GetChinWordIsValid(id) && GetCWRank(id) != int(rank)) {
+        const int current = Ranks ? int((*Ranks)[std::size_t(id)]) : Definitions ? GetDefRank(id) : GetCWRank(id);
+        if (current == int(rank))
+            continue;
+        if (Definitions)
+            SetDefRank(id, int(rank));
+        else
             SetCWRank(id, int(rank));
-        }
     }
 }
 
 void TDictionary::CreateChinRankIndex(int RankingMethod, bool CorrectRanks)
 {
     std::vector<int> order;
-    BuildRankOrder(order);
+    std::vector<std::uint32_t> ranks;
+    BuildRankOrder(order, ranks);
     if (CorrectRanks) {
-        RenumberRanks(order, RankingMethod, false);
+        RenumberRanks(order, RankingMethod, false, &ranks);
         ChinRanksNormalized = RankingMethod != 0;
     }
     TChinSortIndex& index = fChinSortIndexes[cdxRank];
