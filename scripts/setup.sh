@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev libpugixml-dev libbz2-dev
-  libespeak-ng-dev espeak-ng espeak-ng-data
+  libespeak-ng-dev espeak-ng espeak-ng-data libpulse-dev
   libxcb1-dev libxcb-keysyms1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data rime-data-jyut6ping3

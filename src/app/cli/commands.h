@@ -5,4 +5,9 @@
 // The command groups of quorvel-cli, one file each; main.cpp lists them.
 namespace qv::cli {
 
+TCommand RomCommand(); // rom: romanization formatting, conversion, detection, collation
+// speech_commands.cpp: "speak" and "voices".
+TCommand SpeakCommand();
+TCommand VoicesCommand();
+
 } // namespace qv::cli

@@ -27,6 +27,9 @@ TCommand BuildRoot()
                      return int(ExitOk);
                  },
                  {}},
+        RomCommand(),
+        SpeakCommand(),
+        VoicesCommand(),
     };
     return root;
 }

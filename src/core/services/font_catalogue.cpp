@@ -1,0 +1,65 @@
+#include "core/services/font_catalogue.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+QStringList Sorted(QStringList names)
+{
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+struct TCatalogueSlot {
+    std::shared_ptr<const TFontCatalogue> fCatalogue = std::make_shared<TFixedFontCatalogue>();
+    std::uint64_t fGeneration = 0;
+};
+
+TCatalogueSlot& Slot()
+{
+    static TCatalogueSlot slot;
+    return slot;
+}
+
+} // namespace
+
+TFixedFontCatalogue::TFixedFontCatalogue(QStringList latin, QStringList simplified, QStringList traditional)
+    : fLatin(Sorted(std::move(latin))), fSimplified(Sorted(std::move(simplified))),
+      fTraditional(Sorted(std::move(traditional)))
+{
+}
+
+QStringList TFixedFontCatalogue::Families(TFontCharset charset) const
+{
+    switch (charset) {
+    case TFontCharset::Simplified:
+        return fSimplified;
+    case TFontCharset::Traditional:
+        return fTraditional;
+    case TFontCharset::Default:
+        break;
+    }
+    return fLatin;
+}
+
+void SetFontCatalogue(std::shared_ptr<const TFontCatalogue> catalogue)
+{
+    TCatalogueSlot& slot = Slot();
+    slot.fCatalogue = catalogue ? std::move(catalogue) : std::make_shared<TFixedFontCatalogue>();
+    ++slot.fGeneration;
+}
+
+const TFontCatalogue& FontCatalogue()
+{
+    return *Slot().fCatalogue;
+}
+
+std::uint64_t FontCatalogueGeneration()
+{
+    return Slot().fGeneration;
+}
+
+} // namespace qv

@@ -1,0 +1,375 @@
+#include "core/settings/ini_file.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+namespace {
+
+// Line breaks would split one entry into several lines of the file.
+QString OneLine(QStringView text)
+{
+    QString result = text.toString();
+    result.replace(u'\r', u' ');
+    result.replace(u'\n', u' ');
+    return result;
+}
+
+} // namespace
+
+void TQVIniFile::TSection::Reindex()
+{
+    fKeyIndex.clear();
+    // The first of duplicate keys is the one that reads: walk backwards so it wins.
+    for (int i = static_cast<int>(fLines.size()) - 1; i >= 0; --i) {
+        if (!fLines[i].fRaw) {
+            fKeyIndex.insert(Fold(fLines[i].fKey), i);
+        }
+    }
+}
+
+void TQVIniFile::Clear()
+{
+    fPrologue.clear();
+    fSections.clear();
+    fSectionIndex.clear();
+}
+
+bool TQVIniFile::LoadFromFile(const QString& fileName)
+{
+    Clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    if (file.size() > kMaxFileSize) {
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (bytes.size() > kMaxFileSize || file.error() != QFileDevice::NoError) {
+        return false;
+    }
+    LoadFromBytes(bytes);
+    return true;
+}
+
+void TQVIniFile::LoadFromBytes(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) {
+        view = view.sliced(3);
+    }
+    LoadFromText(QString::fromUtf8(view));
+}
+
+void TQVIniFile::LoadFromText(QStringView text)
+{
+    Clear();
+    TSection* current = nullptr;
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty()) {
+            continue; // blank lines are layout; the writer puts its own between sections
+        }
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            const QStringView name = trimmed.sliced(1, trimmed.size() - 2).trimmed();
+            current = FindSection(name);
+            if (current == nullptr) {
+                current = &AddSection(name);
+            }
+            continue;
+        }
+        if (current == nullptr) {
+            fPrologue.push_back(line.toString());
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        TLine entry;
+        if (equals <= 0 || trimmed.startsWith(u';') || line.first(equals).trimmed().isEmpty()) {
+            entry.fRaw = true;
+            entry.fValue = line.toString();
+        } else {
+            entry.fKey = line.first(equals).trimmed().toString();
+            entry.fValue = line.sliced(equals + 1).toString();
+            const QString folded = Fold(entry.fKey);
+            if (!current->fKeyIndex.contains(folded)) {
+                current->fKeyIndex.insert(folded, static_cast<int>(current->fLines.size()));
+            }
+        }
+        current->fLines.push_back(std::move(entry));
+    }
+}
+
+QString TQVIniFile::ToText(QStringView lineEnd) const
+{
+    QString text;
+    for (const QString& line : fPrologue) {
+        text += line + lineEnd;
+    }
+    for (const TSection& section : fSections) {
+        text += u'[' + section.fName + u']' + lineEnd;
+        for (const TLine& line : section.fLines) {
+            if (line.fRaw) {
+                text += line.fValue + lineEnd;
+            } else {
+                text += line.fKey + u'=' + line.fValue + lineEnd;
+            }
+        }
+        text += lineEnd;
+    }
+    return text;
+}
+
+QByteArray TQVIniFile::ToBytes(const TIniWriteOptions& options) const
+{
+    QByteArray bytes;
+    if (options.fWithBom) {
+        bytes = "\xEF\xBB\xBF";
+    }
+    bytes += ToText(options.fCrLf ? u"\r\n" : u"\n").toUtf8();
+    return bytes;
+}
+
+bool TQVIniFile::SaveToFile(const QString& fileName, const TIniWriteOptions& options) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray bytes = ToBytes(options);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+const TQVIniFile::TSection* TQVIniFile::FindSection(QStringView section) const
+{
+    const auto it = fSectionIndex.constFind(Fold(section));
+    return it == fSectionIndex.constEnd() ? nullptr : &fSections[static_cast<size_t>(*it)];
+}
+
+TQVIniFile::TSection* TQVIniFile::FindSection(QStringView section)
+{
+    const auto it = fSectionIndex.constFind(Fold(section));
+    return it == fSectionIndex.constEnd() ? nullptr : &fSections[static_cast<size_t>(*it)];
+}
+
+TQVIniFile::TSection& TQVIniFile::AddSection(QStringView section)
+{
+    TSection added;
+    added.fName = OneLine(section);
+    fSectionIndex.insert(Fold(added.fName), static_cast<int>(fSections.size()));
+    fSections.push_back(std::move(added));
+    return fSections.back();
+}
+
+void TQVIniFile::ReindexSections()
+{
+    fSectionIndex.clear();
+    for (int i = 0; i < static_cast<int>(fSections.size()); ++i) {
+        fSectionIndex.insert(Fold(fSections[static_cast<size_t>(i)].fName), i);
+    }
+}
+
+const QString* TQVIniFile::FindValue(QStringView section, QStringView key) const
+{
+    const TSection* found = FindSection(section);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    const auto it = found->fKeyIndex.constFind(Fold(key));
+    return it == found->fKeyIndex.constEnd() ? nullptr : &found->fLines[static_cast<size_t>(*it)].fValue;
+}
+
+bool TQVIniFile::SectionExists(QStringView section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool TQVIniFile::ValueExists(QStringView section, QStringView key) const
+{
+    return FindValue(section, key) != nullptr;
+}
+
+QStringList TQVIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const TSection& section : fSections) {
+        names << section.fName;
+    }
+    return names;
+}
+
+QStringList TQVIniFile::ReadSection(QStringView section) const
+{
+    QStringList keys;
+    if (const TSection* found = FindSection(section)) {
+        for (const TLine& line : found->fLines) {
+            if (!line.fRaw) {
+                keys << line.fKey;
+            }
+        }
+    }
+    return keys;
+}
+
+void TQVIniFile::EraseSection(QStringView section)
+{
+    const auto it = fSectionIndex.constFind(Fold(section));
+    if (it == fSectionIndex.constEnd()) {
+        return;
+    }
+    fSections.erase(fSections.begin() + *it);
+    ReindexSections();
+}
+
+void TQVIniFile::DeleteKey(QStringView section, QStringView key)
+{
+    TSection* found = FindSection(section);
+    if (found == nullptr) {
+        return;
+    }
+    const QString folded = Fold(key);
+    std::erase_if(found->fLines, [&](const TLine& line) { return !line.fRaw && Fold(line.fKey) == folded; });
+    found->Reindex();
+}
+
+void TQVIniFile::RenameSection(QStringView section, QStringView newName)
+{
+    if (FindSection(section) == nullptr) {
+        return;
+    }
+    const QString target = OneLine(newName);
+    if (Fold(section) != Fold(target)) {
+        EraseSection(target);
+    }
+    FindSection(section)->fName = target;
+    ReindexSections();
+}
+
+QString TQVIniFile::ReadString(QStringView section, QStringView key, const QString& defaultValue) const
+{
+    const QString* value = FindValue(section, key);
+    return value == nullptr ? defaultValue : *value;
+}
+
+void TQVIniFile::WriteString(QStringView section, QStringView key, const QString& value)
+{
+    TSection* found = FindSection(section);
+    if (found == nullptr) {
+        found = &AddSection(section);
+    }
+    const QString cleanKey = OneLine(key).trimmed();
+    const QString folded = Fold(cleanKey);
+    const auto it = found->fKeyIndex.constFind(folded);
+    if (it != found->fKeyIndex.constEnd()) {
+        found->fLines[static_cast<size_t>(*it)].fValue = OneLine(value);
+        return;
+    }
+    found->fKeyIndex.insert(folded, static_cast<int>(found->fLines.size()));
+    found->fLines.push_back(TLine{cleanKey, OneLine(value), false});
+}
+
+bool TQVIniFile::ParseInteger(QStringView text, int& value)
+{
+    const QStringView trimmed = text.trimmed();
+    bool ok = false;
+    qlonglong number = 0;
+    if (trimmed.startsWith(u'$')) {
+        number = trimmed.sliced(1).toLongLong(&ok, 16);
+    } else if (trimmed.startsWith(u"0x", Qt::CaseInsensitive)) {
+        number = trimmed.sliced(2).toLongLong(&ok, 16);
+    } else {
+        number = trimmed.toLongLong(&ok, 10);
+    }
+    if (!ok || number < std::numeric_limits<int>::min() || number > 0xFFFFFFFFLL) {
+        return false;
+    }
+    // Eight hexadecimal digits may fill all 32 bits (colours such as $FF000000).
+    if (number > std::numeric_limits<int>::max()) {
+        if (trimmed.startsWith(u'$') || trimmed.startsWith(u"0x", Qt::CaseInsensitive)) {
+            number -= 0x100000000LL;
+        } else {
+            return false;
+        }
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool TQVIniFile::ParseBool(QStringView text, bool& value)
+{
+    const QStringView trimmed = text.trimmed();
+    int number = 0;
+    if (ParseInteger(trimmed, number)) {
+        value = number != 0;
+        return true;
+    }
+    if (trimmed.compare(u"true", Qt::CaseInsensitive) == 0) {
+        value = true;
+        return true;
+    }
+    if (trimmed.compare(u"false", Qt::CaseInsensitive) == 0) {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+int TQVIniFile::ReadInteger(QStringView section, QStringView key, int defaultValue) const
+{
+    const QString* text = FindValue(section, key);
+    int value = defaultValue;
+    if (text == nullptr || !ParseInteger(*text, value)) {
+        return defaultValue;
+    }
+    return value;
+}
+
+void TQVIniFile::WriteInteger(QStringView section, QStringView key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+bool TQVIniFile::ReadBool(QStringView section, QStringView key, bool defaultValue) const
+{
+    const QString* text = FindValue(section, key);
+    bool value = defaultValue;
+    if (text == nullptr || !ParseBool(*text, value)) {
+        return defaultValue;
+    }
+    return value;
+}
+
+void TQVIniFile::WriteBool(QStringView section, QStringView key, bool value)
+{
+    WriteString(section, key, value ? u"1"_s : u"0"_s);
+}
+
+double TQVIniFile::ReadFloat(QStringView section, QStringView key, double defaultValue) const
+{
+    const QString* text = FindValue(section, key);
+    if (text == nullptr) {
+        return defaultValue;
+    }
+    bool ok = false;
+    const double value = QStringView(*text).trimmed().toDouble(&ok);
+    return ok ? value : defaultValue;
+}
+
+void TQVIniFile::WriteFloat(QStringView section, QStringView key, double value)
+{
+    WriteString(section, key, QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+} // namespace qv

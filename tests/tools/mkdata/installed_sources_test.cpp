@@ -1,0 +1,159 @@
+// Facts a reader of Chinese knows, checked over the installed sources. Reading them takes seconds
+// and ctest runs each test in its own process, so this is one test that reads them once.
+
+#include "mkdata/source_model.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv::mkdata;
+
+namespace {
+
+const TSourceData& Sources()
+{
+    static const TSourceData data = ReadSources(DefaultSourcePaths(QStringLiteral(QV_MKDATA_NPM_DATA_DIR)));
+    return data;
+}
+
+const TSourceModel& Model()
+{
+    static const TSourceModel model = BuildSourceModel(Sources());
+    return model;
+}
+
+const TCharInfo& Char(char16_t c)
+{
+    static const TCharInfo none;
+    const TCharInfo* info = Model().FindChar(c);
+    EXPECT_NE(info, nullptr) << QString(QChar(c)).toStdString();
+    return info ? *info : none;
+}
+
+const TMandReading& Reading(char16_t c, const char16_t* pinyin)
+{
+    static const TMandReading none;
+    const TMandReading* r = Char(c).FindMandarin(QStringView(pinyin));
+    EXPECT_NE(r, nullptr) << QString(QChar(c)).toStdString() << " "
+                          << QString::fromUtf16(pinyin).toStdString();
+    return r ? *r : none;
+}
+
+QString CantoneseMandarin(char16_t c, const char16_t* jyutping)
+{
+    const TCantReading* r = Char(c).FindCantonese(QStringView(jyutping));
+    EXPECT_NE(r, nullptr) << QString::fromUtf16(jyutping).toStdString();
+    return r ? r->fMandarin : QString();
+}
+
+QStringList MandarinOf(char16_t c)
+{
+    QStringList out;
+    for (const TMandReading& r : Char(c).fMandarin) {
+        out.append(r.fPinyin);
+    }
+    return out;
+}
+
+QString Forms(const std::vector<char16_t>& forms)
+{
+    QString out;
+    for (const char16_t c : forms) {
+        out.append(QChar(c));
+    }
+    return out;
+}
+
+const TSourceWord* Word(const QString& simp, const QString& pinyin)
+{
+    for (const TSourceWord& w : Model().fWords) {
+        if (w.fSimp == simp && w.fPinyin.compare(pinyin, Qt::CaseInsensitive) == 0) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
+void CheckFilesAreRead()
+{
+    for (const TSourceReadResult& file : Sources().Files()) {
+        EXPECT_TRUE(file.Ok()) << file.fPath.toStdString() << ": " << file.fMessage.toStdString();
+        EXPECT_GT(file.fEntries, 1000) << file.fPath.toStdString();
+        EXPECT_LT(file.fSkipped * 1000, file.fEntries) << file.fPath.toStdString();
+    }
+    EXPECT_GT(Sources().fCedict.fEntries.size(), 100000u);
+    EXPECT_GT(Model().fChars.size(), 20000u);
+}
+
+void CheckCharacters()
+{
+    const QStringList xing = MandarinOf(u'行');
+    ASSERT_GE(xing.size(), 2);
+    EXPECT_EQ(xing[0], QStringLiteral("xing2"));
+    EXPECT_TRUE(xing.contains(QStringLiteral("hang2")));
+
+    const QStringList le = MandarinOf(u'了');
+    ASSERT_GE(le.size(), 2);
+    EXPECT_EQ(le[0], QStringLiteral("le5"));
+    EXPECT_TRUE(le.contains(QStringLiteral("liao3")));
+
+    EXPECT_EQ(Forms(Reading(u'发', u"fa1").fTradForms), QStringLiteral("發"));
+    EXPECT_EQ(Forms(Reading(u'发', u"fa4").fTradForms), QStringLiteral("髮"));
+    EXPECT_TRUE(Reading(u'发', u"fa1").fSimpForms.empty()); // 发 is no traditional form
+    EXPECT_EQ(Forms(Reading(u'發', u"fa1").fSimpForms), QStringLiteral("发"));
+    EXPECT_EQ(Forms(Reading(u'干', u"gan4").fTradForms), QStringLiteral("幹"));
+    EXPECT_EQ(Forms(Reading(u'干', u"gan1").fTradForms).left(1), QStringLiteral("乾"));
+
+    const TCharInfo& men = Char(u'們');
+    EXPECT_TRUE(men.fInBig5);
+    EXPECT_FALSE(men.fInGB2312);
+    EXPECT_TRUE(Reading(u'們', u"men5").fTradForms.empty()); // traditional only
+    EXPECT_EQ(Forms(Reading(u'們', u"men5").fSimpForms), QStringLiteral("们"));
+    EXPECT_TRUE(Char(u'们').fInGB2312);
+    EXPECT_FALSE(Char(u'们').fInBig5);
+    EXPECT_EQ(Char(u'们').fTotalStrokes, 5);
+    EXPECT_EQ(Char(u'们').fRadical, 9);
+    EXPECT_EQ(Char(u'们').fFurtherStrokes, 3);
+    EXPECT_TRUE(Char(u'龟').fSimplifiedRadical);
+}
+
+void CheckCantonese()
+{
+    const TCharInfo& hou = Char(u'好');
+    ASSERT_GE(hou.fCantonese.size(), 2u);
+    EXPECT_EQ(hou.fCantonese[0].fJyutping, QStringLiteral("hou2"));
+    EXPECT_EQ(hou.fCantonese[1].fJyutping, QStringLiteral("hou3"));
+    EXPECT_EQ(Reading(u'好', u"hao3").fCantonese, QStringLiteral("hou2"));
+    EXPECT_EQ(Reading(u'好', u"hao4").fCantonese, QStringLiteral("hou3"));
+
+    EXPECT_EQ(Reading(u'行', u"xing2").fCantonese, QStringLiteral("hang4"));
+    EXPECT_EQ(Reading(u'行', u"hang2").fCantonese, QStringLiteral("hong4"));
+    EXPECT_FALSE(Reading(u'行', u"hang2").fCantoneseGuessed);
+    EXPECT_EQ(CantoneseMandarin(u'行', u"hong4"), QStringLiteral("hang2"));
+}
+
+void CheckWords()
+{
+    const TSourceWord* china = Word(QStringLiteral("中国"), QStringLiteral("zhong1 guo2"));
+    ASSERT_NE(china, nullptr);
+    EXPECT_EQ(china->fTrad, QStringLiteral("中國"));
+    EXPECT_EQ(china->fPinyin, QStringLiteral("Zhong1 guo2")); // proper noun: capital kept
+    EXPECT_EQ(china->fJyutping, QStringLiteral("zung1 gwok3"));
+    EXPECT_EQ(china->fJyutpingSource, TJyutpingSource::RimeWord);
+    EXPECT_GT(china->fFrequency, 0);
+
+    const TSourceWord* bank = Word(QStringLiteral("银行"), QStringLiteral("yin2 hang2"));
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->fJyutping, QStringLiteral("ngan4 hong4"));
+    EXPECT_GT(bank->fRank, 0);
+    EXPECT_LT(china->fRank, bank->fRank);
+}
+
+} // namespace
+
+TEST(InstalledSources, FactsAReaderKnows)
+{
+    CheckFilesAreRead();
+    CheckCharacters();
+    CheckCantonese();
+    CheckWords();
+}

@@ -1,0 +1,147 @@
+// Which Cantonese reading of a character goes with which Mandarin reading, learnt by aligning the
+// readings of words that both CC-CEDICT and the rime word list contain, syllable by syllable.
+
+#include "mkdata/model_context.h"
+
+#include <algorithm>
+
+namespace qv::mkdata {
+
+namespace {
+
+void CountWord(const TWordEntry& word, const std::vector<int>& jyutping, TPairCounts& counts)
+{
+    for (qsizetype i = 0; i < word.fTrad.size(); ++i) {
+        const int mandarin = word.fMandIds[size_t(i)];
+        if (mandarin == 0) {
+            continue;
+        }
+        const char32_t trad = word.fTrad[i];
+        const char32_t simp = word.fSimp[i];
+        if (IsModelChar(trad)) {
+            ++counts[PairKey(trad, mandarin, jyutping[size_t(i)])];
+        }
+        if (simp != trad && IsModelChar(simp)) {
+            ++counts[PairKey(simp, mandarin, jyutping[size_t(i)])];
+        }
+    }
+}
+
+int DistinctReadings(const TModelContext& context, const std::vector<qsizetype>& candidates)
+{
+    std::vector<const std::vector<int>*> readings;
+    for (const qsizetype i : candidates) {
+        const std::vector<int>& reading = context.fRimeCantIds[size_t(i)];
+        if (std::none_of(readings.begin(), readings.end(), [&](const auto* r) { return *r == reading; })) {
+            readings.push_back(&reading);
+        }
+    }
+    return int(readings.size());
+}
+
+// The character's paired reading: the candidate with the highest count above 0; -1 when none.
+template <typename TReadings, typename TCount> qsizetype BestPaired(const TReadings& readings, TCount count)
+{
+    qsizetype best = -1;
+    int bestCount = 0;
+    for (qsizetype i = 0; i < qsizetype(readings.size()); ++i) {
+        const int c = count(readings[size_t(i)]);
+        if (c > bestCount) {
+            best = i;
+            bestCount = c;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+qsizetype ChooseRimeWord(const TModelContext& context, const TWordEntry& word,
+                         const std::vector<qsizetype>& candidates, const TPairCounts& pairs, int* score)
+{
+    qsizetype best = candidates.empty() ? -1 : candidates.front();
+    int bestScore = -1;
+    for (const qsizetype candidate : candidates) {
+        const std::vector<int>& jyutping = context.fRimeCantIds[size_t(candidate)];
+        int total = 0;
+        for (qsizetype i = 0; i < word.fTrad.size() && i < qsizetype(jyutping.size()); ++i) {
+            const int mandarin = i < qsizetype(word.fMandIds.size()) ? word.fMandIds[size_t(i)] : 0;
+            if (mandarin != 0) {
+                total += pairs.value(PairKey(word.fTrad[i], mandarin, jyutping[size_t(i)]), 0);
+            }
+        }
+        if (total > bestScore) {
+            best = candidate;
+            bestScore = total;
+        }
+    }
+    if (score != nullptr) {
+        *score = bestScore;
+    }
+    return best;
+}
+
+TPairCounts CountReadingPairs(const TModelContext& context, TSourceModelStats& stats)
+{
+    // First the words that have one reading on each side; their alignment is certain.
+    TPairCounts certain;
+    std::vector<std::pair<const TWordEntry*, const std::vector<qsizetype>*>> ambiguous;
+    for (const TWordEntry& word : context.fWords) {
+        const std::vector<qsizetype>* candidates =
+            word.fAligned && word.fTrad.size() > 1 ? word.fRimeWords : nullptr;
+        if (candidates == nullptr) {
+            continue;
+        }
+        if (word.fReadingCount == 1 && DistinctReadings(context, *candidates) == 1) {
+            CountWord(word, context.fRimeCantIds[size_t(candidates->front())], certain);
+            ++stats.fAlignedWords;
+        } else {
+            ambiguous.emplace_back(&word, candidates);
+        }
+    }
+    // Then each reading of a word with several readings takes the rime reading that agrees best
+    // with what the certain words taught; a reading that agrees with none is not counted.
+    TPairCounts counts = certain;
+    for (const auto& [word, candidates] : ambiguous) {
+        int score = 0;
+        const qsizetype chosen = ChooseRimeWord(context, *word, *candidates, certain, &score);
+        if (score > 0) {
+            CountWord(*word, context.fRimeCantIds[size_t(chosen)], counts);
+            ++stats.fAlignedWords;
+        }
+    }
+    return counts;
+}
+
+void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, std::vector<TCharInfo>& chars,
+                       TSourceModelStats& stats)
+{
+    for (TCharInfo& info : chars) {
+        const auto count = [&](const QString& mandarin, const QString& cantonese) {
+            const int m = context.fMandIds.Find(mandarin);
+            const int c = context.fCantIds.Find(cantonese);
+            return m == 0 || c == 0 ? 0 : pairs.value(PairKey(info.fCode, m, c), 0);
+        };
+        for (TMandReading& mand : info.fMandarin) {
+            const qsizetype best = BestPaired(
+                info.fCantonese, [&](const TCantReading& c) { return count(mand.fPinyin, c.fJyutping); });
+            // With a single Cantonese reading there is nothing to guess.
+            mand.fCantoneseGuessed = best < 0 && info.fCantonese.size() > 1;
+            mand.fCantonese = info.HasCantonese()
+                                  ? info.fCantonese[size_t(std::max<qsizetype>(best, 0))].fJyutping
+                                  : QString();
+            stats.fLearntPairs += best >= 0 ? 1 : 0;
+            stats.fGuessedPairs += mand.fCantoneseGuessed ? 1 : 0;
+        }
+        for (TCantReading& cant : info.fCantonese) {
+            const qsizetype best = BestPaired(
+                info.fMandarin, [&](const TMandReading& m) { return count(m.fPinyin, cant.fJyutping); });
+            cant.fMandarinGuessed = best < 0 && info.fMandarin.size() > 1;
+            cant.fMandarin = info.fMandarin.empty()
+                                 ? QString()
+                                 : info.fMandarin[size_t(std::max<qsizetype>(best, 0))].fPinyin;
+        }
+    }
+}
+
+} // namespace qv::mkdata
