@@ -1,11 +1,12 @@
 // Sort-index building and look-ups over a generated dictionary of 120,000 entries.
 
 #include "core/dictionary/dictionary.h"
-#include "core/dictionary/dictionary_settings.h"
+#include "core/settings/options.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <array>
 #include <random>
@@ -34,6 +35,7 @@ const std::array<const char*, 24> Words = {
     "abbr. for", "surname Li", "to write", "east", "west"};
 
 struct TGenerated {
+    QTemporaryDir SettingsDir;  // default settings, away from the user's own
     TDictionary Dict;
     std::vector<QString> LookupChars;
     std::vector<QString> LookupMand;
@@ -68,6 +70,7 @@ TGenerated& Generated()
 {
     static TGenerated* generated = [] {
         auto* g = new TGenerated;
+        SetOptionsFolders({g->SettingsDir.path(), g->SettingsDir.path(), g->SettingsDir.path()});
         std::mt19937 rng(20240611);
         std::discrete_distribution<int> lengths({0, 12, 58, 17, 13});
         std::vector<int> ranks(EntryCount);

@@ -250,6 +250,12 @@ public:
     [[nodiscard]] int GetImportWordID(const QString& Simp, const QString& Trad, const QString& Mand,
                                       const QString& Cant);
     [[nodiscard]] QString GetDefCoreWideText(int DefID);
+    // Counts, for the words of the list (reading layout: characters, romanization, definition),
+    // the entries found with their reading in each of the schemes 1, 2, 21, 22, 24, 26; a single
+    // best scheme sets RomScheme and CharSet of SourceInfo (and Def1LangID, from the language
+    // whose definitions hold most of the words' definitions). Returns the best count, 0 when tied.
+    int DetectSourceDetails(const TWordInfoArray& WordList, int WordCount, bool Simplified,
+                            TConvertDetails& SourceInfo);
     // Compares the characters of a word with a text as UTF-16 code units (at most 10 characters;
     // a text sorts before every longer text that begins with it): negative, 0 or positive.
     [[nodiscard]] int CompareChinese(int WordID, bool Simplified, QStringView Text) const;

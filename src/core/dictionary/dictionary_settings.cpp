@@ -1,23 +1,18 @@
 #include "core/dictionary/dictionary_settings.h"
 
-namespace qv {
+#include "core/settings/options.h"
 
-namespace {
-TDictSettings& SettingsInForce()
-{
-    static TDictSettings settings;
-    return settings;
-}
-} // namespace
+namespace qv {
 
 TDictSettings CurrentDictSettings()
 {
-    return SettingsInForce();
-}
-
-void SetDictSettings(const TDictSettings& settings)
-{
-    SettingsInForce() = settings;
+    const TQVOptions& options = Options();
+    TDictSettings settings;
+    settings.YiBuTones = options.YiBuTones();
+    settings.UserDefFlag1Char = options.UserDefFlag1Char();
+    settings.UserDefFlag2Char = options.UserDefFlag2Char();
+    settings.LastCantRomScheme = options.LastCantRomScheme();
+    return settings;
 }
 
 } // namespace qv

@@ -8,16 +8,13 @@
 namespace qv {
 
 struct TDictSettings {
-    int YiBuTones = 1;             // 0 raw readings, 1 changed tones of 一/不, 2 dictionary tones
-    QString UserDefFlag1Char = QStringLiteral("1");  // display marks of the definition user flags
-    QString UserDefFlag2Char = QStringLiteral("2");
-    int LastCantRomScheme = 21;    // the Cantonese scheme last used (orders the Cantonese index)
+    int YiBuTones = 1;           // 0 raw readings, 1 changed tones of 一/不, 2 dictionary tones
+    QString UserDefFlag1Char;    // display marks of the definition user flags
+    QString UserDefFlag2Char;
+    int LastCantRomScheme = 21;  // the Cantonese scheme last used (orders the Cantonese index)
 };
 
-// The values in force now.
+// The values in force now, read from the settings object.
 TDictSettings CurrentDictSettings();
-
-// Replaces the values in force (the program's start-up and tests).
-void SetDictSettings(const TDictSettings& settings);
 
 } // namespace qv

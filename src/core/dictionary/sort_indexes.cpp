@@ -88,6 +88,12 @@ void TDictionary::BuildChinIndex(TChinSortOrders Index)
     case cdxTraditional:
         BuildChineseOrder(order, Index == cdxSimplified);
         break;
+    case cdxMandarin:
+        BuildMandarinOrder(order);
+        break;
+    case cdxCantonese:
+        BuildCantoneseOrder(order);
+        break;
     case cdxFrequency:
         BuildFrequencyOrder(order);
         break;

@@ -13,6 +13,10 @@ using namespace Qt::StringLiterals;
 using test::AddDef;
 using test::AddWord;
 
+// Registered once for the whole test program.
+[[maybe_unused]] const auto* const SettingsEnvironment =
+    ::testing::AddGlobalTestEnvironment(new test::TSettingsEnvironment);
+
 TEST(DictionaryBlock, WordRecordRoundTripsAndMarksEmptyTexts)
 {
     TDictionary dict;
@@ -180,6 +184,11 @@ TEST(DictionaryBlock, DefinitionRecordsBelongToTheWordBeforeThem)
     EXPECT_EQ(dict.GetDefParentWordID(3), 2);
     EXPECT_TRUE(dict.GetDef_UserFlag2(1));
     EXPECT_EQ(dict.GetDef_FlagsText(1, true), u"U2");
+    {
+        test::TTestSettings settings;
+        Options().SetUserDefFlag2Char(u"★"_s);
+        EXPECT_EQ(dict.GetDef_FlagsText(1, false), u"U★");
+    }
 
     TDefsDataArray defs;
     dict.GetWordDefsDataArray(defs, 1, 0, false);

@@ -2,7 +2,6 @@
 
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_fixture.h"
-#include "core/dictionary/dictionary_settings.h"
 
 #include "core/romanization/rom_collation.h"
 
@@ -18,22 +17,8 @@ using test::AddWord;
 
 class RomIndexes : public ::testing::Test {
 protected:
-    void SetUp() override { saved = CurrentDictSettings(); }
-    void TearDown() override { SetDictSettings(saved); }
-
-    void SetYiBu(int Mode)
-    {
-        TDictSettings settings = CurrentDictSettings();
-        settings.YiBuTones = Mode;
-        SetDictSettings(settings);
-    }
-
-    void SetCantScheme(int Scheme)
-    {
-        TDictSettings settings = CurrentDictSettings();
-        settings.LastCantRomScheme = Scheme;
-        SetDictSettings(settings);
-    }
+    void SetYiBu(int Mode) { Options().SetYiBuTones(Mode); }
+    void SetCantScheme(int Scheme) { Options().SetLastCantRomScheme(Scheme); }
 
     QStringList Order(TDictionary& Dict, TChinSortOrders Index)
     {
@@ -48,7 +33,7 @@ protected:
         return texts;
     }
 
-    TDictSettings saved;
+    test::TTestSettings settings;
 };
 
 TEST_F(RomIndexes, ReadingsInDisplaySchemes)
