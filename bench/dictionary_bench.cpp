@@ -3,12 +3,10 @@
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QString>
 #include <QTemporaryDir>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <random>
 #include <vector>
 
@@ -21,21 +19,23 @@ constexpr int LookupCount = 100000;
 
 // Toneless Mandarin and Cantonese syllables to build readings from.
 const std::array<const char*, 60> MandSyllables = {
-    "a", "ai", "an", "ba", "bai", "ban", "bei", "bu", "cai", "chang", "chi", "chu", "da", "de", "di",
-    "dong", "fa", "fang", "gao", "ge", "gong", "guo", "hao", "he", "hua", "ji", "jia", "jian", "jing", "ke",
-    "lai", "li", "lu", "lv", "ma", "mei", "min", "nv", "ren", "shang", "sheng", "shi", "shui", "tian", "wei",
-    "wen", "xi", "xiang", "xin", "xue", "yi", "you", "yu", "zai", "zhang", "zhe", "zhong", "zi", "zuo", "er"};
+    "a",   "ai",  "an",  "ba",    "bai",   "ban",  "bei",   "bu",   "cai",   "chang", "chi", "chu",
+    "da",  "de",  "di",  "dong",  "fa",    "fang", "gao",   "ge",   "gong",  "guo",   "hao", "he",
+    "hua", "ji",  "jia", "jian",  "jing",  "ke",   "lai",   "li",   "lu",    "lv",    "ma",  "mei",
+    "min", "nv",  "ren", "shang", "sheng", "shi",  "shui",  "tian", "wei",   "wen",   "xi",  "xiang",
+    "xin", "xue", "yi",  "you",   "yu",    "zai",  "zhang", "zhe",  "zhong", "zi",    "zuo", "er"};
 const std::array<const char*, 40> CantSyllables = {
-    "a", "baak", "bat", "chan", "cheung", "chi", "dai", "dak", "deui", "fa", "faat", "gam", "gwok", "hai",
-    "hou", "jung", "ga", "gin", "haak", "hok", "kei", "lei", "leung", "lok", "ma", "mat", "mou", "ngo",
-    "nei", "sam", "saang", "seung", "si", "sik", "tin", "wa", "wai", "yan", "yat", "yeung"};
+    "a",     "baak",  "bat",   "chan", "cheung", "chi",  "dai", "dak", "deui", "fa",
+    "faat",  "gam",   "gwok",  "hai",  "hou",    "jung", "ga",  "gin", "haak", "hok",
+    "kei",   "lei",   "leung", "lok",  "ma",     "mat",  "mou", "ngo", "nei",  "sam",
+    "saang", "seung", "si",    "sik",  "tin",    "wa",   "wai", "yan", "yat",  "yeung"};
 const std::array<const char*, 24> Words = {
-    "to go", "the capital", "a cat", "(lit.) small", "big", "person", "country", "middle", "water",
-    "to eat", "to be good", "fire", "mountain", "river", "sky", "book", "to learn", "school", "friend",
-    "abbr. for", "surname Li", "to write", "east", "west"};
+    "to go",    "the capital", "a cat",      "(lit.) small", "big",        "person",   "country", "middle",
+    "water",    "to eat",      "to be good", "fire",         "mountain",   "river",    "sky",     "book",
+    "to learn", "school",      "friend",     "abbr. for",    "surname Li", "to write", "east",    "west"};
 
 struct TGenerated {
-    QTemporaryDir SettingsDir;  // default settings, away from the user's own
+    QTemporaryDir SettingsDir; // default settings, away from the user's own
     TDictionary Dict;
     std::vector<QString> LookupChars;
     std::vector<QString> LookupMand;
@@ -138,16 +138,21 @@ void BM_BuildSortIndex(benchmark::State& State)
                               "rank"}[std::size_t(index)]);
 }
 BENCHMARK(BM_BuildSortIndex)
-    ->Arg(cdxRank)->Arg(cdxSimplified)->Arg(cdxTraditional)->Arg(cdxMandarin)->Arg(cdxCantonese)
-    ->Arg(cdxFrequency)->Unit(benchmark::kMillisecond);
+    ->Arg(cdxRank)
+    ->Arg(cdxSimplified)
+    ->Arg(cdxTraditional)
+    ->Arg(cdxMandarin)
+    ->Arg(cdxCantonese)
+    ->Arg(cdxFrequency)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BuildAllWordIndexes(benchmark::State& State)
 {
     TDictionary& dict = Generated().Dict;
     for (auto _ : State) {
         dict.InvalidateChinSortIndexes();
-        for (TChinSortOrders index : {cdxRank, cdxSimplified, cdxTraditional, cdxMandarin, cdxCantonese, cdxLevel,
-                                      cdxFrequency})
+        for (TChinSortOrders index :
+             {cdxRank, cdxSimplified, cdxTraditional, cdxMandarin, cdxCantonese, cdxLevel, cdxFrequency})
             dict.ActivateSortIndex(index);
     }
 }
@@ -163,7 +168,11 @@ void BM_BuildDefinitionIndexes(benchmark::State& State)
     }
     State.SetLabel(std::array{"block", "alpha", "rank"}[std::size_t(order)]);
 }
-BENCHMARK(BM_BuildDefinitionIndexes)->Arg(ddxNone)->Arg(ddxAlpha)->Arg(ddxRank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDefinitionIndexes)
+    ->Arg(ddxNone)
+    ->Arg(ddxAlpha)
+    ->Arg(ddxRank)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LookupByCharacters(benchmark::State& State)
 {
@@ -173,7 +182,8 @@ void BM_LookupByCharacters(benchmark::State& State)
     for (auto _ : State) {
         int found = 0;
         for (int i = 0; i < LookupCount; ++i)
-            found += g.Dict.GetChinDictIDs(g.LookupChars[std::size_t(i) % g.LookupChars.size()], cdxSimplified, positions);
+            found += g.Dict.GetChinDictIDs(g.LookupChars[std::size_t(i) % g.LookupChars.size()],
+                                           cdxSimplified, positions);
         benchmark::DoNotOptimize(found);
     }
     State.SetItemsProcessed(State.iterations() * LookupCount);
@@ -206,7 +216,8 @@ void BM_LookupByDisplayedReading(benchmark::State& State)
     for (std::size_t k = 0; k < g.LookupChars.size(); ++k) {
         int position = 0;
         g.Dict.FindFirstChinRom(g.LookupChars[k], g.LookupMand[k], true, true, position);
-        displayed.push_back(g.Dict.GetChinWord_Mandarin(g.Dict.GetWordIDFromIndex(position, cdxSimplified), 2));
+        displayed.push_back(
+            g.Dict.GetChinWord_Mandarin(g.Dict.GetWordIDFromIndex(position, cdxSimplified), 2));
     }
     for (auto _ : State) {
         int found = 0;

@@ -1,7 +1,6 @@
 #include "core/dictionary/def_core_text.h"
 
 #include <QStringView>
-
 #include <array>
 
 namespace qv {
@@ -11,22 +10,32 @@ namespace {
 QChar OpeningOf(QChar Close)
 {
     switch (Close.unicode()) {
-    case u')': return u'(';
-    case u'>': return u'<';
-    case u']': return u'[';
-    case u'}': return u'{';
-    default: return QChar();
+    case u')':
+        return u'(';
+    case u'>':
+        return u'<';
+    case u']':
+        return u'[';
+    case u'}':
+        return u'{';
+    default:
+        return QChar();
     }
 }
 
 QChar ClosingOf(QChar Open)
 {
     switch (Open.unicode()) {
-    case u'(': return u')';
-    case u'<': return u'>';
-    case u'[': return u']';
-    case u'{': return u'}';
-    default: return QChar();
+    case u'(':
+        return u')';
+    case u'<':
+        return u'>';
+    case u'[':
+        return u']';
+    case u'{':
+        return u'}';
+    default:
+        return QChar();
     }
 }
 
@@ -91,8 +100,7 @@ QString CutLeadingPart(const QString& Text)
     return (cut ? Text.mid(i) : Text).trimmed();
 }
 
-template <std::size_t N>
-bool StripFirstOf(QString& Text, const std::array<QStringView, N>& Phrases)
+template <std::size_t N> bool StripFirstOf(QString& Text, const std::array<QStringView, N>& Phrases)
 {
     for (QStringView phrase : Phrases) {
         if (Text.startsWith(phrase, Qt::CaseInsensitive)) {
@@ -106,18 +114,19 @@ bool StripFirstOf(QString& Text, const std::array<QStringView, N>& Phrases)
 void StripLeadingWords(QString& Text, TDefCorrectLang Lang)
 {
     if (Lang == TDefCorrectLang::dclEnglish) {
-        if (Text.startsWith(u"to the ", Qt::CaseInsensitive) || Text.startsWith(u"to and ", Qt::CaseInsensitive))
+        if (Text.startsWith(u"to the ", Qt::CaseInsensitive) ||
+            Text.startsWith(u"to and ", Qt::CaseInsensitive))
             return;
         static constexpr std::array<QStringView, 11> first = {
             u"to be the ", u"abbr. for ", u"abbr. to ", u"abbr. of ", u"surname ", u"to be a ",
-            u"to be ", u"abbr. ", u"abbr: ", u"be a ", u"the "};
+            u"to be ",     u"abbr. ",     u"abbr: ",    u"be a ",     u"the "};
         static constexpr std::array<QStringView, 4> second = {u"to ", u"an ", u"be ", u"a "};
         if (!StripFirstOf(Text, first))
             StripFirstOf(Text, second);
     } else if (Lang == TDefCorrectLang::dclGerman) {
         static constexpr std::array<QStringView, 15> first = {
             u"jemanden ", u"jemandem ", u"jemand ", u"etwas ", u"jmdn. ", u"sich ", u"etw. ", u"eine ",
-            u"jmd. ", u"jmdn ", u"die ", u"ein ", u"das ", u"der ", u"den "};
+            u"jmd. ",     u"jmdn ",     u"die ",    u"ein ",   u"das ",   u"der ",  u"den "};
         static constexpr std::array<QStringView, 4> second = {u"etw ", u"jmd ", u"jm. ", u"jm "};
         if (!StripFirstOf(Text, first))
             StripFirstOf(Text, second);

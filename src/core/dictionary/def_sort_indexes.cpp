@@ -7,7 +7,6 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QLocale>
-
 #include <algorithm>
 
 namespace qv {
@@ -54,7 +53,8 @@ void TDictionary::BuildDefsIndex(int LangID, TDefsSortOrders Order)
     if (Order == ddxRank) {
         std::vector<std::uint32_t> keys(std::size_t(DefsMainIndex.RecordCount) + 1, 0);
         for (int id : ids)
-            keys[std::size_t(id)] = std::uint32_t(DefRankFromStartByte(DefsMainIndex.Records[std::size_t(id)].StartByte));
+            keys[std::size_t(id)] =
+                std::uint32_t(DefRankFromStartByte(DefsMainIndex.Records[std::size_t(id)].StartByte));
         RadixSortByKey32(ids, keys);
     } else if (Order == ddxAlpha) {
         // Sort keys of the user's locale, case-sensitive; equal cores end in no defined order.

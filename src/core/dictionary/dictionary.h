@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,7 +37,7 @@ public:
     void CleanLoadedDefs();
 
     [[nodiscard]] int ByteCapacity() const { return int(DictData.size()); }
-    void SetByteCapacity(int Capacity);  // never below BytesUsed
+    void SetByteCapacity(int Capacity); // never below BytesUsed
     [[nodiscard]] int BytesUsed() const { return fBytesUsed; }
     // The used part of the block, and its replacement by loaded bytes (main indexes emptied,
     // sort indexes invalidated; the caller cleans and indexes the block next).
@@ -100,9 +99,9 @@ public:
     void SetChinWord_UserAmended(int WordID, bool Value);
     void SetChinWord_Imported(int WordID, bool Value);
 
-    [[nodiscard]] int GetChinWord_SimpLength(int WordID) const;  // characters
+    [[nodiscard]] int GetChinWord_SimpLength(int WordID) const; // characters
     [[nodiscard]] int GetChinWord_TradLength(int WordID) const;
-    [[nodiscard]] int GetChinWord_MandLength(int WordID) const;  // bytes
+    [[nodiscard]] int GetChinWord_MandLength(int WordID) const; // bytes
     [[nodiscard]] int GetChinWord_CantLength(int WordID) const;
     [[nodiscard]] int GetChinWord_TotalLength(int WordID) const; // bytes of the whole entry
     [[nodiscard]] bool GetChinWord_SimpTradEqual(int WordID) const;
@@ -237,13 +236,12 @@ public:
     int GetChinDictIDs(QStringView ChinText, TChinSortOrders Index, std::vector<int>& FoundIDS);
     [[nodiscard]] int GetChinWordFirstID(QStringView Simplified, QStringView Traditional,
                                          const QString& Mandarin, const QString& Cantonese);
-    bool FindFirstChinRom(QStringView Chinese, const QString& Romanization, bool Simplified,
-                          bool Mandarin, int& MatchedSortID);
+    bool FindFirstChinRom(QStringView Chinese, const QString& Romanization, bool Simplified, bool Mandarin,
+                          int& MatchedSortID);
     bool FindFirstChinRom(QStringView Chinese, const QString& RomText, int Scheme, bool Simplified,
                           int& MatchedSortID);
-    [[nodiscard]] int FindDictID(QStringView MainChinese, QStringView SubChinese,
-                                 const QString& RomRawString, bool Simplified, bool Mandarin,
-                                 const QString& POSAbb, bool PreferInitCaps);
+    [[nodiscard]] int FindDictID(QStringView MainChinese, QStringView SubChinese, const QString& RomRawString,
+                                 bool Simplified, bool Mandarin, const QString& POSAbb, bool PreferInitCaps);
     [[nodiscard]] int GetMatchingWordID(QStringView Simp, QStringView Trad, const QString& Mand,
                                         const QString& Cant);
     [[nodiscard]] int GetChinWordLastIDWritten();
@@ -261,8 +259,8 @@ public:
     [[nodiscard]] int CompareChinese(int WordID, bool Simplified, QStringView Text) const;
 
     // ---- Name and known-word lists, owned by the dictionary and saved with it ----
-    QStringList LanguageList;  // "name=id", first the main, then the sub definition language
-    QStringList POSList;       // "Full text (short)=id"
+    QStringList LanguageList; // "name=id", first the main, then the sub definition language
+    QStringList POSList;      // "Full text (short)=id"
     QStringList CategoryList;
     QStringList MandKnownList; // sorted, case-sensitive, no duplicates
     QStringList CantKnownList;
@@ -318,8 +316,7 @@ private:
     [[nodiscard]] TChinSortIndex& UsableChinIndex(TChinSortOrders Index);
 
     [[nodiscard]] bool KnownIn(const QStringList& List, const QString& Chinese, const QString& Raw) const;
-    void SetKnownIn(QStringList& List, bool& Changed, const QString& Chinese, const QString& Raw,
-                    bool Value);
+    void SetKnownIn(QStringList& List, bool& Changed, const QString& Chinese, const QString& Raw, bool Value);
 
     bool fSaved = false;
     TChinSortIndexArray fChinSortIndexes;

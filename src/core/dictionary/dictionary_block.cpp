@@ -3,7 +3,6 @@
 #include "core/dictionary/dictionary.h"
 
 #include <QtEndian>
-
 #include <algorithm>
 #include <cstring>
 
@@ -215,8 +214,8 @@ int TDictionary::AppendWordRecord(const TChinWordData& Data)
     const QString trad = ChineseCut(Data.Traditional);
     const QByteArray mand = Utf8Cut(Data.Mandarin, DictMaxRomBytes);
     const QByteArray cant = Utf8Cut(Data.Cantonese, DictMaxRomBytes);
-    const int length = 4 + WordFixedBytes + 2 * (int(simp.size()) + 1) + 2 * (int(trad.size()) + 1)
-                       + int(mand.size()) + 1 + int(cant.size()) + 1;
+    const int length = 4 + WordFixedBytes + 2 * (int(simp.size()) + 1) + 2 * (int(trad.size()) + 1) +
+                       int(mand.size()) + 1 + int(cant.size()) + 1;
     const int recordBytes = Align4(length);
     GrowFor(recordBytes);
 
@@ -310,7 +309,7 @@ bool TDictionary::CompactBlock(bool TrimToExactSize)
         write += 4;
     }
     const bool moved = write != end;
-    const int tail = fBytesUsed - end;  // bytes of a damaged block past the last whole word
+    const int tail = fBytesUsed - end; // bytes of a damaged block past the last whole word
     if (moved && tail > 0)
         std::memmove(DictData.data() + write, DictData.data() + end, std::size_t(tail));
     fBytesUsed = write + tail;

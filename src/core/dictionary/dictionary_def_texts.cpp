@@ -17,7 +17,8 @@ bool IsSelected(const QString& SelDefs, int Position)
 } // namespace
 
 QString TDictionary::ExtractCWDefs(int WordID, int LanguageID, bool IncludeHTMLTags, const QString& SelDefs,
-                                   int MaxDefCount, bool IncludeNotes, int PartOfSpeechID, bool SelDefsOnly) const
+                                   int MaxDefCount, bool IncludeNotes, int PartOfSpeechID,
+                                   bool SelDefsOnly) const
 {
     std::vector<int> defs;
     ForEachWordDef(WordID, [&](int start) {

@@ -155,27 +155,97 @@ void TDictionary::GetWordDefsDataArray(TDefsDataArray& ChinWordDefsData, int Chi
     });
 }
 
-int TDictionary::GetDefRank(int DefID) { const auto* r = DefRec(DefID); return r ? DefRankFromStartByte(r->StartByte) : -1; }
-int TDictionary::GetDefFreq(int DefID) { const auto* r = DefRec(DefID); return r ? DefFreqFromStartByte(r->StartByte) : -1; }
-int TDictionary::GetDefLang(int DefID) { const auto* r = DefRec(DefID); return r ? DefLangFromStartByte(r->StartByte) : 255; }
-int TDictionary::GetDefLevel(int DefID) { const auto* r = DefRec(DefID); return r ? DefLevelFromStartByte(r->StartByte) : 255; }
-int TDictionary::GetDefPOSID(int DefID) { const auto* r = DefRec(DefID); return r ? DefPOSIDFromStartByte(r->StartByte) : 0; }
-int TDictionary::GetDefCatID(int DefID) { const auto* r = DefRec(DefID); return r ? DefCatIDFromStartByte(r->StartByte) : 0; }
-int TDictionary::GetDefFlags(int DefID) { const auto* r = DefRec(DefID); return r ? DefFlagsFromStartByte(r->StartByte) : 255; }
-void TDictionary::SetDefRank(int DefID, int Value) { SetDefField(DefID, RankOffset, Value); }
-void TDictionary::SetDefFreq(int DefID, int Value) { SetDefField(DefID, FreqOffset, Value); }
-void TDictionary::SetDefLevel(int DefID, int Value) { SetDefField(DefID, LevelOffset, Value); }
-void TDictionary::SetDefPOSID(int DefID, int Value) { SetDefField(DefID, POSOffset, Value); }
-void TDictionary::SetDefCatID(int DefID, int Value) { SetDefField(DefID, CatOffset, Value); }
-void TDictionary::SetDefFlags(int DefID, int Value) { SetDefField(DefID, FlagsOffset, Value); }
-bool TDictionary::GetDef_UserAmended(int DefID) { return GetDefIsValid(DefID) && (GetDefFlags(DefID) & Def_UserAmended); }
-bool TDictionary::GetDef_Imported(int DefID) { return GetDefIsValid(DefID) && (GetDefFlags(DefID) & Def_Imported); }
-bool TDictionary::GetDef_UserFlag1(int DefID) { return GetDefIsValid(DefID) && (GetDefFlags(DefID) & Def_UserFlag1); }
-bool TDictionary::GetDef_UserFlag2(int DefID) { return GetDefIsValid(DefID) && (GetDefFlags(DefID) & Def_UserFlag2); }
-void TDictionary::SetDef_UserAmended(int DefID, bool Value) { SetDefFlag(DefID, Def_UserAmended, Value); }
-void TDictionary::SetDef_Imported(int DefID, bool Value) { SetDefFlag(DefID, Def_Imported, Value); }
-void TDictionary::SetDef_UserFlag1(int DefID, bool Value) { SetDefFlag(DefID, Def_UserFlag1, Value); }
-void TDictionary::SetDef_UserFlag2(int DefID, bool Value) { SetDefFlag(DefID, Def_UserFlag2, Value); }
+int TDictionary::GetDefRank(int DefID)
+{
+    const auto* r = DefRec(DefID);
+    return r ? DefRankFromStartByte(r->StartByte) : -1;
+}
+int TDictionary::GetDefFreq(int DefID)
+{
+    const auto* r = DefRec(DefID);
+    return r ? DefFreqFromStartByte(r->StartByte) : -1;
+}
+int TDictionary::GetDefLang(int DefID)
+{
+    const auto* r = DefRec(DefID);
+    return r ? DefLangFromStartByte(r->StartByte) : 255;
+}
+int TDictionary::GetDefLevel(int DefID)
+{
+    const auto* r = DefRec(DefID);
+    return r ? DefLevelFromStartByte(r->StartByte) : 255;
+}
+int TDictionary::GetDefPOSID(int DefID)
+{
+    const auto* r = DefRec(DefID);
+    return r ? DefPOSIDFromStartByte(r->StartByte) : 0;
+}
+int TDictionary::GetDefCatID(int DefID)
+{
+    const auto* r = DefRec(DefID);
+    return r ? DefCatIDFromStartByte(r->StartByte) : 0;
+}
+int TDictionary::GetDefFlags(int DefID)
+{
+    const auto* r = DefRec(DefID);
+    return r ? DefFlagsFromStartByte(r->StartByte) : 255;
+}
+void TDictionary::SetDefRank(int DefID, int Value)
+{
+    SetDefField(DefID, RankOffset, Value);
+}
+void TDictionary::SetDefFreq(int DefID, int Value)
+{
+    SetDefField(DefID, FreqOffset, Value);
+}
+void TDictionary::SetDefLevel(int DefID, int Value)
+{
+    SetDefField(DefID, LevelOffset, Value);
+}
+void TDictionary::SetDefPOSID(int DefID, int Value)
+{
+    SetDefField(DefID, POSOffset, Value);
+}
+void TDictionary::SetDefCatID(int DefID, int Value)
+{
+    SetDefField(DefID, CatOffset, Value);
+}
+void TDictionary::SetDefFlags(int DefID, int Value)
+{
+    SetDefField(DefID, FlagsOffset, Value);
+}
+bool TDictionary::GetDef_UserAmended(int DefID)
+{
+    return GetDefIsValid(DefID) && (GetDefFlags(DefID) & Def_UserAmended);
+}
+bool TDictionary::GetDef_Imported(int DefID)
+{
+    return GetDefIsValid(DefID) && (GetDefFlags(DefID) & Def_Imported);
+}
+bool TDictionary::GetDef_UserFlag1(int DefID)
+{
+    return GetDefIsValid(DefID) && (GetDefFlags(DefID) & Def_UserFlag1);
+}
+bool TDictionary::GetDef_UserFlag2(int DefID)
+{
+    return GetDefIsValid(DefID) && (GetDefFlags(DefID) & Def_UserFlag2);
+}
+void TDictionary::SetDef_UserAmended(int DefID, bool Value)
+{
+    SetDefFlag(DefID, Def_UserAmended, Value);
+}
+void TDictionary::SetDef_Imported(int DefID, bool Value)
+{
+    SetDefFlag(DefID, Def_Imported, Value);
+}
+void TDictionary::SetDef_UserFlag1(int DefID, bool Value)
+{
+    SetDefFlag(DefID, Def_UserFlag1, Value);
+}
+void TDictionary::SetDef_UserFlag2(int DefID, bool Value)
+{
+    SetDefFlag(DefID, Def_UserFlag2, Value);
+}
 
 QString TDictionary::GetDefText(int DefID)
 {
@@ -190,13 +260,26 @@ QString TDictionary::GetDefNotes(int DefID)
     const TDefIndexRec* rec = DefRec(DefID);
     if (rec == nullptr)
         return QString();
-    return QString::fromUtf8(BytesAt(qint64(rec->StartByte) + DefFixedBytes + rec->TextLength + 1, rec->NotesLength));
+    return QString::fromUtf8(
+        BytesAt(qint64(rec->StartByte) + DefFixedBytes + rec->TextLength + 1, rec->NotesLength));
 }
 
-QString TDictionary::GetDef_POSFullText(int DefID) { return CPIDToFullText(GetDefPOSID(DefID), POSList); }
-QString TDictionary::GetDef_POSShortText(int DefID) { return CPIDToShortText(GetDefPOSID(DefID), POSList); }
-QString TDictionary::GetDef_CatFullText(int DefID) { return CPIDToFullText(GetDefCatID(DefID), CategoryList); }
-QString TDictionary::GetDef_CatShortText(int DefID) { return CPIDToShortText(GetDefCatID(DefID), CategoryList); }
+QString TDictionary::GetDef_POSFullText(int DefID)
+{
+    return CPIDToFullText(GetDefPOSID(DefID), POSList);
+}
+QString TDictionary::GetDef_POSShortText(int DefID)
+{
+    return CPIDToShortText(GetDefPOSID(DefID), POSList);
+}
+QString TDictionary::GetDef_CatFullText(int DefID)
+{
+    return CPIDToFullText(GetDefCatID(DefID), CategoryList);
+}
+QString TDictionary::GetDef_CatShortText(int DefID)
+{
+    return CPIDToShortText(GetDefCatID(DefID), CategoryList);
+}
 
 QString TDictionary::GetDef_FlagsText(int DefID, bool ForExport)
 {
@@ -246,7 +329,7 @@ int TDictionary::GetDefParentWordID(int DefID)
     const auto last = words.begin() + 1 + ChinMainIndex.RecordCount;
     auto it = std::lower_bound(first, last, wordStart,
                                [](const TChinIndexRec& r, int start) { return r.StartByte < start; });
-    if (it == last || it->StartByte != wordStart)  // rewritten entries break the block order
+    if (it == last || it->StartByte != wordStart) // rewritten entries break the block order
         it = std::find_if(first, last, [&](const TChinIndexRec& r) { return r.StartByte == wordStart; });
     return it == last ? 0 : int(it - words.begin());
 }

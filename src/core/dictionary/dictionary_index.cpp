@@ -4,7 +4,6 @@
 #include "core/dictionary/dictionary.h"
 
 #include <QSet>
-
 #include <algorithm>
 #include <cstring>
 
@@ -17,7 +16,7 @@ namespace {
 constexpr int WordMinWords = 6;
 constexpr int DefMinWords = 5;
 constexpr int DefTextScanLimit = DictMaxDefTextBytes + 1;
-constexpr int NotesScanLimit = DictMaxNotesBytes + 2;  // notes of up to 1,000 bytes are read
+constexpr int NotesScanLimit = DictMaxNotesBytes + 2; // notes of up to 1,000 bytes are read
 
 } // namespace
 
@@ -27,7 +26,8 @@ void TDictionary::CreateMainIndexes(int ChineseWordCount, int DefsCount)
     BuildMainIndexes(ChineseWordCount, DefsCount);
 }
 
-void TDictionary::ScanBlock(const std::function<void(int)>& OnWord, const std::function<void(int)>& OnDef) const
+void TDictionary::ScanBlock(const std::function<void(int)>& OnWord,
+                            const std::function<void(int)>& OnDef) const
 {
     const int end = UsedWordsEnd();
     for (int pos = 0; pos < end;) {
@@ -76,13 +76,14 @@ TChinIndexRec TDictionary::ReadChinIndexRec(int StartByte) const
     rec.StartByte = StartByte;
     const int simp = TerminatedLength(qint64(StartByte) + WordFixedBytes, 2 * (DictMaxChineseChars + 1), 2);
     const int tradOffset = WordFixedBytes + 2 * (simp + 1);
-    const int trad = simp < 0 ? -1 : TerminatedLength(qint64(StartByte) + tradOffset, 2 * (DictMaxChineseChars + 1), 2);
+    const int trad =
+        simp < 0 ? -1 : TerminatedLength(qint64(StartByte) + tradOffset, 2 * (DictMaxChineseChars + 1), 2);
     const int mandOffset = tradOffset + 2 * (trad + 1);
     const int mand = trad < 0 ? -1 : TerminatedLength(qint64(StartByte) + mandOffset, DictMaxRomBytes + 1, 1);
     const int cantOffset = mandOffset + mand + 1;
     const int cant = mand < 0 ? -1 : TerminatedLength(qint64(StartByte) + cantOffset, DictMaxRomBytes + 1, 1);
     if (cant < 0)
-        return rec;  // a text without terminator: all offsets stay 0 and every text reads empty
+        return rec; // a text without terminator: all offsets stay 0 and every text reads empty
     rec.TradOffset = std::uint8_t(tradOffset);
     rec.MandOffset = std::uint8_t(mandOffset);
     rec.CantOffset = std::uint8_t(cantOffset);

@@ -39,7 +39,8 @@ bool TDictionary::KnownIn(const QStringList& List, const QString& Chinese, const
 {
     if (Chinese.isEmpty())
         return false;
-    return SortedContains(List, Chinese) || (!Raw.isEmpty() && SortedContains(List, QualifiedLine(Chinese, Raw)));
+    return SortedContains(List, Chinese) ||
+           (!Raw.isEmpty() && SortedContains(List, QualifiedLine(Chinese, Raw)));
 }
 
 void TDictionary::SetKnownIn(QStringList& List, bool& Changed, const QString& Chinese, const QString& Raw,

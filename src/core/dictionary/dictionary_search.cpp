@@ -74,7 +74,8 @@ int TDictionary::GetChinDictIDs(QStringView ChinText, TChinSortOrders Index, std
     const bool simplified = Index != cdxTraditional;
     const TChinSortIndex& index = fChinSortIndexes[CharIndex(simplified)];
     const int last = std::min(ChinMainIndex.RecordCount, int(index.Items.size()) - 1);
-    for (int p = position; p <= last && CompareChinese(index.Items[std::size_t(p)], simplified, ChinText) == 0; ++p)
+    for (int p = position;
+         p <= last && CompareChinese(index.Items[std::size_t(p)], simplified, ChinText) == 0; ++p)
         FoundIDS.push_back(p);
     return int(FoundIDS.size());
 }
@@ -139,13 +140,15 @@ int TDictionary::FindDictID(QStringView MainChinese, QStringView SubChinese, con
 
 // The entry equal in all four texts. Entries written since the index was built are not in it
 // at their place, so a miss in the index is checked against every entry, newest first.
-int TDictionary::GetMatchingWordID(QStringView Simp, QStringView Trad, const QString& Mand, const QString& Cant)
+int TDictionary::GetMatchingWordID(QStringView Simp, QStringView Trad, const QString& Mand,
+                                   const QString& Cant)
 {
     const QByteArray mand = Mand.toUtf8();
     const QByteArray cant = Cant.toUtf8();
     const auto matches = [&](int wordID) {
-        return wordID > 0 && CompareChinese(wordID, true, Simp) == 0 && CompareChinese(wordID, false, Trad) == 0
-               && MandRawBytes(wordID) == mand && CantRawBytes(wordID) == cant;
+        return wordID > 0 && CompareChinese(wordID, true, Simp) == 0 &&
+               CompareChinese(wordID, false, Trad) == 0 && MandRawBytes(wordID) == mand &&
+               CantRawBytes(wordID) == cant;
     };
     std::vector<int> positions;
     GetChinDictIDs(Simp, cdxSimplified, positions);
@@ -163,8 +166,8 @@ int TDictionary::GetMatchingWordID(QStringView Simp, QStringView Trad, const QSt
 
 int TDictionary::GetChinWordLastIDWritten()
 {
-    return GetMatchingWordID(LastChinWordData.Simplified, LastChinWordData.Traditional, LastChinWordData.Mandarin,
-                             LastChinWordData.Cantonese);
+    return GetMatchingWordID(LastChinWordData.Simplified, LastChinWordData.Traditional,
+                             LastChinWordData.Mandarin, LastChinWordData.Cantonese);
 }
 
 } // namespace qv

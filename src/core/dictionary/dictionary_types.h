@@ -4,7 +4,6 @@
 // words and definitions inside its data block.
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -17,15 +16,15 @@ inline constexpr std::uint32_t DictDefMarker = 0xFFFE0000u;
 inline constexpr std::uint32_t DictDeadSpace = 0xFFFFFFFFu;
 
 // Limits of the stored texts.
-inline constexpr int DictMaxChineseChars = 10;   // characters per simplified or traditional text
-inline constexpr int DictMaxRomBytes = 79;       // bytes of a raw romanization
-inline constexpr int DictMaxDefTextBytes = 200;  // bytes of a definition text
-inline constexpr int DictMaxNotesBytes = 999;    // bytes of the notes of a definition
+inline constexpr int DictMaxChineseChars = 10;  // characters per simplified or traditional text
+inline constexpr int DictMaxRomBytes = 79;      // bytes of a raw romanization
+inline constexpr int DictMaxDefTextBytes = 200; // bytes of a definition text
+inline constexpr int DictMaxNotesBytes = 999;   // bytes of the notes of a definition
 inline constexpr int DictMaxLevel = 10;
 
 // Fixed parts of the records, counted from the first byte after the marker.
-inline constexpr int WordFixedBytes = 10;  // rank, frequency, packed byte, flags
-inline constexpr int DefFixedBytes = 13;   // rank, frequency, language, level, flags, POS, category
+inline constexpr int WordFixedBytes = 10; // rank, frequency, packed byte, flags
+inline constexpr int DefFixedBytes = 13;  // rank, frequency, language, level, flags, POS, category
 
 // Capacity added in one step before a record is appended.
 inline constexpr int DictGrowBytes = 68550;
@@ -62,17 +61,17 @@ inline constexpr std::uint8_t SegSpecSuffix = 192;
 
 // One word index entry; the index position is the WordID.
 struct TChinIndexRec {
-    std::int32_t StartByte = -1;  // offset of the Rank field; -1 once the entry is deleted
-    std::uint8_t TradOffset = 0;  // offsets of the texts from StartByte
+    std::int32_t StartByte = -1; // offset of the Rank field; -1 once the entry is deleted
+    std::uint8_t TradOffset = 0; // offsets of the texts from StartByte
     std::uint8_t MandOffset = 0;
     std::uint8_t CantOffset = 0;
-    std::uint8_t CantLength = 0;  // bytes of the Cantonese text without its terminator
+    std::uint8_t CantLength = 0; // bytes of the Cantonese text without its terminator
     bool FilterOn = false;
 };
 
 struct TChinMainIndex {
     int RecordCount = 0;
-    std::vector<TChinIndexRec> Records;  // entry 0 holds nothing
+    std::vector<TChinIndexRec> Records; // entry 0 holds nothing
 };
 
 // One definition index entry; the index position is the DefID.
@@ -84,7 +83,7 @@ struct TDefIndexRec {
 
 struct TDefsMainIndex {
     int RecordCount = 0;
-    std::vector<TDefIndexRec> Records;  // entry 0 holds nothing
+    std::vector<TDefIndexRec> Records; // entry 0 holds nothing
     bool IsValid = false;
 };
 
@@ -160,12 +159,12 @@ inline constexpr int DefsSortOrderCount = 3;
 inline constexpr int DictLanguageCount = 4;
 
 struct TChinSortIndex {
-    std::vector<int> Items;  // Items[0] holds nothing; position p holds the p-th WordID
+    std::vector<int> Items; // Items[0] holds nothing; position p holds the p-th WordID
     bool IsValid = false;
 };
 
 struct TDefsSortIndex {
-    std::vector<int> Items;  // DefIDs, same convention
+    std::vector<int> Items; // DefIDs, same convention
     bool IsValid = false;
 };
 

@@ -204,16 +204,46 @@ bool HasFlag(const TDictionary& Dict, int WordID, int Flag)
 }
 } // namespace
 
-bool TDictionary::GetChinWord_UserAmended(int WordID) const { return HasFlag(*this, WordID, ChinWord_UserAmended); }
-bool TDictionary::GetChinWord_Imported(int WordID) const { return HasFlag(*this, WordID, ChinWord_Imported); }
-bool TDictionary::GetChinWord_SimpNeedsCheck(int WordID) const { return HasFlag(*this, WordID, ChinWord_SimpNeedsCheck); }
-bool TDictionary::GetChinWord_TradNeedsCheck(int WordID) const { return HasFlag(*this, WordID, ChinWord_TradNeedsCheck); }
-bool TDictionary::GetChinWord_MandNeedsCheck(int WordID) const { return HasFlag(*this, WordID, ChinWord_MandNeedsCheck); }
-bool TDictionary::GetChinWord_CantNeedsCheck(int WordID) const { return HasFlag(*this, WordID, ChinWord_CantNeedsCheck); }
-bool TDictionary::GetChinWord_MandarinOnly(int WordID) const { return HasFlag(*this, WordID, ChinWord_MandarinOnly); }
-bool TDictionary::GetChinWord_CantoneseOnly(int WordID) const { return HasFlag(*this, WordID, ChinWord_CantoneseOnly); }
-void TDictionary::SetChinWord_UserAmended(int WordID, bool Value) { SetWordFlag(WordID, ChinWord_UserAmended, Value); }
-void TDictionary::SetChinWord_Imported(int WordID, bool Value) { SetWordFlag(WordID, ChinWord_Imported, Value); }
+bool TDictionary::GetChinWord_UserAmended(int WordID) const
+{
+    return HasFlag(*this, WordID, ChinWord_UserAmended);
+}
+bool TDictionary::GetChinWord_Imported(int WordID) const
+{
+    return HasFlag(*this, WordID, ChinWord_Imported);
+}
+bool TDictionary::GetChinWord_SimpNeedsCheck(int WordID) const
+{
+    return HasFlag(*this, WordID, ChinWord_SimpNeedsCheck);
+}
+bool TDictionary::GetChinWord_TradNeedsCheck(int WordID) const
+{
+    return HasFlag(*this, WordID, ChinWord_TradNeedsCheck);
+}
+bool TDictionary::GetChinWord_MandNeedsCheck(int WordID) const
+{
+    return HasFlag(*this, WordID, ChinWord_MandNeedsCheck);
+}
+bool TDictionary::GetChinWord_CantNeedsCheck(int WordID) const
+{
+    return HasFlag(*this, WordID, ChinWord_CantNeedsCheck);
+}
+bool TDictionary::GetChinWord_MandarinOnly(int WordID) const
+{
+    return HasFlag(*this, WordID, ChinWord_MandarinOnly);
+}
+bool TDictionary::GetChinWord_CantoneseOnly(int WordID) const
+{
+    return HasFlag(*this, WordID, ChinWord_CantoneseOnly);
+}
+void TDictionary::SetChinWord_UserAmended(int WordID, bool Value)
+{
+    SetWordFlag(WordID, ChinWord_UserAmended, Value);
+}
+void TDictionary::SetChinWord_Imported(int WordID, bool Value)
+{
+    SetWordFlag(WordID, ChinWord_Imported, Value);
+}
 
 QString TDictionary::GetCWChinese(int WordID, bool Simplified) const
 {
@@ -225,10 +255,22 @@ QString TDictionary::GetCWChinese(int WordID, bool Simplified) const
     return ReadUtf16(pos, chars);
 }
 
-QString TDictionary::GetCWSimp(int WordID) const { return GetCWChinese(WordID, true); }
-QString TDictionary::GetCWTrad(int WordID) const { return GetCWChinese(WordID, false); }
-QString TDictionary::GetCWMandRaw(int WordID) const { return QString::fromUtf8(MandRawBytes(WordID)); }
-QString TDictionary::GetCWCantRaw(int WordID) const { return QString::fromUtf8(CantRawBytes(WordID)); }
+QString TDictionary::GetCWSimp(int WordID) const
+{
+    return GetCWChinese(WordID, true);
+}
+QString TDictionary::GetCWTrad(int WordID) const
+{
+    return GetCWChinese(WordID, false);
+}
+QString TDictionary::GetCWMandRaw(int WordID) const
+{
+    return QString::fromUtf8(MandRawBytes(WordID));
+}
+QString TDictionary::GetCWCantRaw(int WordID) const
+{
+    return QString::fromUtf8(CantRawBytes(WordID));
+}
 
 int TDictionary::GetChinWord_SimpLength(int WordID) const
 {
@@ -248,8 +290,14 @@ int TDictionary::GetChinWord_TradLength(int WordID) const
     return chars;
 }
 
-int TDictionary::GetChinWord_MandLength(int WordID) const { return int(MandRawBytes(WordID).size()); }
-int TDictionary::GetChinWord_CantLength(int WordID) const { return int(CantRawBytes(WordID).size()); }
+int TDictionary::GetChinWord_MandLength(int WordID) const
+{
+    return int(MandRawBytes(WordID).size());
+}
+int TDictionary::GetChinWord_CantLength(int WordID) const
+{
+    return int(CantRawBytes(WordID).size());
+}
 
 bool TDictionary::GetChinWord_SimpTradEqual(int WordID) const
 {

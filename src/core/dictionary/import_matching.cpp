@@ -28,7 +28,8 @@ bool HasCapital(const QByteArray& Text)
 // then from the highest WordID down while the characters stay equal (entries written since the
 // index was built). An exact match of the given readings wins at once; otherwise the last entry
 // whose readings are equal under the romanization collation.
-int TDictionary::GetImportWordID(const QString& Simp, const QString& Trad, const QString& Mand, const QString& Cant)
+int TDictionary::GetImportWordID(const QString& Simp, const QString& Trad, const QString& Mand,
+                                 const QString& Cant)
 {
     const QString simp = MatchField(Simp);
     const QString trad = MatchField(Trad);

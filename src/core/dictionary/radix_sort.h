@@ -8,8 +8,7 @@
 namespace qv {
 
 // Stable counting sort of In into Out by a 16-bit key.
-template <class TKeyFn>
-void CountingSort16(const std::vector<int>& In, std::vector<int>& Out, TKeyFn Key)
+template <class TKeyFn> void CountingSort16(const std::vector<int>& In, std::vector<int>& Out, TKeyFn Key)
 {
     static thread_local std::vector<int> counts;
     counts.assign(65536 + 1, 0);
@@ -23,8 +22,7 @@ void CountingSort16(const std::vector<int>& In, std::vector<int>& Out, TKeyFn Ke
 }
 
 // Stable counting sort of In into Out by an 8-bit key.
-template <class TKeyFn>
-void CountingSort8(const std::vector<int>& In, std::vector<int>& Out, TKeyFn Key)
+template <class TKeyFn> void CountingSort8(const std::vector<int>& In, std::vector<int>& Out, TKeyFn Key)
 {
     int counts[256 + 1] = {};
     for (int id : In)

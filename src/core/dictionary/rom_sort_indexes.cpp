@@ -28,7 +28,7 @@ struct TPreSortKey {
     std::uint8_t Count = 0;
     std::uint8_t Length = 0;
     std::array<std::uint8_t, PreSortTones> Tones{};
-    std::uint16_t CaseBits = 0;  // bit 15 - i set when byte i is a capital
+    std::uint16_t CaseBits = 0; // bit 15 - i set when byte i is a capital
     // All letters are in Letters and every digit is a tone digit: the collation's first level
     // (letters and other digits) then compares exactly as Letters do.
     bool Complete = true;
@@ -163,8 +163,8 @@ void SortByReading(std::vector<int>& Order, std::vector<QByteArrayView>& Keys)
         const TOrderHint hint = hints[i];
         std::size_t j = i;
         for (; j > 0; --j) {
-            if (KnownInOrder(hints[j - 1], hint)
-                || CompareRomText(Keys[std::size_t(sorted[j - 1])], Keys[std::size_t(id)]) <= 0)
+            if (KnownInOrder(hints[j - 1], hint) ||
+                CompareRomText(Keys[std::size_t(sorted[j - 1])], Keys[std::size_t(id)]) <= 0)
                 break;
             sorted[j] = sorted[j - 1];
             hints[j] = hints[j - 1];

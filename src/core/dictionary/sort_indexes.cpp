@@ -152,7 +152,8 @@ void TDictionary::BuildChineseOrder(std::vector<int>& Order, bool Simplified) co
             length = 0;
         const std::uint8_t* text = DictData.data() + pos;
         for (int c = 0; c < length; ++c)
-            chars[std::size_t(id) * DictMaxChineseChars + std::size_t(c)] = std::uint16_t(text[2 * c] | (text[2 * c + 1] << 8));
+            chars[std::size_t(id) * DictMaxChineseChars + std::size_t(c)] =
+                std::uint16_t(text[2 * c] | (text[2 * c + 1] << 8));
         lengths[std::size_t(id)] = std::uint8_t(length);
     }
     std::array<std::vector<int>, DictMaxChineseChars + 1> byLength;
@@ -188,7 +189,9 @@ void TDictionary::RenumberRanks(const std::vector<int>& Order, int RankingMethod
         else if (RankingMethod == 2)
             rank = std::nearbyint(step * (p - 1) + 1);
         const int id = Order[i];
-        const int current = Ranks ? int((*Ranks)[std::size_t(id)]) : Definitions ? GetDefRank(id) : GetCWRank(id);
+        const int current = Ranks         ? int((*Ranks)[std::size_t(id)])
+                            : Definitions ? GetDefRank(id)
+                                          : GetCWRank(id);
         if (current == int(rank))
             continue;
         if (Definitions)

@@ -20,8 +20,7 @@ QString WithoutBrackets(QString Text)
 }
 
 // The index of the single highest count, -1 when the highest count is shared or not above Floor.
-template <std::size_t N>
-int SingleHighest(const std::array<int, N>& Counts, int Floor)
+template <std::size_t N> int SingleHighest(const std::array<int, N>& Counts, int Floor)
 {
     const int best = *std::max_element(Counts.begin(), Counts.end());
     if (best <= Floor || std::count(Counts.begin(), Counts.end(), best) != 1)
@@ -45,7 +44,8 @@ int TDictionary::DetectSourceDetails(const TWordInfoArray& WordList, int WordCou
         std::vector<int> hits;
         for (std::size_t s = 0; s < DetectedSchemes.size(); ++s) {
             int position = 0;
-            if (FindFirstChinRom(word.Items[0].Text, word.Items[1].Text, DetectedSchemes[s], Simplified, position)) {
+            if (FindFirstChinRom(word.Items[0].Text, word.Items[1].Text, DetectedSchemes[s], Simplified,
+                                 position)) {
                 ++schemeCounts[s];
                 hits.push_back(GetWordIDFromIndex(position, index));
             }

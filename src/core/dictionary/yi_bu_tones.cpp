@@ -82,7 +82,8 @@ void ShowDictionaryTones(QStringView Simplified, QString& Text)
     const std::vector<TSyllable> syllables = SplitSyllables(Text);
     for (std::size_t k = 0; k < syllables.size() && qsizetype(k) < Simplified.size(); ++k) {
         const TSyllable& syllable = syllables[k];
-        if (Simplified[qsizetype(k)] == Yi && (SyllableIs(Text, syllable, u"yi2") || SyllableIs(Text, syllable, u"yi4")))
+        if (Simplified[qsizetype(k)] == Yi &&
+            (SyllableIs(Text, syllable, u"yi2") || SyllableIs(Text, syllable, u"yi4")))
             SetTone(Text, syllable, 1);
         else if (Simplified[qsizetype(k)] == Bu && SyllableIs(Text, syllable, u"bu2"))
             SetTone(Text, syllable, 4);

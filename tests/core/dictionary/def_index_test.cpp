@@ -80,8 +80,10 @@ protected:
 
 TEST_F(DefIndexes, BlockRankAndAlphabeticalOrders)
 {
-    EXPECT_EQ(Texts(ddxNone, 1), (QStringList{u"Beijing"_s, u"the capital"_s, u"beijing"_s, u"(lit.) a cat (animal)"_s}));
-    EXPECT_EQ(Texts(ddxRank, 1), (QStringList{u"(lit.) a cat (animal)"_s, u"the capital"_s, u"beijing"_s, u"Beijing"_s}));
+    EXPECT_EQ(Texts(ddxNone, 1),
+              (QStringList{u"Beijing"_s, u"the capital"_s, u"beijing"_s, u"(lit.) a cat (animal)"_s}));
+    EXPECT_EQ(Texts(ddxRank, 1),
+              (QStringList{u"(lit.) a cat (animal)"_s, u"the capital"_s, u"beijing"_s, u"Beijing"_s}));
     // Cores: "beijing", "beijing " (capitalised), "capital", "cat".
     EXPECT_EQ(Texts(ddxAlpha, 1),
               (QStringList{u"beijing"_s, u"Beijing"_s, u"the capital"_s, u"(lit.) a cat (animal)"_s}));
@@ -93,11 +95,11 @@ TEST_F(DefIndexes, BlockRankAndAlphabeticalOrders)
 TEST_F(DefIndexes, RankCorrectionOfOneLanguage)
 {
     dict.CreateDefsRankIndex(1, 0, true);
-    EXPECT_EQ(dict.GetDefRank(5), 1);  // (lit.) a cat
-    EXPECT_EQ(dict.GetDefRank(3), 2);  // the capital
-    EXPECT_EQ(dict.GetDefRank(4), 3);  // beijing
-    EXPECT_EQ(dict.GetDefRank(1), 4);  // Beijing
-    EXPECT_EQ(dict.GetDefRank(2), 1);  // German keeps its rank
+    EXPECT_EQ(dict.GetDefRank(5), 1); // (lit.) a cat
+    EXPECT_EQ(dict.GetDefRank(3), 2); // the capital
+    EXPECT_EQ(dict.GetDefRank(4), 3); // beijing
+    EXPECT_EQ(dict.GetDefRank(1), 4); // Beijing
+    EXPECT_EQ(dict.GetDefRank(2), 1); // German keeps its rank
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST(DictionaryBlock, WordRecordRoundTripsAndMarksEmptyTexts)
     EXPECT_EQ(dict.GetCWSegFreq(1), SegFreqAbove2);
     EXPECT_EQ(dict.GetCWSegSpec(1), SegSpecSuffix);
     EXPECT_TRUE(dict.GetChinWord_UserAmended(1));
-    EXPECT_TRUE(dict.GetChinWord_CantNeedsCheck(1));  // the empty Cantonese text
+    EXPECT_TRUE(dict.GetChinWord_CantNeedsCheck(1)); // the empty Cantonese text
     EXPECT_FALSE(dict.GetChinWord_MandNeedsCheck(1));
     EXPECT_EQ(dict.GetChinWord_SimpLength(1), 2);
     EXPECT_EQ(dict.GetChinWord_MandLength(1), 11);
@@ -82,7 +82,7 @@ TEST(DictionaryBlock, LevelAboveTenIsRefusedAndNegativeCountsAreNotStored)
     TDictionary dict;
     AddWord(dict, {u"好"_s, u"好"_s, u"hao3"_s, u"hou2"_s, 1}, 11);
     dict.CreateMainIndexes();
-    EXPECT_EQ(dict.GetCWLevel(1), 0);  // written above 10: stored as 0
+    EXPECT_EQ(dict.GetCWLevel(1), 0); // written above 10: stored as 0
     dict.SetSaved(true);
     dict.SetCWLevel(1, 11);
     EXPECT_EQ(dict.GetCWLevel(1), 0);
@@ -106,14 +106,14 @@ TEST(DictionaryBlock, SegFreqAndSegSpecRules)
         int FreqAfter, SpecAfter;
     };
     const TCase cases[] = {
-        {0, SegSpecSuffix, true, SegFreqAbove1, SegFreqAbove1, SegSpecSuffix},  // 192 stays
-        {0, SegSpecAbove, true, SegFreqBelow, SegFreqBelow, 0},                 // forced spec cleared
-        {0, SegSpecBelow, true, 0, 0, SegSpecBelow},                            // 0 keeps the spec
-        {SegFreqBelow, 0, false, SegSpecAbove, 0, SegSpecAbove},                // forced spec clears freq
-        {SegFreqBelow, 0, false, SegSpecSuffix, SegFreqBelow, SegSpecSuffix},   // suffix keeps freq
+        {0, SegSpecSuffix, true, SegFreqAbove1, SegFreqAbove1, SegSpecSuffix}, // 192 stays
+        {0, SegSpecAbove, true, SegFreqBelow, SegFreqBelow, 0},                // forced spec cleared
+        {0, SegSpecBelow, true, 0, 0, SegSpecBelow},                           // 0 keeps the spec
+        {SegFreqBelow, 0, false, SegSpecAbove, 0, SegSpecAbove},               // forced spec clears freq
+        {SegFreqBelow, 0, false, SegSpecSuffix, SegFreqBelow, SegSpecSuffix},  // suffix keeps freq
         {SegFreqAbove2, SegSpecBelow, false, 0, SegFreqAbove2, 0},
-        {SegFreqAbove1, 0, true, 17, SegFreqAbove1, 0},                         // not a SegFreq value
-        {0, SegSpecAbove, false, 100, 0, SegSpecAbove},                         // not a SegSpec value
+        {SegFreqAbove1, 0, true, 17, SegFreqAbove1, 0}, // not a SegFreq value
+        {0, SegSpecAbove, false, 100, 0, SegSpecAbove}, // not a SegSpec value
     };
     for (const TCase& c : cases) {
         TDictionary dict;
@@ -127,8 +127,10 @@ TEST(DictionaryBlock, SegFreqAndSegSpecRules)
             dict.SetCWSegFreq(1, c.Value);
         else
             dict.SetCWSegSpec(1, c.Value);
-        EXPECT_EQ(dict.GetCWSegFreq(1), c.FreqAfter) << c.FreqBefore << "/" << c.SpecBefore << " <- " << c.Value;
-        EXPECT_EQ(dict.GetCWSegSpec(1), c.SpecAfter) << c.FreqBefore << "/" << c.SpecBefore << " <- " << c.Value;
+        EXPECT_EQ(dict.GetCWSegFreq(1), c.FreqAfter)
+            << c.FreqBefore << "/" << c.SpecBefore << " <- " << c.Value;
+        EXPECT_EQ(dict.GetCWSegSpec(1), c.SpecAfter)
+            << c.FreqBefore << "/" << c.SpecBefore << " <- " << c.Value;
     }
 }
 
@@ -140,9 +142,12 @@ TEST(DictionaryBlock, SegmentationQueriesAndExportCode)
         int ExportCode;
     };
     const TCase cases[] = {
-        {0, 0, false, false, 0},           {SegFreqAbove1, 0, true, false, 4},
-        {SegFreqAbove2, 0, true, false, 3}, {SegFreqBelow, 0, false, true, 2},
-        {0, SegSpecAbove, true, false, 5}, {0, SegSpecBelow, false, true, 1},
+        {0, 0, false, false, 0},
+        {SegFreqAbove1, 0, true, false, 4},
+        {SegFreqAbove2, 0, true, false, 3},
+        {SegFreqBelow, 0, false, true, 2},
+        {0, SegSpecAbove, true, false, 5},
+        {0, SegSpecBelow, false, true, 1},
         {SegFreqAbove1, SegSpecSuffix, false, false, 4},
     };
     for (const TCase& c : cases) {
@@ -201,11 +206,11 @@ TEST(DictionaryBlock, DefinitionRecordsBelongToTheWordBeforeThem)
 
     TDictDefCounts counts;
     dict.GetCPDefCounts(counts);
-    EXPECT_EQ(counts[3], 1);              // language 1, POSID 3
-    EXPECT_EQ(counts[0], 1);              // language 1, POSID 0
-    EXPECT_EQ(counts[256 + 0], 1);        // language 2, POSID 0
-    EXPECT_EQ(counts[8 * 256 + 2], 1);    // language 1, user flag 2
-    EXPECT_EQ(counts[4 * 256 + 0], 2);    // language 1, CatID 0
+    EXPECT_EQ(counts[3], 1);           // language 1, POSID 3
+    EXPECT_EQ(counts[0], 1);           // language 1, POSID 0
+    EXPECT_EQ(counts[256 + 0], 1);     // language 2, POSID 0
+    EXPECT_EQ(counts[8 * 256 + 2], 1); // language 1, user flag 2
+    EXPECT_EQ(counts[4 * 256 + 0], 2); // language 1, CatID 0
 }
 
 TEST(DictionaryBlock, CleanUpDropsDuplicateDefinitionsOfOneLanguage)
@@ -213,10 +218,10 @@ TEST(DictionaryBlock, CleanUpDropsDuplicateDefinitionsOfOneLanguage)
     TDictionary dict;
     AddWord(dict, {u"好"_s, u"好"_s, u"hao3"_s, u"hou2"_s, 1});
     AddDef(dict, 1, u"good"_s);
-    AddDef(dict, 1, u" good "_s);  // the same text once trimmed
-    AddDef(dict, 2, u"good"_s);    // another language keeps it
+    AddDef(dict, 1, u" good "_s); // the same text once trimmed
+    AddDef(dict, 2, u"good"_s);   // another language keeps it
     AddWord(dict, {u"佳"_s, u"佳"_s, u"jia1"_s, u"gaai1"_s, 2});
-    AddDef(dict, 1, u"good"_s);    // another entry keeps it
+    AddDef(dict, 1, u"good"_s); // another entry keeps it
     dict.SetSaved(true);
     dict.CleanLoadedDefs();
     dict.CreateMainIndexes();
@@ -240,7 +245,7 @@ TEST(DictionaryBlock, CleanUpCutsTextsOver200BytesAtACharacterBoundary)
     AddWord(dict, {u"长"_s, u"長"_s, u"chang2"_s, u"cheung4"_s, 1});
     const QString exact(200, u'a');
     const QString longAscii(201, u'b');
-    const QString longCjk(67, QChar(0x4E2D));  // 201 bytes of 3-byte characters
+    const QString longCjk(67, QChar(0x4E2D)); // 201 bytes of 3-byte characters
     // The writer itself never stores more than 200 bytes, so an over-long record is made by
     // hand: the same record with its terminator moved past a longer text.
     AddDef(dict, 1, exact, u"kept"_s);
@@ -249,7 +254,7 @@ TEST(DictionaryBlock, CleanUpCutsTextsOver200BytesAtACharacterBoundary)
         const QByteArray utf8 = text.toUtf8();
         QByteArray record("\x00\x00\xFE\xFF", 4);
         record += QByteArray(13, '\0');
-        record[12] = 1;  // language 1 (offset 8 after the 4-byte marker)
+        record[12] = 1; // language 1 (offset 8 after the 4-byte marker)
         record += utf8 + QByteArray(1, '\0') + QByteArray("lost") + QByteArray(1, '\0');
         while (record.size() % 4 != 0)
             record += '\0';
@@ -263,7 +268,7 @@ TEST(DictionaryBlock, CleanUpCutsTextsOver200BytesAtACharacterBoundary)
     EXPECT_EQ(dict.GetDefNotes(1), u"kept");
     EXPECT_EQ(dict.GetDefText(2), QString(200, u'b'));
     EXPECT_TRUE(dict.GetDefNotes(2).isEmpty());
-    EXPECT_EQ(dict.GetDefText(3), QString(66, QChar(0x4E2D)));  // 198 bytes, no broken character
+    EXPECT_EQ(dict.GetDefText(3), QString(66, QChar(0x4E2D))); // 198 bytes, no broken character
     EXPECT_TRUE(dict.GetDefNotes(3).isEmpty());
     EXPECT_FALSE(dict.Saved());
 }
@@ -301,7 +306,7 @@ TEST(DictionaryBlock, CompactRemovesDeadSpaceAndRenumbers)
     dict.MarkDeadSpace(deadDef - 4, deadDef - 4 + dict.GetDef_TotalLength(3));
     EXPECT_EQ(dict.GetChinWord_TotalLength(2), entryLength);
     EXPECT_EQ(dict.GetChinWordDefsCount(2), 2);
-    dict.MarkDeadSpace(first - 4, second - 4);  // the whole first entry
+    dict.MarkDeadSpace(first - 4, second - 4); // the whole first entry
     dict.Compact(true);
     EXPECT_LT(dict.BytesUsed(), usedBefore);
     EXPECT_EQ(dict.ByteCapacity(), dict.BytesUsed());

@@ -37,11 +37,13 @@ TEST_F(DefTexts, PlainSelectedAndHtmlForms)
     EXPECT_EQ(dict.GetCWDefsText(2, 1), QString());
     EXPECT_EQ(dict.ExtractCWDefs(1, 1, false, {}, 2, true, -1, false),
               u"plural marker {Notes: after pronouns}/<you> & \"them\"");
-    EXPECT_EQ(dict.ExtractCWDefs(1, 1, false, u"1 1"_s, 999, false, -1, true), u"plural marker/ suffix for people");
+    EXPECT_EQ(dict.ExtractCWDefs(1, 1, false, u"1 1"_s, 999, false, -1, true),
+              u"plural marker/ suffix for people");
     EXPECT_EQ(dict.ExtractCWDefs(1, 1, false, {}, 999, false, 1, false), u"<you> & \"them\"");
-    EXPECT_EQ(dict.GetChinWordDefsHTMLText(1, 1, u" 1"_s),
-              u"<a href=\"1\">plural marker</a>/ <a href=\"2\"><b>&lt;you&gt; &amp; &quot;them&quot;</b></a>/ "
-              u"<a href=\"3\">suffix for people</a>");
+    EXPECT_EQ(
+        dict.GetChinWordDefsHTMLText(1, 1, u" 1"_s),
+        u"<a href=\"1\">plural marker</a>/ <a href=\"2\"><b>&lt;you&gt; &amp; &quot;them&quot;</b></a>/ "
+        u"<a href=\"3\">suffix for people</a>");
     EXPECT_EQ(dict.GetCWFirstSuffixDef(1, 1), u"suffix for people");
     dict.POSList = {u"- (-)=0"_s};
     EXPECT_EQ(dict.GetCWFirstSuffixDef(1, 1), QString());
@@ -51,7 +53,7 @@ TEST_F(DefTexts, SelectionMaskFromDefinitionTexts)
 {
     EXPECT_EQ(dict.GetDefSelText(1, 1, u"Suffix for People"_s), u"  1");
     EXPECT_EQ(dict.GetDefSelText(1, 1, u"plural marker/suffix for people"_s), u"1 1");
-    EXPECT_EQ(dict.GetDefSelText(1, 1, u"plural"_s), QString());  // whole definitions only
+    EXPECT_EQ(dict.GetDefSelText(1, 1, u"plural"_s), QString()); // whole definitions only
     EXPECT_EQ(dict.GetDefSelText(1, 1, u"/"_s), QString());
     EXPECT_EQ(dict.GetDefSelText(1, 1, QString()), QString());
 }

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 // Readable failure messages for texts.

@@ -15,9 +15,9 @@ TEST(DictionaryNames, FullAndShortTextsAndUnknownIds)
     const QStringList list = {u"- (-)=0"_s, u"noun (n)=1"_s, u"verb (Cantonese) (v)=7"_s};
     EXPECT_EQ(TDictionary::CPIDToFullText(1, list), u"noun ");
     EXPECT_EQ(TDictionary::CPIDToShortText(1, list), u"n");
-    EXPECT_EQ(TDictionary::CPIDToFullText(7, list), u"verb (Cantonese) ");  // up to the last "("
+    EXPECT_EQ(TDictionary::CPIDToFullText(7, list), u"verb (Cantonese) "); // up to the last "("
     EXPECT_EQ(TDictionary::CPIDToShortText(7, list), u"v");
-    EXPECT_EQ(TDictionary::CPIDToFullText(99, list), u"- ");  // unknown: the line at index 0
+    EXPECT_EQ(TDictionary::CPIDToFullText(99, list), u"- "); // unknown: the line at index 0
     EXPECT_EQ(TDictionary::CPIDToFullText(1, QStringList()), u"-");
     EXPECT_EQ(TDictionary::CPFullTextToID(u"noun"_s, list), 1);
     EXPECT_EQ(TDictionary::CPFindShortText(u"v"_s, list), 7);
@@ -65,15 +65,15 @@ TEST(DictionaryKnown, ReadingQualifiedAndBareLines)
     EXPECT_TRUE(dict.GetMandIsKnown(u"好"_s, u"hao3"_s));
     EXPECT_FALSE(dict.GetMandIsKnown(u"好"_s, u"hao4"_s));
     EXPECT_FALSE(dict.GetCantIsKnown(u"好"_s, u"hou2"_s));
-    dict.SetMandIsKnown(u"好"_s, QString(), true);  // the bare line: every reading
+    dict.SetMandIsKnown(u"好"_s, QString(), true); // the bare line: every reading
     EXPECT_TRUE(dict.GetMandIsKnown(u"好"_s, u"hao4"_s));
     EXPECT_EQ(dict.MandKnownList, (QStringList{u"好"_s, u"好_hao3"_s}));
-    dict.SetMandIsKnown(u"好"_s, u"hao3"_s, false);  // removes both lines
+    dict.SetMandIsKnown(u"好"_s, u"hao3"_s, false); // removes both lines
     EXPECT_TRUE(dict.MandKnownList.isEmpty());
     EXPECT_FALSE(dict.CantKnownChanged());
     dict.SetCantIsKnown(u"好"_s, u"hou2"_s, true);
     dict.SetCantIsKnown(u"乜"_s, u"mat1"_s, true);
-    EXPECT_EQ(dict.CantKnownList, (QStringList{u"乜_mat1"_s, u"好_hou2"_s}));  // kept sorted
+    EXPECT_EQ(dict.CantKnownList, (QStringList{u"乜_mat1"_s, u"好_hou2"_s})); // kept sorted
 }
 
 TEST(DictionaryNames, SurnamesAndTitles)

@@ -16,14 +16,15 @@ class DictionarySearch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dict.POSList = {u"- (-)=0"_s, u"verb (v)=1"_s, u"adverb (adv)=2"_s, u"noun (n)=3"_s, u"suffix (suff)=4"_s};
-        AddWord(dict, {u"干"_s, u"幹"_s, u"gan4"_s, u"gon3"_s, 1});  // 1
+        dict.POSList = {u"- (-)=0"_s, u"verb (v)=1"_s, u"adverb (adv)=2"_s, u"noun (n)=3"_s,
+                        u"suffix (suff)=4"_s};
+        AddWord(dict, {u"干"_s, u"幹"_s, u"gan4"_s, u"gon3"_s, 1}); // 1
         AddDef(dict, 1, u"to do"_s, {}, 1);
-        AddWord(dict, {u"干"_s, u"乾"_s, u"gan1"_s, u"gon1"_s, 2});  // 2
+        AddWord(dict, {u"干"_s, u"乾"_s, u"gan1"_s, u"gon1"_s, 2}); // 2
         AddDef(dict, 1, u"dry"_s);
-        AddWord(dict, {u"干"_s, u"干"_s, u"Gan1"_s, u"Gon1"_s, 3});  // 3: the surname
+        AddWord(dict, {u"干"_s, u"干"_s, u"Gan1"_s, u"Gon1"_s, 3}); // 3: the surname
         AddDef(dict, 1, u"surname Gan"_s, {}, 3);
-        AddWord(dict, {u"了"_s, u"了"_s, u"le5"_s, u"liu5"_s, 4});  // 4
+        AddWord(dict, {u"了"_s, u"了"_s, u"le5"_s, u"liu5"_s, 4}); // 4
         dict.CreateMainIndexes();
         dict.SetCWSegSpec(4, SegSpecSuffix);
     }
@@ -39,7 +40,7 @@ TEST_F(DictionarySearch, BestMatchPrefersPartOfSpeechAndCapitals)
     EXPECT_EQ(dict.FindDictID(u"干", {}, u"gon1"_s, true, false, {}, false), 2);
     EXPECT_EQ(dict.FindDictID(u"干", {}, {}, true, true, {}, true), 3);
     EXPECT_EQ(dict.FindDictID(u"干", {}, {}, true, true, u"n"_s, false), 3);
-    EXPECT_EQ(dict.FindDictID(u"干", {}, {}, true, true, u"adv"_s, false), 1);  // none has it: first
+    EXPECT_EQ(dict.FindDictID(u"干", {}, {}, true, true, u"adv"_s, false), 1); // none has it: first
     EXPECT_EQ(dict.FindDictID(u"乾", {}, {}, false, true, {}, false), 2);
     EXPECT_EQ(dict.FindDictID(u"干", u"幹"_s, u"gan1"_s, true, true, {}, false), -2);
     EXPECT_EQ(dict.FindDictID(u"湿", {}, {}, true, true, {}, false), -2);
@@ -74,9 +75,9 @@ TEST_F(DictionarySearch, ExactReadingsAndMatchingEntries)
 
 TEST_F(DictionarySearch, WordClasses)
 {
-    EXPECT_FALSE(dict.GetChinWordIsNoun(u"干", 1));  // the best-ranked entry is gan4
+    EXPECT_FALSE(dict.GetChinWordIsNoun(u"干", 1)); // the best-ranked entry is gan4
     EXPECT_TRUE(dict.GetChinWordIsVerb(u"干", 1));
-    EXPECT_TRUE(dict.GetChinWordIsVerb(u"了", 1));   // a suffix counts as a verb
+    EXPECT_TRUE(dict.GetChinWordIsVerb(u"了", 1)); // a suffix counts as a verb
     EXPECT_TRUE(dict.GetChinWordCanVerbSuffix(u"了", 2));
     EXPECT_FALSE(dict.GetChinWordIsAdverb(u"干", 1));
     EXPECT_FALSE(dict.GetChinWordIsVerb(u"湿", 1));

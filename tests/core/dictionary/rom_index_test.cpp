@@ -2,11 +2,9 @@
 
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_fixture.h"
-
 #include "core/romanization/rom_collation.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace qv {
@@ -27,8 +25,8 @@ protected:
         QStringList texts;
         for (int p = 1; p <= Dict.SortIndexCount(Index); ++p) {
             const int id = Dict.GetWordIDFromIndex(p, Index);
-            texts << (Index == cdxMandarin ? Dict.GetCWMandRaw(id) : Dict.GetCWCantRaw(id)) + u':'
-                         + QString::number(Dict.GetCWRank(id));
+            texts << (Index == cdxMandarin ? Dict.GetCWMandRaw(id) : Dict.GetCWCantRaw(id)) + u':' +
+                         QString::number(Dict.GetCWRank(id));
         }
         return texts;
     }
@@ -77,8 +75,8 @@ TEST_F(RomIndexes, MandarinOrderFollowsTheCollationThenRank)
     AddWord(dict, {u"子"_s, {}, u"-"_s, {}, 11});
     dict.CreateMainIndexes();
     EXPECT_EQ(Order(dict, cdxMandarin),
-              (QStringList{u"hao:10"_s, u"hao3:6"_s, u"hao4:1"_s, u"lu4:8"_s, u"lv4:2"_s, u"ma1:9"_s, u"Ma1:5"_s,
-                           u"zhong1-guo2:3"_s, u"zhong1 guo2:7"_s, u":4"_s, u"-:11"_s}));
+              (QStringList{u"hao:10"_s, u"hao3:6"_s, u"hao4:1"_s, u"lu4:8"_s, u"lv4:2"_s, u"ma1:9"_s,
+                           u"Ma1:5"_s, u"zhong1-guo2:3"_s, u"zhong1 guo2:7"_s, u":4"_s, u"-:11"_s}));
 }
 
 TEST_F(RomIndexes, MandarinOrderUsesTheYiBuView)
@@ -90,7 +88,7 @@ TEST_F(RomIndexes, MandarinOrderUsesTheYiBuView)
     dict.CreateMainIndexes();
     SetYiBu(0);
     EXPECT_EQ(Order(dict, cdxMandarin), (QStringList{u"yi1 ge4:2"_s, u"yi2 ge4:1"_s, u"yi4 ge4:3"_s}));
-    SetYiBu(1);  // 一个 reads yi2 ge4 and sorts with 遗个, after it by rank
+    SetYiBu(1); // 一个 reads yi2 ge4 and sorts with 遗个, after it by rank
     EXPECT_EQ(Order(dict, cdxMandarin), (QStringList{u"yi2 ge4:1"_s, u"yi1 ge4:2"_s, u"yi4 ge4:3"_s}));
 }
 
@@ -101,9 +99,9 @@ TEST_F(RomIndexes, CantoneseOrderInTheLastCantoneseScheme)
     AddWord(dict, {u"中"_s, {}, {}, u"jung1"_s, 2});
     AddWord(dict, {u"无"_s, {}, {}, {}, 3});
     dict.CreateMainIndexes();
-    SetCantScheme(22);  // Yale: jung1 before yat1
+    SetCantScheme(22); // Yale: jung1 before yat1
     EXPECT_EQ(Order(dict, cdxCantonese), (QStringList{u"jung1:2"_s, u"yat1:1"_s, u":3"_s}));
-    SetCantScheme(26);  // Jyutping: jat1 before zung1
+    SetCantScheme(26); // Jyutping: jat1 before zung1
     EXPECT_EQ(Order(dict, cdxCantonese), (QStringList{u"yat1:1"_s, u"jung1:2"_s, u":3"_s}));
 }
 
@@ -112,8 +110,8 @@ TEST_F(RomIndexes, CantoneseOrderInTheLastCantoneseScheme)
 TEST_F(RomIndexes, MandarinOrderAgreesWithTheCollationOnRandomReadings)
 {
     SetYiBu(0);
-    const char* pieces[] = {"lu", "lv", "Lv", "nv", "ma", "Ma", "zhong", "guo", "xian", "er", "r", "a",
-                            "Zhang", "shi", "si", "m", "ng", "e", "hua"};
+    const char* pieces[] = {"lu", "lv", "Lv",    "nv",  "ma", "Ma", "zhong", "guo", "xian", "er",
+                            "r",  "a",  "Zhang", "shi", "si", "m",  "ng",    "e",   "hua"};
     const char* separators[] = {" ", " ", " ", "-", "_", "|", "' "};
     std::mt19937 rng(7);
     TDictionary dict;
@@ -127,7 +125,7 @@ TEST_F(RomIndexes, MandarinOrderAgreesWithTheCollationOnRandomReadings)
             if (rng() % 8 != 0)
                 reading += QChar(u'1' + char(rng() % 6));
             if (rng() % 40 == 0)
-                reading += u'7';  // a digit that is no tone
+                reading += u'7'; // a digit that is no tone
         }
         AddWord(dict, {u"字"_s, {}, reading, {}, int(rng() % 500) + 1});
     }
@@ -159,14 +157,14 @@ TEST(ImportMatching, ReadingsExactThenByCollation)
     EXPECT_EQ(dict.GetImportWordID(u"+中国"_s, {}, u"Zhong1 guo2"_s, {}), -1);
     EXPECT_EQ(dict.GetImportWordID(u"中国"_s, {}, u"+Zhong1 guo2"_s, {}), -1);
     EXPECT_EQ(dict.GetImportWordID(u"中国"_s, u"中國"_s, u"Zhong1 guo2"_s, u"jung1 gwok3"_s), 1);
-    EXPECT_EQ(dict.GetImportWordID(u"中国"_s, {}, u"Zhong1-guo2"_s, {}), 1);   // equal under the collation
-    EXPECT_EQ(dict.GetImportWordID(u"中国"_s, {}, u"zhong1 guo2"_s, {}), -1);  // case differs, has definitions
-    EXPECT_EQ(dict.GetImportWordID(u"好"_s, {}, u"Hao4"_s, {}), 3);            // no definitions: lower-cased
+    EXPECT_EQ(dict.GetImportWordID(u"中国"_s, {}, u"Zhong1-guo2"_s, {}), 1);  // equal under the collation
+    EXPECT_EQ(dict.GetImportWordID(u"中国"_s, {}, u"zhong1 guo2"_s, {}), -1); // case differs, has definitions
+    EXPECT_EQ(dict.GetImportWordID(u"好"_s, {}, u"Hao4"_s, {}), 3);           // no definitions: lower-cased
     EXPECT_EQ(dict.GetImportWordID(u"好"_s, {}, {}, u"hou2"_s), 2);
     EXPECT_EQ(dict.GetImportWordID(u"好"_s, {}, u"hao3"_s, u"hou3"_s), -1);
     EXPECT_EQ(dict.GetImportWordID(u"后"_s, u"后"_s, u"hou4"_s, {}), 5);
     EXPECT_EQ(dict.GetImportWordID(u"后"_s, u"後"_s, u"hou4"_s, {}), 4);
-    EXPECT_EQ(dict.GetImportWordID(u"後"_s, u"后"_s, u"hou4"_s, {}), -1);      // simplified differs
+    EXPECT_EQ(dict.GetImportWordID(u"後"_s, u"后"_s, u"hou4"_s, {}), -1); // simplified differs
 }
 
 } // namespace

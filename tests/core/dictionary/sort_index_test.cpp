@@ -34,7 +34,8 @@ TEST(SortIndexes, CharactersSortByCodeUnitsShorterFirstThenRank)
     AddWord(dict, {{}, u"丟"_s, u"diu1"_s, {}, 6});
     dict.CreateMainIndexes();
     // Building the rank index renumbers the ranks 1..n in rank order.
-    EXPECT_EQ(Order(dict, cdxRank), (QStringList{u"中国人:1"_s, u"行:2"_s, u"中:3"_s, u"中国:4"_s, u"行:5"_s, u":6"_s}));
+    EXPECT_EQ(Order(dict, cdxRank),
+              (QStringList{u"中国人:1"_s, u"行:2"_s, u"中:3"_s, u"中国:4"_s, u"行:5"_s, u":6"_s}));
     EXPECT_EQ(Order(dict, cdxSimplified),
               (QStringList{u":6"_s, u"中:3"_s, u"中国:4"_s, u"中国人:1"_s, u"行:2"_s, u"行:5"_s}));
     EXPECT_EQ(Order(dict, cdxTraditional, false),
@@ -138,7 +139,7 @@ TEST(SortIndexes, IndexesAreRebuiltAfterTheMainIndexesAndTrimmed)
     // A word written after the index was built is missing from it until the next rebuild.
     AddWord(dict, {u"丁"_s, {}, {}, {}, 3});
     EXPECT_FALSE(dict.FindFirstChinese(u"丁", cdxSimplified, found));
-    EXPECT_EQ(dict.GetDefCount(0), 0);  // a definition access rebuilds the main indexes
+    EXPECT_EQ(dict.GetDefCount(0), 0); // a definition access rebuilds the main indexes
     EXPECT_EQ(dict.GetChinWordCount(), 3);
     EXPECT_TRUE(dict.FindFirstChinese(u"丁", cdxSimplified, found));
     EXPECT_EQ(dict.GetCWSimp(dict.GetWordIDFromIndex(found, cdxSimplified)), u"丁");

@@ -4,7 +4,6 @@
 #include "core/dictionary/dictionary_fixture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace qv {
@@ -43,7 +42,7 @@ protected:
 
 TEST_F(SourceDetection, SchemeAndLanguageWithTheMostHits)
 {
-    SetWord(0, u"中国"_s, u"Zhōngguó"_s, u"China"_s);  // "China (Land)" holds it too
+    SetWord(0, u"中国"_s, u"Zhōngguó"_s, u"China"_s); // "China (Land)" holds it too
     SetWord(1, u"你好"_s, u"nǐhǎo"_s, u"hello"_s);
     SetWord(2, u"你好"_s, u"ni3-hao3"_s, u"hello"_s);
     TConvertDetails info;
@@ -69,11 +68,11 @@ TEST_F(SourceDetection, ATieChangesNothing)
     EXPECT_EQ(dict.DetectSourceDetails(*words, 0, true, info), 0);
     SetWord(0, u"中国"_s, u"Zhōngguó"_s, {});
     SetWord(1, u"你好"_s, u"ni3-hao3"_s, {});
-    EXPECT_EQ(dict.DetectSourceDetails(*words, 2, true, info), 0);  // one hit for 1 and one for 2
+    EXPECT_EQ(dict.DetectSourceDetails(*words, 2, true, info), 0); // one hit for 1 and one for 2
     EXPECT_EQ(info.RomScheme, 3);
     EXPECT_EQ(info.CharSet, 0);
 
-    SetWord(0, u"中国"_s, u"Zhōngguó"_s, u"China"_s);  // both languages hold it
+    SetWord(0, u"中国"_s, u"Zhōngguó"_s, u"China"_s); // both languages hold it
     info.Def1LangID = 9;
     EXPECT_EQ(dict.DetectSourceDetails(*words, 1, true, info), 1);
     EXPECT_EQ(info.RomScheme, 1);
