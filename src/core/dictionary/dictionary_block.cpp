@@ -226,16 +226,11 @@ int TDictionary::AppendWordRecord(const TChinWordData& Data)
     qToLittleEndian<std::int32_t>(std::int32_t(std::min<std::uint32_t>(Data.Frequency, 0x7FFFFFFF)), p + 8);
     const int level = Data.Level > DictMaxLevel ? 0 : Data.Level;
     p[12] = std::uint8_t(level | (Data.SegFreq & 0x30) | (Data.SegSpec & 0xC0));
-    std::uint8_t flags = Data.Flags;
-    if (simp.isEmpty())
-        flags |= ChinWord_SimpNeedsCheck;
-    if (trad.isEmpty())
-        flags |= ChinWord_TradNeedsCheck;
-    if (mand.isEmpty())
-        flags |= ChinWord_MandNeedsCheck;
-    if (cant.isEmpty())
-        flags |= ChinWord_CantNeedsCheck;
-    p[13] = flags;
+    // Each empty text marks itself as needing a check.
+    p[13] = std::uint8_t(Data.Flags | (simp.isEmpty() ? ChinWord_SimpNeedsCheck : 0) |
+                         (trad.isEmpty() ? ChinWord_TradNeedsCheck : 0) |
+                         (mand.isEmpty() ? ChinWord_MandNeedsCheck : 0) |
+                         (cant.isEmpty() ? ChinWord_CantNeedsCheck : 0));
     int at = 14;
     for (const QString* text : {&simp, &trad}) {
         for (QChar ch : *text) {

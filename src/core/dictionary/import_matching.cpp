@@ -22,6 +22,18 @@ bool HasCapital(const QByteArray& Text)
     return false;
 }
 
+// A reading equal under the collation (an empty one takes no part). The row's reading is
+// lower-cased when it holds a capital and the candidate has no definitions.
+bool ReadingMatches(QByteArrayView Given, QByteArrayView Stored, bool NoDefs)
+{
+    if (Given.isEmpty())
+        return true;
+    QByteArray wanted = Given.toByteArray();
+    if (NoDefs && HasCapital(wanted))
+        wanted = wanted.toLower();
+    return CompareRomText(wanted, Stored) == 0;
+}
+
 } // namespace
 
 // The candidates are the entries with the row's characters, first from the character index,
@@ -41,15 +53,7 @@ int TDictionary::GetImportWordID(const QString& Simp, const QString& Trad, const
     const QString& chars = byTrad ? trad : simp;
 
     int remembered = -1;
-    const auto readingMatches = [&](QByteArrayView given, QByteArrayView stored, bool noDefs) {
-        if (given.isEmpty())
-            return true;
-        QByteArray wanted = given.toByteArray();
-        if (noDefs && HasCapital(wanted))
-            wanted = wanted.toLower();
-        return CompareRomText(wanted, stored) == 0;
-    };
-    // 1 exact, 0 remembered, -1 no match.
+    // 1 exact, 0 remembered or no match, -1 other simplified characters.
     const auto judge = [&](int wordID) {
         if (byTrad && !simp.isEmpty() && CompareChinese(wordID, true, simp) != 0)
             return -1;
@@ -58,7 +62,7 @@ int TDictionary::GetImportWordID(const QString& Simp, const QString& Trad, const
         if ((mand.isEmpty() || storedMand == mand) && (cant.isEmpty() || storedCant == cant))
             return 1;
         const bool noDefs = GetChinWordDefsCount(wordID) == 0;
-        if (readingMatches(mand, storedMand, noDefs) && readingMatches(cant, storedCant, noDefs))
+        if (ReadingMatches(mand, storedMand, noDefs) && ReadingMatches(cant, storedCant, noDefs))
             remembered = wordID;
         return 0;
     };

@@ -113,66 +113,83 @@ TPreSortKey PreSortKey(QByteArrayView Key)
     return key;
 }
 
-// Sorts Order (WordIDs in rank order) by Keys[id] under the romanization collation: stable, so
-// equal readings stay in rank order; readings without letters (no reading at all) come last.
-// Counting passes order the entries by capitals, tone digits, length, then the first 24 letters
-// (least significant first);
-// the insertion sort then only meets the few entries that these keys leave out of place.
-void SortByReading(std::vector<int>& Order, std::vector<QByteArrayView>& Keys)
+// Gathers the keys once, in block order, into one buffer, so that the sort compares within a
+// few hundred kilobytes instead of jumping through the whole block; Keys then point into Flat.
+void GatherKeys(std::vector<QByteArrayView>& Keys, QByteArray& Flat)
 {
-    // The keys are gathered once, in block order, into one buffer: the sort then compares
-    // within a few hundred kilobytes instead of jumping through the whole block.
-    QByteArray flat;
-    flat.reserve(std::accumulate(Keys.begin(), Keys.end(), qsizetype(0),
+    Flat.reserve(std::accumulate(Keys.begin(), Keys.end(), qsizetype(0),
                                  [](qsizetype sum, QByteArrayView key) { return sum + key.size(); }));
     std::vector<qsizetype> offsets(Keys.size(), 0);
     for (std::size_t id = 1; id < Keys.size(); ++id) {
-        offsets[id] = flat.size();
-        flat.append(Keys[id]);
+        offsets[id] = Flat.size();
+        Flat.append(Keys[id]);
     }
-    std::vector<TPreSortKey> pre(Keys.size());
-    for (std::size_t id = 1; id < Keys.size(); ++id) {
-        Keys[id] = QByteArrayView(flat.constData() + offsets[id], Keys[id].size());
-        pre[id] = PreSortKey(Keys[id]);
-    }
+    for (std::size_t id = 1; id < Keys.size(); ++id)
+        Keys[id] = QByteArrayView(Flat.constData() + offsets[id], Keys[id].size());
+}
+
+// Counting passes, least significant first: capitals, tone digits, length, then the letters
+// (entries with exactly k letters join before the pass for letter k; no letters come last).
+std::vector<int> PreSort(std::vector<int>& Order, const std::vector<TPreSortKey>& Pre)
+{
     std::vector<int> work;
-    CountingSort8(Order, work, [&](int id) { return pre[std::size_t(id)].CaseBits & 0xFFu; });
-    CountingSort8(work, Order, [&](int id) { return pre[std::size_t(id)].CaseBits >> 8; });
+    CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].CaseBits & 0xFFu; });
+    CountingSort8(work, Order, [&](int id) { return Pre[std::size_t(id)].CaseBits >> 8; });
     for (int t = PreSortTones - 1; t >= 0; --t) {
-        CountingSort8(Order, work, [&](int id) { return pre[std::size_t(id)].Tones[std::size_t(t)]; });
+        CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].Tones[std::size_t(t)]; });
         Order.swap(work);
     }
-    CountingSort8(Order, work, [&](int id) { return pre[std::size_t(id)].Length; });
+    CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].Length; });
     Order.swap(work);
 
     std::array<std::vector<int>, PreSortLetters + 1> byCount;
     for (int id : Order)
-        byCount[std::size_t(pre[std::size_t(id)].Count)].push_back(id);
+        byCount[Pre[std::size_t(id)].Count].push_back(id);
     std::vector<int> sorted;
     for (int k = PreSortLetters; k >= 1; --k) {
         work.assign(byCount[std::size_t(k)].begin(), byCount[std::size_t(k)].end());
         work.insert(work.end(), sorted.begin(), sorted.end());
-        CountingSort8(work, sorted, [&](int id) { return pre[std::size_t(id)].Letters[std::size_t(k - 1)]; });
+        CountingSort8(work, sorted, [&](int id) { return Pre[std::size_t(id)].Letters[std::size_t(k - 1)]; });
     }
     sorted.insert(sorted.end(), byCount[0].begin(), byCount[0].end());
-    std::vector<TOrderHint> hints(sorted.size());
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        hints[i] = OrderHint(pre[std::size_t(sorted[i])]);
-    for (std::size_t i = 1; i < sorted.size(); ++i) {
-        const int id = sorted[i];
+    return sorted;
+}
+
+// Insertion sort with the collation over the pre-sorted entries (stable); pairs whose pre-sort
+// keys already decide are not compared again.
+void InsertionSort(std::vector<int>& Sorted, const std::vector<QByteArrayView>& Keys,
+                   const std::vector<TPreSortKey>& Pre)
+{
+    std::vector<TOrderHint> hints(Sorted.size());
+    for (std::size_t i = 0; i < Sorted.size(); ++i)
+        hints[i] = OrderHint(Pre[std::size_t(Sorted[i])]);
+    for (std::size_t i = 1; i < Sorted.size(); ++i) {
+        const int id = Sorted[i];
         const TOrderHint hint = hints[i];
         std::size_t j = i;
         for (; j > 0; --j) {
             if (KnownInOrder(hints[j - 1], hint) ||
-                CompareRomText(Keys[std::size_t(sorted[j - 1])], Keys[std::size_t(id)]) <= 0)
+                CompareRomText(Keys[std::size_t(Sorted[j - 1])], Keys[std::size_t(id)]) <= 0)
                 break;
-            sorted[j] = sorted[j - 1];
+            Sorted[j] = Sorted[j - 1];
             hints[j] = hints[j - 1];
         }
-        sorted[j] = id;
+        Sorted[j] = id;
         hints[j] = hint;
     }
-    Order = std::move(sorted);
+}
+
+// Sorts Order (WordIDs in rank order) by Keys[id] under the romanization collation: stable, so
+// equal readings stay in rank order; readings without letters (no reading at all) come last.
+void SortByReading(std::vector<int>& Order, std::vector<QByteArrayView>& Keys)
+{
+    QByteArray flat;
+    GatherKeys(Keys, flat);
+    std::vector<TPreSortKey> pre(Keys.size());
+    for (std::size_t id = 1; id < Keys.size(); ++id)
+        pre[id] = PreSortKey(Keys[id]);
+    Order = PreSort(Order, pre);
+    InsertionSort(Order, Keys, pre);
 }
 
 } // namespace

@@ -94,5 +94,23 @@ TEST(DictionaryNames, SurnamesAndTitles)
     EXPECT_FALSE(TDictionary::getChinWordCanBeTitle(u"先", 1));
 }
 
+TEST(DictionaryAccessor, OneInstanceUnlessATestInstallsItsOwn)
+{
+    TDictionary& program = Dictionary();
+    EXPECT_EQ(&program, &Dictionary());
+    {
+        TDictionary own;
+        TScopedDictionary scope(own);
+        EXPECT_EQ(&Dictionary(), &own);
+        {
+            TDictionary inner;
+            TScopedDictionary innerScope(inner);
+            EXPECT_EQ(&Dictionary(), &inner);
+        }
+        EXPECT_EQ(&Dictionary(), &own);
+    }
+    EXPECT_EQ(&Dictionary(), &program);
+}
+
 } // namespace
 } // namespace qv
