@@ -119,11 +119,11 @@ struct TPatternQuery {
 std::optional<TPatternMatch> TryRow(const TRomPattern& row, QStringView key, const TPatternQuery& query,
                                     qsizetype best)
 {
-    if (!MatchPattern(row.ropPunctBefore, query.fPunctBefore))
-        return std::nullopt;
+    // The key text first: it rules out most rows at once. Every test must pass, so the order of
+    // the tests does not change which row is taken.
     std::optional<TPatternMatch> match = MatchPattern(key, query.fText);
-    if (!match || !FitsSourceSegPattern(key, row.ropSegPattern, *match, query.fSourceSegPattern) ||
-        match->fLength <= best)
+    if (!match || match->fLength <= best || !MatchPattern(row.ropPunctBefore, query.fPunctBefore) ||
+        !FitsSourceSegPattern(key, row.ropSegPattern, *match, query.fSourceSegPattern))
         return std::nullopt;
     const QStringView after = match->fLength == query.fText.size() ? query.fPunctAfter : QStringView();
     if (!MatchPattern(row.ropPunctAfter, after))
