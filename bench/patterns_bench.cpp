@@ -17,10 +17,10 @@ namespace {
 // About 2,000 characters of ordinary text with a few ordinals, classifiers and suffixes.
 QString SampleText()
 {
-    const QString sentences = QStringLiteral(
-        u"我们今天学习第三课的生词和语法。老师说朋友们都来了，三个人坐在一起看着第十二章。"
-        u"他们在北京住过两年，每个人都说得很好。孩子们高高兴兴地唱歌，这个人是我的老朋友。"
-        u"研究生命科学的学生越来越多，为人民服务是他的理想。第3节讲的是中国的历史和文化。");
+    const QString sentences =
+        QStringLiteral(u"我们今天学习第三课的生词和语法。老师说朋友们都来了，三个人坐在一起看着第十二章。"
+                       u"他们在北京住过两年，每个人都说得很好。孩子们高高兴兴地唱歌，这个人是我的老朋友。"
+                       u"研究生命科学的学生越来越多，为人民服务是他的理想。第3节讲的是中国的历史和文化。");
     QString text;
     while (text.size() < 2000)
         text += sentences;
@@ -33,12 +33,14 @@ TdmChinesePatterns& ShippedPatterns(int extraRows)
     std::unique_ptr<TdmChinesePatterns>& module = modules[extraRows];
     if (!module) {
         module = std::make_unique<TdmChinesePatterns>(QString());
-        (void)module->ImportSegments(QStringLiteral(QV_SOURCE_DIR "/data/patterns/custom_segments.tsv"), false);
-        (void)module->ImportRomPatterns(QStringLiteral(QV_SOURCE_DIR "/data/patterns/rom_patterns.tsv"), false);
+        (void)module->ImportSegments(QStringLiteral(QV_SOURCE_DIR "/data/patterns/custom_segments.tsv"),
+                                     false);
+        (void)module->ImportRomPatterns(QStringLiteral(QV_SOURCE_DIR "/data/patterns/rom_patterns.tsv"),
+                                        false);
         for (int i = 0; i < extraRows; ++i) {
             const QString suffix(QChar(0x4E00 + i));
-            (void)module->AddRomPattern(u"*"_s, u"^^"_s + suffix, u"^^"_s + suffix, u"*"_s, u"x5"_s,
-                                        u"x5"_s, 3, false);
+            (void)module->AddRomPattern(u"*"_s, u"^^"_s + suffix, u"^^"_s + suffix, u"*"_s, u"x5"_s, u"x5"_s,
+                                        3, false);
         }
     }
     return *module;
@@ -52,8 +54,8 @@ void BM_GetRomPatternSegments(benchmark::State& state)
     int found = 0;
     for (auto _ : state) {
         for (qsizetype i = 0; i < text.size(); ++i)
-            found += patterns.GetRomPatternSegments(QStringView(text).sliced(i), {}, {}, true, simp, trad, mand,
-                                                    cant, 0)
+            found += patterns.GetRomPatternSegments(QStringView(text).sliced(i), {}, {}, true, simp, trad,
+                                                    mand, cant, 0)
                          ? 1
                          : 0;
     }

@@ -45,7 +45,10 @@ qsizetype CheckSplit(qint32 split, qsizetype length, QStringList& problems)
         sum += digit.digitValue();
     }
     if (sum != length) {
-        problems.append(QStringLiteral("the split %1 covers %2 characters, the text has %3").arg(split).arg(sum).arg(length));
+        problems.append(QStringLiteral("the split %1 covers %2 characters, the text has %3")
+                            .arg(split)
+                            .arg(sum)
+                            .arg(length));
         return -1;
     }
     return digits.size();
@@ -70,7 +73,8 @@ int CountCommentLines(const QString& path)
 }
 
 // Whether an import took every row line of the list.
-bool ImportedCleanly(const QString& path, int added, const TPatternImportReport& report, QStringList& messages)
+bool ImportedCleanly(const QString& path, int added, const TPatternImportReport& report,
+                     QStringList& messages)
 {
     if (added < 0) {
         messages.append(QStringLiteral("%1: %2").arg(path, report.fError));
@@ -91,7 +95,8 @@ QString RowName(const TCustomSegment& row)
 
 QString RowName(const TRomPattern& row)
 {
-    return QStringLiteral("%1 (before \"%2\", after \"%3\")").arg(row.ropSimp, row.ropPunctBefore, row.ropPunctAfter);
+    return QStringLiteral("%1 (before \"%2\", after \"%3\")")
+        .arg(row.ropSimp, row.ropPunctBefore, row.ropPunctAfter);
 }
 
 template <class TRow>
@@ -144,13 +149,17 @@ TMakePatternsResult MakePatternFiles(const TPatternSources& sources, const QStri
     }
     TdmChinesePatterns patterns(outputFolder);
     TPatternImportReport report;
-    bool ok = ImportedCleanly(sources.fSegments, patterns.ImportSegments(sources.fSegments, false, &report), report,
-                              result.fMessages);
-    ok = ImportedCleanly(sources.fRomPatterns, patterns.ImportRomPatterns(sources.fRomPatterns, false, &report),
-                         report, result.fMessages) &&
+    bool ok = ImportedCleanly(sources.fSegments, patterns.ImportSegments(sources.fSegments, false, &report),
+                              report, result.fMessages);
+    ok = ImportedCleanly(sources.fRomPatterns,
+                         patterns.ImportRomPatterns(sources.fRomPatterns, false, &report), report,
+                         result.fMessages) &&
          ok;
-    ok = CheckRows(patterns.tblCustomSegments.fRows, &CheckShippedSegment, sources.fSegments, result.fMessages) && ok;
-    ok = CheckRows(patterns.tblRomPatterns.fRows, &CheckShippedRomPattern, sources.fRomPatterns, result.fMessages) &&
+    ok = CheckRows(patterns.tblCustomSegments.fRows, &CheckShippedSegment, sources.fSegments,
+                   result.fMessages) &&
+         ok;
+    ok = CheckRows(patterns.tblRomPatterns.fRows, &CheckShippedRomPattern, sources.fRomPatterns,
+                   result.fMessages) &&
          ok;
     if (!ok)
         return result;

@@ -26,7 +26,8 @@ struct TMakePatternsResult {
 // the module's savers. In the lists, lines without a TAB that are empty or start with "#" are
 // comments; any other line the import skips (wrong field count, bad split, key repeated) fails
 // the generation, and so does a row that fails its check; nothing is written then.
-[[nodiscard]] TMakePatternsResult MakePatternFiles(const TPatternSources& sources, const QString& outputFolder);
+[[nodiscard]] TMakePatternsResult MakePatternFiles(const TPatternSources& sources,
+                                                   const QString& outputFolder);
 
 // What is wrong with a shipped row (empty when nothing): simplified and traditional texts of the
 // same length, not empty, with the wildcards at the same places; a split whose digits (1 to 9)

@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
         err << "usage: mkpatterns CUSTOM_SEGMENTS.tsv ROM_PATTERNS.tsv OUTPUT_FOLDER\n";
         return 2;
     }
-    const qv::mkdata::TPatternSources sources{QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
+    const qv::mkdata::TPatternSources sources{QString::fromLocal8Bit(argv[1]),
+                                              QString::fromLocal8Bit(argv[2])};
     const qv::mkdata::TMakePatternsResult result =
         qv::mkdata::MakePatternFiles(sources, QString::fromLocal8Bit(argv[3]));
     for (const QString& message : result.fMessages)

@@ -23,8 +23,8 @@ void TdmChinesePatterns::DataModuleCreate()
     fCreationResults = {LoadSegments(), LoadRomPatterns()};
     for (const TDataFileResult& result : fCreationResults) {
         if (result.fStatus == TDataFileStatus::Failed)
-            qCWarning(lcPatterns).noquote() << "Pattern file" << result.fPath
-                                            << "could not be loaded:" << result.fError;
+            qCWarning(lcPatterns).noquote()
+                << "Pattern file" << result.fPath << "could not be loaded:" << result.fError;
         else if (result.fStatus == TDataFileStatus::Missing)
             qCInfo(lcPatterns).noquote() << "Pattern file" << result.fPath << "is missing";
     }

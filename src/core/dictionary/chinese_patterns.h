@@ -66,7 +66,8 @@ public:
     // ("2;1"); on import every ";" is removed before the number is read.
     // Import returns the rows added (-1 when the file cannot be read); `overwriteExisting` has no
     // effect: a row whose key is already in the table is skipped.
-    int ImportSegments(const QString& filePath, bool overwriteExisting, TPatternImportReport* report = nullptr);
+    int ImportSegments(const QString& filePath, bool overwriteExisting,
+                       TPatternImportReport* report = nullptr);
     int ImportRomPatterns(const QString& filePath, bool overwriteExisting,
                           TPatternImportReport* report = nullptr);
     // Export writes every row in the order of idxSimp and returns the count (-1 when the file
@@ -100,7 +101,8 @@ public:
     // suffix rule with one "^" per stem character ("^^们" for 朋友们) must exist for the
     // character set, and its punctuation patterns must match the punctuation around the word.
     [[nodiscard]] bool IsValidSuffixPattern(QStringView punctBefore, QStringView wholeText,
-                                            QStringView punctAfter, int suffixLen, bool simplifiedChars) const;
+                                            QStringView punctAfter, int suffixLen,
+                                            bool simplifiedChars) const;
 
     // Whether the tables are as last loaded or saved.
     bool SegmentsSaved() const { return fSegmentsSaved; }

@@ -88,7 +88,8 @@ int ImportRows(const QString& filePath, qsizetype fieldCount, const TAddRow& add
         const QStringList fields = text.split(u'\t');
         if (fields.size() != fieldCount) {
             ++report.fWrongFieldCount;
-            AddIssue(report, lineNumber, QStringLiteral("%1 fields instead of %2").arg(fields.size()).arg(fieldCount));
+            AddIssue(report, lineNumber,
+                     QStringLiteral("%1 fields instead of %2").arg(fields.size()).arg(fieldCount));
             continue;
         }
         bool duplicate = false;
@@ -211,8 +212,12 @@ int TdmChinesePatterns::ExportSegments(const QString& filePath) const
 int TdmChinesePatterns::ExportRomPatterns(const QString& filePath) const
 {
     const std::function<QString(const TRomPattern&)> line = [](const TRomPattern& row) {
-        return QStringList{row.ropSimp,        row.ropTrad,       row.ropMand,
-                           row.ropCant,        row.ropPunctBefore, row.ropPunctAfter,
+        return QStringList{row.ropSimp,
+                           row.ropTrad,
+                           row.ropMand,
+                           row.ropCant,
+                           row.ropPunctBefore,
+                           row.ropPunctAfter,
                            FormatSplit(row.ropSegPattern)}
             .join(u'\t');
     };

@@ -50,8 +50,8 @@ private:
     {
         if (star == fLengths.size())
             return true;
-        const std::size_t memo = star * static_cast<std::size_t>(fText.size() + 1) +
-                                 static_cast<std::size_t>(position);
+        const std::size_t memo =
+            star * static_cast<std::size_t>(fText.size() + 1) + static_cast<std::size_t>(position);
         if (fFailed[memo])
             return false;
         for (qsizetype length = 0; used + length <= fSpare; ++length) {

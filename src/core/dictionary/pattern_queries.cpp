@@ -25,8 +25,8 @@ std::span<const quint32> RowsBeginningWith(const TIndex& index, const std::vecto
     };
     const std::span<const quint32> order = index.Order();
     const int wanted = first.unicode();
-    const auto begin =
-        std::partition_point(order.begin(), order.end(), [&](quint32 row) { return firstCode(row) < wanted; });
+    const auto begin = std::partition_point(order.begin(), order.end(),
+                                            [&](quint32 row) { return firstCode(row) < wanted; });
     const auto end =
         std::partition_point(begin, order.end(), [&](quint32 row) { return firstCode(row) <= wanted; });
     return {begin, end};
@@ -35,7 +35,8 @@ std::span<const quint32> RowsBeginningWith(const TIndex& index, const std::vecto
 // Whether a row's split fits the split the source text already has. At a digit whose segment
 // starts at a star of the key, source digits are summed until they reach the star's run, which
 // they must meet exactly; any other digit must equal the next source digit.
-bool FitsSourceSegPattern(QStringView key, int rowSegPattern, const TPatternMatch& match, int sourceSegPattern)
+bool FitsSourceSegPattern(QStringView key, int rowSegPattern, const TPatternMatch& match,
+                          int sourceSegPattern)
 {
     if (sourceSegPattern <= 0)
         return true;
@@ -183,8 +184,9 @@ bool TdmChinesePatterns::GetRomPatternSegments(QStringView chineseChars, QString
         return false;
     const TPatternQuery query{chineseChars, punctBefore, punctAfter, sourceSegPattern};
     const std::vector<TRomPattern>& rows = tblRomPatterns.fRows;
-    const auto found = simplified ? FindPatternRow(tblRomPatterns.idxSimp, rows, &TRomPattern::ropSimp, query)
-                                  : FindPatternRow(tblRomPatterns.idxTrad, rows, &TRomPattern::ropTrad, query);
+    const auto found = simplified
+                           ? FindPatternRow(tblRomPatterns.idxSimp, rows, &TRomPattern::ropSimp, query)
+                           : FindPatternRow(tblRomPatterns.idxTrad, rows, &TRomPattern::ropTrad, query);
     if (!found)
         return false;
     const auto& [row, match] = *found;
@@ -200,7 +202,8 @@ bool TdmChinesePatterns::GetRomPatternSegments(QStringView chineseChars, QString
 }
 
 bool TdmChinesePatterns::IsValidSuffixPattern(QStringView punctBefore, QStringView wholeText,
-                                              QStringView punctAfter, int suffixLen, bool simplifiedChars) const
+                                              QStringView punctAfter, int suffixLen,
+                                              bool simplifiedChars) const
 {
     if (wholeText.size() < 2 || suffixLen < 1 || suffixLen >= wholeText.size())
         return false;

@@ -1,6 +1,5 @@
 // Preparing typed romanization for the parser.
 #include "core/romanization/rom_parse_steps.h"
-
 #include "core/romanization/rom_scheme.h"
 #include "core/romanization/tone_marks.h"
 

@@ -14,7 +14,8 @@ bool IsTokenBreak(QChar ch)
 // Whether the token that ends just before `position` (since the previous break) is one character.
 bool SingleBefore(const QString& text, qsizetype position)
 {
-    return position >= 1 && !IsTokenBreak(text[position - 1]) && (position < 2 || IsTokenBreak(text[position - 2]));
+    return position >= 1 && !IsTokenBreak(text[position - 1]) &&
+           (position < 2 || IsTokenBreak(text[position - 2]));
 }
 
 // Whether the token that starts just after `position` is one character.

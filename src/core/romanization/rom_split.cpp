@@ -1,6 +1,5 @@
 // Cutting a run of letters that no syllable takes whole into syllables.
 #include "core/romanization/rom_parse_steps.h"
-
 #include "core/romanization/rom_scheme.h"
 #include "core/romanization/tone_marks.h"
 
@@ -73,7 +72,8 @@ private:
         const qsizetype left = fRun.size() - position - (fParts - part - 1);
         // The last part must end the run; earlier ones leave a character for each part after them.
         const int shortest = part == fParts - 1 ? static_cast<int>(left) : 1;
-        for (int length = static_cast<int>(std::min<qsizetype>(fLongest, left)); length >= shortest; --length) {
+        for (int length = static_cast<int>(std::min<qsizetype>(fLongest, left)); length >= shortest;
+             --length) {
             if (!IsSyllable(position, length))
                 continue;
             fLengths.push_back(length);

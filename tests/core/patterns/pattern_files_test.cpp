@@ -16,7 +16,8 @@ QString S(const char16_t* text)
     return QString::fromUtf16(text);
 }
 
-template <class TRow, class TIndex> std::vector<TRow> InOrder(const std::vector<TRow>& rows, const TIndex& index)
+template <class TRow, class TIndex>
+std::vector<TRow> InOrder(const std::vector<TRow>& rows, const TIndex& index)
 {
     std::vector<TRow> ordered;
     for (const quint32 row : index.Order())
@@ -74,7 +75,8 @@ TEST_F(PatternFiles, SaveAndLoadBothFormats)
         // Records are written in the order of idxSimp.
         EXPECT_EQ(read.tblCustomSegments.fRows,
                   InOrder(written.tblCustomSegments.fRows, written.tblCustomSegments.idxSimp));
-        EXPECT_EQ(read.tblRomPatterns.fRows, InOrder(written.tblRomPatterns.fRows, written.tblRomPatterns.idxSimp));
+        EXPECT_EQ(read.tblRomPatterns.fRows,
+                  InOrder(written.tblRomPatterns.fRows, written.tblRomPatterns.idxSimp));
         EXPECT_EQ(read.GetSegments(u"一个人在", true), u"21"_s);
         EXPECT_TRUE(read.IsValidSuffixPattern({}, u"朋友們", {}, 1, false));
     }
@@ -112,7 +114,8 @@ TEST_F(PatternFiles, DamagedFilesFailCleanly)
         {"cut short", good.left(good.size() / 2)},
         {"header only", QByteArray("qv02")},
         {"other header", QByteArray("qv01") + good.mid(4)},
-        {"other key (segments file)", [&] {
+        {"other key (segments file)",
+         [&] {
              (void)written.SaveSegments();
              return ReadFile(Path("CustSgmt.qv2"));
          }()},
@@ -142,8 +145,8 @@ TEST_F(PatternFiles, ALoadedFileWithARepeatedKeyIsRefused)
     EXPECT_FALSE(written.SaveSegments());
     {
         TQVEncryptedFileStream stream;
-        ASSERT_TRUE(stream.Create(Path("CustSgmt.qv2"), TQVEncryptedFileStream::fmCreate, data_keys::SegmentsKey,
-                                  "qv02"));
+        ASSERT_TRUE(stream.Create(Path("CustSgmt.qv2"), TQVEncryptedFileStream::fmCreate,
+                                  data_keys::SegmentsKey, "qv02"));
         const std::vector<quint32> order{0, 1};
         ASSERT_TRUE(WriteRows(stream, TTableFormat::TextBlock, TCustomSegmentTable::Binding(),
                               written.tblCustomSegments.fRows, order));
@@ -161,8 +164,10 @@ TEST_F(PatternFiles, ExportAndImportRoundTrip)
     ASSERT_EQ(written.ExportSegments(Path("segments.txt")), 2);
     ASSERT_EQ(written.ExportRomPatterns(Path("patterns.txt")), 3);
     // Splits are written with ";" between their digits; rows in the order of idxSimp.
-    EXPECT_EQ(QString::fromUtf8(ReadFile(Path("segments.txt"))), S(u"一个人\t一個人\t2;1\n不过是\t不過是\t2;1\n"));
-    EXPECT_TRUE(QString::fromUtf8(ReadFile(Path("patterns.txt"))).contains(S(u"好\t好\thao3\thou2\t\t。\t1\n")));
+    EXPECT_EQ(QString::fromUtf8(ReadFile(Path("segments.txt"))),
+              S(u"一个人\t一個人\t2;1\n不过是\t不過是\t2;1\n"));
+    EXPECT_TRUE(
+        QString::fromUtf8(ReadFile(Path("patterns.txt"))).contains(S(u"好\t好\thao3\thou2\t\t。\t1\n")));
 
     TdmChinesePatterns read(fDir.path());
     TPatternImportReport report;
@@ -178,14 +183,14 @@ TEST_F(PatternFiles, ExportAndImportRoundTrip)
 TEST_F(PatternFiles, ImportSkipsAndCountsWhatItCannotTake)
 {
     QByteArray text = "\xEF\xBB\xBF";
-    text += QStringLiteral(u"一个人\t一個人\t2;1\r\n"           // taken (BOM and CR LF removed)
-                           u"# a comment line\n"               // one field
-                           u"不过是\t不過是\n"                  // two fields
-                           u"一个人\t一個人\t1;2\n"             // the key again
-                           u"不过是\t不過是\t2;x\n"             // not a number
-                           u"一二三四五六七八九十百\t一\t1\n"   // longer than 10 characters
-                           u"\n"                               // empty
-                           u"不过是\t不過是\t2;1\n")            // taken
+    text += QStringLiteral(u"一个人\t一個人\t2;1\r\n"         // taken (BOM and CR LF removed)
+                           u"# a comment line\n"              // one field
+                           u"不过是\t不過是\n"                // two fields
+                           u"一个人\t一個人\t1;2\n"           // the key again
+                           u"不过是\t不過是\t2;x\n"           // not a number
+                           u"一二三四五六七八九十百\t一\t1\n" // longer than 10 characters
+                           u"\n"                              // empty
+                           u"不过是\t不過是\t2;1\n")          // taken
                 .toUtf8();
     text += "\xE4\xB8\t\xE4\xB8\x80\t1\n"; // not UTF-8
     WriteFile(Path("segments.txt"), text);

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         TMatchCase{u"", u"。", -1, {}},
         // Beyond five stars only the one-character reading is tried.
         TMatchCase{u"******", u"abcdefg", 6, {1, 1, 1, 1, 1, 1}},
-        TMatchCase{u"a******b", u"axxxxxxxb", -1, {}},
-        TMatchCase{u"*a*a*a*", u"xxaxaxa", 7, {2, 1, 1, 0}}, TMatchCase{u"*a*a*a", u"xxaxaxa", 7, {2, 1, 1}}));
+        TMatchCase{u"a******b", u"axxxxxxxb", -1, {}}, TMatchCase{u"*a*a*a*", u"xxaxaxa", 7, {2, 1, 1, 0}},
+        TMatchCase{u"*a*a*a", u"xxaxaxa", 7, {2, 1, 1}}));
 
 TEST(PatternMatch, HopelessStarPatternsEndQuickly)
 {

@@ -14,7 +14,8 @@ QString S(const char16_t* text)
 TRomPattern Row(const char16_t* simp, const char16_t* trad, const char* mand, const char* cant,
                 const char16_t* before, const char16_t* after, qint32 split)
 {
-    return {S(simp), S(trad), QString::fromLatin1(mand), QString::fromLatin1(cant), S(before), S(after), split};
+    return {S(simp),  S(trad), QString::fromLatin1(mand), QString::fromLatin1(cant), S(before),
+            S(after), split};
 }
 
 struct TOutputs {
@@ -34,9 +35,9 @@ protected:
                   bool simplified = true, int sourceSplit = 0) const
     {
         TOutputs out;
-        out.fFound = fPatterns.GetRomPatternSegments(QStringView(text), QStringView(before), QStringView(after),
-                                                     simplified, out.fSimp, out.fTrad, out.fMand, out.fCant,
-                                                     sourceSplit);
+        out.fFound = fPatterns.GetRomPatternSegments(QStringView(text), QStringView(before),
+                                                     QStringView(after), simplified, out.fSimp, out.fTrad,
+                                                     out.fMand, out.fCant, sourceSplit);
         return out;
     }
 
@@ -96,8 +97,7 @@ TEST_F(PatternQueries, SeveralStarsGetNoLengths)
 TEST_F(PatternQueries, KindsAreTriedInOrderAndTheLongestMatchOfAKindWins)
 {
     SetRows({Row(u"一#", u"一#", "yi1 #", "yat1 #", u"*", u"*", 2),
-             Row(u"一", u"一", "yi1", "yat1", u"*", u"*", 1),
-             Row(u"*", u"*", "*", "*", u"*", u"*", 1),
+             Row(u"一", u"一", "yi1", "yat1", u"*", u"*", 1), Row(u"*", u"*", "*", "*", u"*", u"*", 1),
              Row(u"^^们", u"^^們", "men5", "mun4", u"*", u"*", 3),
              Row(u"#个", u"#個", "#/ge4", "#/go3", u"*", u"*", 11)});
     // Rows beginning with the text's first character come before star rows, however long.
@@ -117,8 +117,8 @@ TEST_F(PatternQueries, KindsAreTriedInOrderAndTheLongestMatchOfAKindWins)
 
 TEST_F(PatternQueries, PunctuationPatterns)
 {
-    SetRows({Row(u"好", u"好", "hao3", "hou2", u"", u"。", 1),
-             Row(u"吗", u"嗎", "ma5", "ma3", u"*", u"？", 1)});
+    SetRows(
+        {Row(u"好", u"好", "hao3", "hou2", u"", u"。", 1), Row(u"吗", u"嗎", "ma5", "ma3", u"*", u"？", 1)});
     // An empty pattern matches only when there is no punctuation; a pattern matches the front.
     EXPECT_TRUE(Find(u"好", u"", u"。").fFound);
     EXPECT_TRUE(Find(u"好", u"", u"。”").fFound);
@@ -164,20 +164,25 @@ TEST_F(PatternQueries, SuffixRulesNeedOneCaretPerStemCharacter)
 
 TEST_F(PatternQueries, AddRomPattern)
 {
-    EXPECT_FALSE(fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#"), S(u"*"), S(u"di4"), S(u"dai6"), 3, false));
-    EXPECT_FALSE(fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), QString(), S(u"*"), S(u"di4"), S(u"dai6"), 3, false));
+    EXPECT_FALSE(
+        fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#"), S(u"*"), S(u"di4"), S(u"dai6"), 3, false));
+    EXPECT_FALSE(
+        fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), QString(), S(u"*"), S(u"di4"), S(u"dai6"), 3, false));
     EXPECT_FALSE(fPatterns.AddRomPattern(S(u"*"), S(u"一二三四五六七八九十百"), S(u"一二三四五六七八九十百"),
                                          S(u"*"), {}, {}, 3, false));
     ASSERT_TRUE(fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"di4 #/zhang1"),
                                         S(u"dai6 #/jeung1"), 21, false));
     EXPECT_FALSE(fPatterns.RomPatternsSaved());
     // The same texts and punctuation: refused, unless it may be replaced.
-    EXPECT_FALSE(fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, false));
-    ASSERT_TRUE(fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, true));
+    EXPECT_FALSE(
+        fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, false));
+    ASSERT_TRUE(
+        fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, true));
     ASSERT_EQ(fPatterns.tblRomPatterns.fRows.size(), 1u);
     EXPECT_EQ(fPatterns.tblRomPatterns.fRows[0].ropMand, QStringLiteral("x"));
     // Other punctuation makes another row.
-    ASSERT_TRUE(fPatterns.AddRomPattern(S(u""), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, false));
+    ASSERT_TRUE(
+        fPatterns.AddRomPattern(S(u""), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, false));
     EXPECT_EQ(fPatterns.tblRomPatterns.idxSimp.Count(), 2);
     EXPECT_TRUE(Find(u"第3章").fFound);
 }

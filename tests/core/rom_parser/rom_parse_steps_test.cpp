@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Pinyin with tone marks: a space before initials, none inside finals (-ng, zh, er).
         TPrepareCase{u" nǐhǎo ", 1, u"nǐ hǎo", false, false},
-        TPrepareCase{u"Xī’ān", 1, u"Xī ān", false, false},
-        TPrepareCase{u"Xi'an", 1, u"Xi an", false, false},
+        TPrepareCase{u"Xī’ān", 1, u"Xī ān", false, false}, TPrepareCase{u"Xi'an", 1, u"Xi an", false, false},
         TPrepareCase{u"fangan", 1, u"fangan", false, false},
         TPrepareCase{u"zhōngguó", 1, u"zhōng guó", false, false},
         TPrepareCase{u"érzi", 1, u"ér zi", false, false},
@@ -51,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrepareCase{u"DVD", 1, u"DV D", true, false},
         TPrepareCase{u"wo you DVD", 1, u"wo_ you_ D V D", false, false},
         TPrepareCase{u"ABC de", 1, u"A B C_ de", false, true},
-        TPrepareCase{u"a-b-c", 1, u"a- b- c", false, true},
-        TPrepareCase{u"abcd", 1, u"a b c d", false, true},
+        TPrepareCase{u"a-b-c", 1, u"a- b- c", false, true}, TPrepareCase{u"abcd", 1, u"a b c d", false, true},
         // Tone digits: hyphens are plain word breaks, digit pairs are split, erhua takes the tone
         // of the syllable before it along.
         TPrepareCase{u"ni3hao3", 2, u"ni3hao3", false, false},
@@ -87,15 +85,16 @@ protected:
         const QStringView view(run);
         return SplitRomRun(view, scheme, maxParts, [this, view](QStringView spelling) {
             // Each (start, length) of the run is looked up once.
-            const QString place = QStringLiteral("%1:%2").arg(spelling.data() - view.data()).arg(spelling.size());
+            const QString place =
+                QStringLiteral("%1:%2").arg(spelling.data() - view.data()).arg(spelling.size());
             fRepeated = fRepeated || fLookedUp.contains(place);
             fLookedUp.insert(place);
             return fSyllables.contains(spelling.toString()) ? 1 : 0;
         });
     }
 
-    QSet<QString> fSyllables{u"fan"_s, u"fang"_s, u"gan"_s, u"an"_s, u"xi"_s, u"ni"_s, u"hao"_s,
-                             u"ma"_s, u"bao"_s, u"ba"_s, u"oan"_s, u"a"_s};
+    QSet<QString> fSyllables{u"fan"_s, u"fang"_s, u"gan"_s, u"an"_s, u"xi"_s,  u"ni"_s,
+                             u"hao"_s, u"ma"_s,   u"bao"_s, u"ba"_s, u"oan"_s, u"a"_s};
     QSet<QString> fLookedUp;
     bool fRepeated = false;
 };

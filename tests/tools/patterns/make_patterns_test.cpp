@@ -34,8 +34,9 @@ protected:
 };
 
 const QString GoodSegments = QStringLiteral(u"# comment\n\n这个人\t這個人\t2;1\n");
-const QString GoodPatterns = QStringLiteral(u"# comment\n^^们\t^^們\tmen5\tmun4\t*\t*\t3\n"
-                                            u"第##章\t第##章\tdi4/# #/zhang1\tdai6/# #/jeung1\t*\t*\t1;2;1\n");
+const QString GoodPatterns =
+    QStringLiteral(u"# comment\n^^们\t^^們\tmen5\tmun4\t*\t*\t3\n"
+                   u"第##章\t第##章\tdi4/# #/zhang1\tdai6/# #/jeung1\t*\t*\t1;2;1\n");
 
 TEST_F(MakePatterns, WritesBothFiles)
 {
@@ -50,15 +51,17 @@ TEST_F(MakePatterns, WritesBothFiles)
 TEST_F(MakePatterns, AFaultyRowFailsTheGenerationAndWritesNothing)
 {
     const std::vector<std::pair<QString, QString>> faulty{
-        {GoodSegments + QStringLiteral(u"这个人\t這個人\t1;2\n"), GoodPatterns},           // key repeated
-        {GoodSegments + QStringLiteral(u"那个人\t那個人\n"), GoodPatterns},                 // two fields
-        {GoodSegments + QStringLiteral(u"那个\t那個\t1;2\n"), GoodPatterns},                // split too long
-        {GoodSegments + QStringLiteral(u"那个\t那個人\t2\n"), GoodPatterns},                // lengths differ
-        {GoodSegments + QStringLiteral(u"第#\t第#\t1;1\n"), GoodPatterns},                  // wildcard
-        {GoodSegments, GoodPatterns + QStringLiteral(u"#个\t#個\tge4\tgo3\t*\t*\t1;1\n")}, // one reading segment
-        {GoodSegments, GoodPatterns + QStringLiteral(u"#个\t^個\t#/ge4\t#/go3\t*\t*\t1;1\n")}, // wildcards differ
+        {GoodSegments + QStringLiteral(u"这个人\t這個人\t1;2\n"), GoodPatterns}, // key repeated
+        {GoodSegments + QStringLiteral(u"那个人\t那個人\n"), GoodPatterns},      // two fields
+        {GoodSegments + QStringLiteral(u"那个\t那個\t1;2\n"), GoodPatterns},     // split too long
+        {GoodSegments + QStringLiteral(u"那个\t那個人\t2\n"), GoodPatterns},     // lengths differ
+        {GoodSegments + QStringLiteral(u"第#\t第#\t1;1\n"), GoodPatterns},       // wildcard
+        {GoodSegments,
+         GoodPatterns + QStringLiteral(u"#个\t#個\tge4\tgo3\t*\t*\t1;1\n")}, // one reading segment
+        {GoodSegments,
+         GoodPatterns + QStringLiteral(u"#个\t^個\t#/ge4\t#/go3\t*\t*\t1;1\n")}, // wildcards differ
         {GoodSegments, GoodPatterns + QStringLiteral(u"#个\t#個\t#/ge4\t#/go3\t*\t*\t1;0;1\n")}, // digit 0
-        {GoodSegments, GoodPatterns + QStringLiteral(u"stray text\n")},                     // no TAB, no "#"
+        {GoodSegments, GoodPatterns + QStringLiteral(u"stray text\n")}, // no TAB, no "#"
     };
     for (const auto& [segments, patterns] : faulty) {
         SCOPED_TRACE(QString(segments + patterns).toStdString());
@@ -72,9 +75,8 @@ TEST_F(MakePatterns, AFaultyRowFailsTheGenerationAndWritesNothing)
 
 TEST_F(MakePatterns, AMissingListFails)
 {
-    const TMakePatternsResult result = MakePatternFiles({fDir.filePath(QStringLiteral("none.tsv")),
-                                                         Write("patterns.tsv", GoodPatterns)},
-                                                        Out());
+    const TMakePatternsResult result = MakePatternFiles(
+        {fDir.filePath(QStringLiteral("none.tsv")), Write("patterns.tsv", GoodPatterns)}, Out());
     EXPECT_FALSE(result.fOk);
     EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/RomPatts.qv2")));
 }

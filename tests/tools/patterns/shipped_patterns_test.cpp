@@ -15,16 +15,13 @@ struct TFound {
 
 class ShippedPatterns : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QUORVEL_DATA_DIR", QByteArray(QV_GENERATED_DATA_DIR));
-    }
+    static void SetUpTestSuite() { qputenv("QUORVEL_DATA_DIR", QByteArray(QV_GENERATED_DATA_DIR)); }
 
     static TFound Find(const char16_t* text, bool simplified = true)
     {
         TFound found;
-        found.fFound = dmChinesePatterns().GetRomPatternSegments(QStringView(text), {}, {}, simplified, found.fSimp,
-                                                                 found.fTrad, found.fMand, found.fCant, 0);
+        found.fFound = dmChinesePatterns().GetRomPatternSegments(
+            QStringView(text), {}, {}, simplified, found.fSimp, found.fTrad, found.fMand, found.fCant, 0);
         return found;
     }
 };
@@ -34,7 +31,8 @@ TEST_F(ShippedPatterns, BothFilesLoadAndEveryRowIsWellFormed)
     const TdmChinesePatterns& patterns = dmChinesePatterns();
     ASSERT_EQ(patterns.CreationResults().size(), 2u);
     for (const TDataFileResult& result : patterns.CreationResults())
-        EXPECT_EQ(result.fStatus, TDataFileStatus::Done) << result.fPath.toStdString() << result.fError.toStdString();
+        EXPECT_EQ(result.fStatus, TDataFileStatus::Done)
+            << result.fPath.toStdString() << result.fError.toStdString();
     EXPECT_FALSE(patterns.tblCustomSegments.fRows.empty());
     EXPECT_FALSE(patterns.tblRomPatterns.fRows.empty());
     for (const TCustomSegment& row : patterns.tblCustomSegments.fRows)
