@@ -144,8 +144,10 @@ void PrintText(const TCharReport& report, QTextStream& out)
 
 int RunChar(const TArgs& args, TCliIo& io)
 {
-    args.RequirePositionals(1, 1);
-    const QString text = TextArgument(args.Positional(0), io).simplified().remove(u' ');
+    args.RequirePositionals(1, 1000);
+    QString text;
+    for (int i = 0; i < args.Positionals().size(); ++i)
+        text += TextArgument(args.Positional(i), io).simplified().remove(u' ');
     if (text.isEmpty())
         throw TUsageError(QStringLiteral("CHARS is empty"));
     if (!CharDataReady(io))
@@ -195,7 +197,7 @@ TCommand CharCommand()
     return TCommand{
         QStringLiteral("char"),
         QStringLiteral("Print the readings, forms, strokes and radical of each character."),
-        QStringLiteral("CHARS"),
+        QStringLiteral("CHARS..."),
         QStringLiteral("Mandarin readings are stored Pinyin (tone digits 1-5), the usual reading first;\n"
                        "Cantonese readings are stored Yale (tone digits 1-6). The radical is its Kangxi\n"
                        "number. Exit status 1 when no character is known or the character data is\n"
