@@ -20,6 +20,7 @@ struct TCharTableStats {
     qsizetype fCantCharRows = 0;
     qsizetype fRadChars = 0;
     qsizetype fChars = 0;
+    qsizetype fCantoneseOnlyChars = 0;
     qsizetype fSkippedMandReadings = 0; // readings whose syllable is not in the inventory
     qsizetype fSkippedCantReadings = 0;
     QStringList fSkippedSpellings;      // each such spelling once
@@ -32,9 +33,17 @@ struct TCharTableStats {
 // and the 4,176 Cantonese syllables (696 x 6).
 void FillSyllableTables(TdmCharData& data);
 
-// Fills tblMandChars and tblCantChars from the model; the syllable tables must be filled and
-// indexed.
-void FillReadingTables(const TSourceModel& model, TdmCharData& data, TCharTableStats& stats);
+// The characters of the data, by code: those of the model, and those that only have Cantonese
+// readings (Unihan kCantonese; the model keeps characters with a Mandarin reading only).
+using TDataChars = std::vector<const TCharInfo*>;
+// The characters of the range with a Cantonese reading in Unihan that the model does not have.
+std::vector<TCharInfo> CantoneseOnlyChars(const TSourceModel& model, const TSourceData& sources);
+TDataChars DataChars(const TSourceModel& model, const std::vector<TCharInfo>& cantoneseOnly);
+
+// Fills tblMandChars from the model and tblCantChars from `chars`; the syllable tables must be
+// filled and indexed.
+void FillReadingTables(const TSourceModel& model, const TDataChars& chars, TdmCharData& data,
+                       TCharTableStats& stats);
 
 // The character-type bits of a character of the model (ci_CharType): 1 in the simplified set
 // (GB2312, or written as a simplified character in tblMandChars), 2 in the traditional set (Big5,
@@ -42,7 +51,7 @@ void FillReadingTables(const TSourceModel& model, TdmCharData& data, TCharTableS
 quint16 ModelCharType(const TCharInfo& info, const TdmCharData& data);
 
 // Fills tblRadicals, tblRadChars and tblCharInfo; the reading tables must be filled and indexed.
-void FillRadicalAndInfoTables(const TSourceModel& model, const TSourceData& sources, TdmCharData& data,
+void FillRadicalAndInfoTables(const TDataChars& chars, const TSourceData& sources, TdmCharData& data,
                               TCharTableStats& stats);
 
 // All seven tables, indexes built. False with `error` when an index cannot be built.

@@ -56,7 +56,7 @@ void LogSummary(const TdmCharData& data, const TCharTableStats& stats, const TSo
         << data.tblCantSyllables.fRows.size() << " Cantonese syllables; " << stats.fMandCharRows
         << " Mandarin and " << stats.fCantCharRows << " Cantonese character readings; "
         << data.tblRadicals.fRows.size() << " radicals with " << stats.fRadChars << " characters; "
-        << stats.fChars << " characters\n";
+        << stats.fChars << " characters (" << stats.fCantoneseOnlyChars << " with Cantonese readings only)\n";
     log << "mkdata: chars: skipped " << stats.fSkippedMandReadings << " Mandarin and "
         << stats.fSkippedCantReadings << " Cantonese readings outside the syllable inventory ("
         << stats.fSkippedSpellings.join(QStringLiteral(", ")) << "); guessed: " << model.fGuessedForms
@@ -72,11 +72,14 @@ bool BuildCharTables(const TSourceModel& model, const TSourceData& sources, TdmC
     if (!data.tblMandSyllables.RebuildIndexes(&error) || !data.tblCantSyllables.RebuildIndexes(&error)) {
         return false;
     }
-    FillReadingTables(model, data, stats);
+    const std::vector<TCharInfo> cantoneseOnly = CantoneseOnlyChars(model, sources);
+    const TDataChars chars = DataChars(model, cantoneseOnly);
+    stats.fCantoneseOnlyChars = qsizetype(cantoneseOnly.size());
+    FillReadingTables(model, chars, data, stats);
     if (!data.tblMandChars.RebuildIndexes(&error) || !data.tblCantChars.RebuildIndexes(&error)) {
         return false;
     }
-    FillRadicalAndInfoTables(model, sources, data, stats);
+    FillRadicalAndInfoTables(chars, sources, data, stats);
     return RebuildAll(data, error);
 }
 

@@ -64,7 +64,7 @@ void FillRadicals(const TSourceData& sources, TdmCharData& data, TCharTableStats
 
 // Characters by radical code, further strokes and code; a character whose simplified radical form
 // has no row of its own goes under the traditional form.
-void FillRadChars(const TSourceModel& model, const std::vector<quint16>& types, TdmCharData& data,
+void FillRadChars(const TDataChars& chars, const std::vector<quint16>& types, TdmCharData& data,
                   TCharTableStats& stats)
 {
     QSet<quint16> codes;
@@ -72,8 +72,8 @@ void FillRadChars(const TSourceModel& model, const std::vector<quint16>& types, 
         codes.insert(radical.rad_RadCode);
     }
     std::vector<TRadChar> rows;
-    for (std::size_t i = 0; i < model.fChars.size(); ++i) {
-        const TCharInfo& info = model.fChars[i];
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const TCharInfo& info = *chars[i];
         quint16 code = RadicalCode(info.fRadical, info.fSimplifiedRadical);
         if (!codes.contains(code)) {
             code = RadicalCode(info.fRadical, false);
@@ -107,19 +107,19 @@ void FillRadChars(const TSourceModel& model, const std::vector<quint16>& types, 
     stats.fRadChars = qsizetype(data.tblRadChars.fRows.size());
 }
 
-void FillCharInfo(const TSourceModel& model, const std::vector<quint16>& types, TdmCharData& data,
+void FillCharInfo(const TDataChars& chars, const std::vector<quint16>& types, TdmCharData& data,
                   TCharTableStats& stats)
 {
     data.tblCharInfo.Clear();
-    for (std::size_t i = 0; i < model.fChars.size(); ++i) {
+    for (std::size_t i = 0; i < chars.size(); ++i) {
         qv::TCharInfo row; // the table row, not the model's character
         row.ci_ID = quint16(i + 1);
-        row.ci_CharCode = model.fChars[i].fCode;
-        row.ci_TotalStrokes = quint16(std::max(0, model.fChars[i].fTotalStrokes));
+        row.ci_CharCode = chars[i]->fCode;
+        row.ci_TotalStrokes = quint16(std::max(0, chars[i]->fTotalStrokes));
         row.ci_CharType = types[i];
         data.tblCharInfo.fRows.push_back(row);
     }
-    stats.fChars = qsizetype(model.fChars.size());
+    stats.fChars = qsizetype(chars.size());
 }
 
 } // namespace
@@ -133,17 +133,17 @@ quint16 ModelCharType(const TCharInfo& info, const TdmCharData& data)
                    (info.HasCantonese() ? ctCantonese : 0) | ctAll);
 }
 
-void FillRadicalAndInfoTables(const TSourceModel& model, const TSourceData& sources, TdmCharData& data,
+void FillRadicalAndInfoTables(const TDataChars& chars, const TSourceData& sources, TdmCharData& data,
                               TCharTableStats& stats)
 {
     std::vector<quint16> types;
-    types.reserve(model.fChars.size());
-    for (const TCharInfo& info : model.fChars) {
-        types.push_back(ModelCharType(info, data));
+    types.reserve(chars.size());
+    for (const TCharInfo* info : chars) {
+        types.push_back(ModelCharType(*info, data));
     }
     FillRadicals(sources, data, stats);
-    FillRadChars(model, types, data, stats);
-    FillCharInfo(model, types, data, stats);
+    FillRadChars(chars, types, data, stats);
+    FillCharInfo(chars, types, data, stats);
 }
 
 } // namespace qv::mkdata

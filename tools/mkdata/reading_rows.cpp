@@ -217,10 +217,12 @@ void FillMandChars(const TSourceModel& model, TdmCharData& data, TCharTableStats
     stats.fMandCharRows = qsizetype(rows.size());
 }
 
-void FillCantChars(const TSourceModel& model, TdmCharData& data, TCharTableStats& stats)
+void FillCantChars(const TSourceModel& model, const TDataChars& chars, TdmCharData& data,
+                   TCharTableStats& stats)
 {
     std::vector<std::pair<int, TCantChar>> rows;
-    for (const TCharInfo& info : model.fChars) {
+    for (const TCharInfo* c : chars) {
+        const TCharInfo& info = *c;
         quint16 sort = 0;
         const int rank = DisplayRank(model, info.fCode);
         for (const TCantReading& reading : info.fCantonese) {
@@ -250,10 +252,50 @@ void FillCantChars(const TSourceModel& model, TdmCharData& data, TCharTableStats
 
 } // namespace
 
-void FillReadingTables(const TSourceModel& model, TdmCharData& data, TCharTableStats& stats)
+std::vector<TCharInfo> CantoneseOnlyChars(const TSourceModel& model, const TSourceData& sources)
+{
+    std::vector<TCharInfo> chars;
+    for (const auto& [code, unihan] : sources.fUnihan.fChars) {
+        if (!IsModelChar(code) || unihan.fCantonese.isEmpty() || model.FindChar(char16_t(code)) != nullptr) {
+            continue;
+        }
+        TCharInfo info;
+        info.fCode = char16_t(code);
+        for (const QString& jyutping : unihan.fCantonese) {
+            info.fCantonese.push_back({jyutping, -1, {}, false});
+        }
+        info.fTotalStrokes = unihan.fTotalStrokes;
+        info.fRadical = unihan.fRadical;
+        info.fSimplifiedRadical = unihan.fSimplifiedRadical;
+        info.fFurtherStrokes = unihan.fFurtherStrokes;
+        info.fInGB2312 = unihan.fInGB2312;
+        info.fInBig5 = unihan.fInBig5;
+        chars.push_back(std::move(info));
+    }
+    std::sort(chars.begin(), chars.end(),
+              [](const TCharInfo& a, const TCharInfo& b) { return a.fCode < b.fCode; });
+    return chars;
+}
+
+TDataChars DataChars(const TSourceModel& model, const std::vector<TCharInfo>& cantoneseOnly)
+{
+    TDataChars chars;
+    for (const TCharInfo& info : model.fChars) {
+        chars.push_back(&info);
+    }
+    for (const TCharInfo& info : cantoneseOnly) {
+        chars.push_back(&info);
+    }
+    std::sort(chars.begin(), chars.end(),
+              [](const TCharInfo* a, const TCharInfo* b) { return a->fCode < b->fCode; });
+    return chars;
+}
+
+void FillReadingTables(const TSourceModel& model, const TDataChars& chars, TdmCharData& data,
+                       TCharTableStats& stats)
 {
     FillMandChars(model, data, stats);
-    FillCantChars(model, data, stats);
+    FillCantChars(model, chars, data, stats);
 }
 
 } // namespace qv::mkdata
