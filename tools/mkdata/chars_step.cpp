@@ -91,19 +91,20 @@ bool RunCharsStep(TMkdataRun& run)
     }
     QElapsedTimer timer;
     timer.start();
-    TdmCharData data(run.Options().fOutDir);
+    auto data = std::make_unique<TdmCharData>(run.Options().fOutDir);
     TCharTableStats stats;
-    if (QString error; !BuildCharTables(*model, *run.Sources(), data, stats, error)) {
+    if (QString error; !BuildCharTables(*model, *run.Sources(), *data, stats, error)) {
         run.Errors() << "mkdata: the character tables cannot be indexed: " << error << '\n';
         return false;
     }
     const qint64 built = timer.restart();
-    if (!Save(data, run.Errors()) || !VerifyLoad(data, run.Errors())) {
+    if (!Save(*data, run.Errors()) || !VerifyLoad(*data, run.Errors())) {
         return false;
     }
-    LogSummary(data, stats, model->fStats, run.Log());
+    LogSummary(*data, stats, model->fStats, run.Log());
     run.Log() << "mkdata: chars: tables built in " << built << " ms, written and read back in "
               << timer.elapsed() << " ms\n";
+    run.SetCharData(std::move(data));
     return true;
 }
 

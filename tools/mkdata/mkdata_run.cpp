@@ -57,6 +57,23 @@ const TSourceModel* TMkdataRun::Model()
     return fModel.get();
 }
 
+const TdmCharData* TMkdataRun::CharData()
+{
+    if (fCharData) {
+        return fCharData.get();
+    }
+    auto data = std::make_unique<TdmCharData>(fOptions.fOutDir);
+    data->SetSyllableRepairs(DefaultSyllableRepairs());
+    data->DataModuleCreate();
+    if (!data->CreationComplete()) {
+        fErrors << "mkdata: the character data files in " << fOptions.fOutDir
+                << " cannot be loaded (run the chars step first)\n";
+        return nullptr;
+    }
+    fCharData = std::move(data);
+    return fCharData.get();
+}
+
 QStringList LicenceFileNames()
 {
     return {QStringLiteral("LICENCE-Unihan.txt"), QStringLiteral("LICENCE-CC-CEDICT.txt"),

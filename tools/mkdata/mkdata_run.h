@@ -3,6 +3,7 @@
 // The mkdata program as steps: each step writes some files of the Data folder from the sources.
 // The sources are read, and the model built, once, when the first step asks for them.
 
+#include "core/romanization/char_data.h"
 #include "mkdata/source_model.h"
 
 #include <QStringList>
@@ -37,12 +38,19 @@ public:
     // The model of the sources, built on the first call; nullptr when the sources are not there.
     const TSourceModel* Model();
 
+    // The character tables of the Data folder: those the "chars" step wrote in this run, else the
+    // files already in the folder; nullptr (with the reason logged) when they cannot be loaded.
+    // For the later steps that match readings with characters.
+    const TdmCharData* CharData();
+    void SetCharData(std::unique_ptr<TdmCharData> data) { fCharData = std::move(data); }
+
 private:
     TMkdataOptions fOptions;
     QTextStream& fLog;
     QTextStream& fErrors;
     std::unique_ptr<TSourceData> fSources;
     std::unique_ptr<TSourceModel> fModel;
+    std::unique_ptr<TdmCharData> fCharData;
     bool fSourcesFailed = false;
 };
 

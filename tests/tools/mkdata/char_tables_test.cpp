@@ -177,6 +177,12 @@ TEST(MkdataSteps, WriteFilesTheProgramLoads)
     EXPECT_TRUE(loaded.CreationComplete());
     EXPECT_EQ(loaded.tblMandSyllables.fRows.size(), 2120u);
     EXPECT_TRUE(log.contains(QStringLiteral("2120 Mandarin and 4176 Cantonese syllables")));
+    // Later steps find the tables of this run, or of the folder when the chars step did not run.
+    ASSERT_NE(run.CharData(), nullptr);
+    EXPECT_EQ(run.CharData()->tblMandChars.fRows.size(), loaded.tblMandChars.fRows.size());
+    TMkdataRun later({out.path(), TSourcePaths(), QString()}, logStream, errorStream);
+    ASSERT_NE(later.CharData(), nullptr);
+    EXPECT_EQ(later.CharData()->tblCantChars.fRows, loaded.tblCantChars.fRows);
 }
 
 TEST(MkdataSteps, MissingSourcesWriteNothing)
@@ -191,6 +197,7 @@ TEST(MkdataSteps, MissingSourcesWriteNothing)
     TMkdataRun run({out.path(), paths, QStringLiteral("/nonexistent")}, logStream, errorStream);
     EXPECT_FALSE(RunCharsStep(run));
     EXPECT_FALSE(RunLicencesStep(run));
+    EXPECT_EQ(run.CharData(), nullptr);
     errorStream.flush();
     EXPECT_TRUE(errors.contains(QStringLiteral("sources are incomplete")));
     EXPECT_TRUE(QDir(out.path()).isEmpty());
