@@ -98,7 +98,11 @@ void FillRadChars(const TDataChars& chars, const std::vector<quint16>& types, Td
         rows[i].rch_ID = quint16(i + 1);
         radicalTypes[rows[i].rch_RadicalCode] |= rows[i].rch_CharType;
     }
-    // A radical is offered in the character sets of the characters written with it.
+    // A radical is offered in the character sets of the characters written with it. Simplified
+    // forms that no character of the data is written with are left out.
+    std::erase_if(data.tblRadicals.fRows, [&](const TRadical& radical) {
+        return radical.rad_RadCode > kSimplifiedRadicalCode && !radicalTypes.contains(radical.rad_RadCode);
+    });
     for (TRadical& radical : data.tblRadicals.fRows) {
         radical.rad_CharType = quint16(ctAll | radicalTypes[radical.rad_RadCode]);
     }
