@@ -9,5 +9,8 @@ TCommand RomCommand(); // rom: romanization formatting, conversion, detection, c
 // speech_commands.cpp: "speak" and "voices".
 TCommand SpeakCommand();
 TCommand VoicesCommand();
+// lookup_commands.cpp: "lookup" and "dict".
+TCommand LookupCommand();
+TCommand DictCommand();
 
 } // namespace qv::cli

@@ -30,6 +30,8 @@ TCommand BuildRoot()
         RomCommand(),
         SpeakCommand(),
         VoicesCommand(),
+        LookupCommand(),
+        DictCommand(),
     };
     return root;
 }
