@@ -29,12 +29,18 @@ TBenchFolders& Folders()
     return folders;
 }
 
-void LoadWithIndexes(TDictionary& Dict)
+// Load builds the main indexes and the rank index; the character indexes of the look-up
+// follow, and with ReadingIndexes the Mandarin and Cantonese ones too.
+void LoadWithIndexes(TDictionary& Dict, bool ReadingIndexes = false)
 {
     if (!Dict.Load(false))
         return;
-    for (TChinSortOrders index : {cdxSimplified, cdxTraditional, cdxMandarin, cdxCantonese})
+    for (TChinSortOrders index : {cdxSimplified, cdxTraditional})
         Dict.ActivateSortIndex(index);
+    if (ReadingIndexes) {
+        Dict.ActivateSortIndex(cdxMandarin);
+        Dict.ActivateSortIndex(cdxCantonese);
+    }
 }
 
 void BM_LoadShippedDictionary(benchmark::State& state)
@@ -42,7 +48,7 @@ void BM_LoadShippedDictionary(benchmark::State& state)
     Folders();
     for (auto _ : state) {
         TDictionary dict;
-        LoadWithIndexes(dict);
+        LoadWithIndexes(dict, state.range(0) != 0);
         if (dict.GetChinWordCount() == 0) {
             state.SkipWithError("no shipped dictionary");
             return;
@@ -50,7 +56,7 @@ void BM_LoadShippedDictionary(benchmark::State& state)
         benchmark::DoNotOptimize(dict.GetChinWordCount());
     }
 }
-BENCHMARK(BM_LoadShippedDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadShippedDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SaveShippedDictionary(benchmark::State& state)
 {

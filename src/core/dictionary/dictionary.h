@@ -320,8 +320,19 @@ public:
 
 private:
     // Bounded reads of the block: every read stays inside the used part.
-    [[nodiscard]] bool InBlock(qint64 Pos, qint64 Length) const;
-    [[nodiscard]] std::uint32_t ReadU32(qint64 Pos, std::uint32_t Default) const;
+    [[nodiscard]] bool InBlock(qint64 Pos, qint64 Length) const
+    {
+        return Pos >= 0 && Length >= 0 && Pos + Length <= fBytesUsed;
+    }
+    // Inline: the block scans of load and index builds call it for every 32-bit word.
+    [[nodiscard]] std::uint32_t ReadU32(qint64 Pos, std::uint32_t Default) const
+    {
+        if (!InBlock(Pos, 4))
+            return Default;
+        const std::uint8_t* p = DictData.data() + Pos;
+        return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+               (std::uint32_t(p[3]) << 24);
+    }
     [[nodiscard]] int ReadI32(qint64 Pos, int Default) const;
     [[nodiscard]] int ReadU8(qint64 Pos, int Default) const;
     void WriteI32(qint64 Pos, int Value);
@@ -369,8 +380,11 @@ private:
     [[nodiscard]] TChinSortIndex& UsableChinIndex(TChinSortOrders Index);
 
     [[nodiscard]] std::vector<TExistingDefRec> PopulateExistingDefRecs(int WordID) const;
+    struct TLanguageDefs; // the old and new definitions of one language during a write
     void WriteLanguageDefs(int Language, TIfExistsActions Action, int DefsLanguage,
                            const TDefsDataArray& AddDefs, std::vector<TExistingDefRec>& Existing);
+    void WriteDefsAddBefore(TLanguageDefs& Defs);
+    void WriteDefsDeleting(const TLanguageDefs& Defs);
     void WriteNewDef(const TDefsData& Data);
     void UpdateDefInPlace(int StartByte, const TDefsData& Data);
     void ReassignDefByte(int Offset, int OldID, int NewID, int LanguageID);

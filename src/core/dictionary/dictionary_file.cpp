@@ -111,8 +111,11 @@ bool TDictionary::Load(bool WriteBack)
             list->append(QStringLiteral("- (-)=0"));
     }
     SetBlockBytes(QByteArrayView(content.Data));
+    // The clean-up compacts the block and rebuilds the main indexes when records moved; when
+    // nothing moved the block is already compact and only the indexes are built.
     CleanLoadedDefs();
-    CreateMainIndexes(content.WordCount, content.DefCount);
+    if (!DefsMainIndex.IsValid)
+        BuildMainIndexes(content.WordCount, content.DefCount);
     CreateChinRankIndex(0, true);
     LoadKnownList(MandKnownList, QStringLiteral("Mandarin_Known_Words.txt"), WriteBack);
     LoadKnownList(CantKnownList, QStringLiteral("Cantonese_Known_Words.txt"), WriteBack);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace qv {
@@ -18,19 +19,26 @@ namespace {
 constexpr char Signature[4] = {'q', 'v', '0', '1'};
 constexpr int StringCount = 4;
 
-const std::array<std::uint32_t, 256>& CrcTable()
+// Slice-by-8 tables of the reflected CRC-32: table k advances a byte k further.
+using TCrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+const TCrcTables& CrcTables()
 {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+    static const TCrcTables tables = [] {
+        TCrcTables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
+        }
+        for (std::size_t k = 1; k < 8; ++k) {
+            for (std::size_t i = 0; i < 256; ++i)
+                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
         }
         return t;
     }();
-    return table;
+    return tables;
 }
 
 const std::uint8_t* Bytes(const QByteArray& Data)
@@ -133,10 +141,10 @@ void ReadData(TFileReader& Reader, std::uint32_t M, std::uint32_t Seed, std::uin
         return;
     if (!Reader.ReadBytes(qint64(bytes), Content.Data))
         return;
-    const TDictFileKey key = DictFileKey(Seed);
+    const TDictChunkPad pad(DictFileKey(Seed));
     auto* data = reinterpret_cast<std::uint8_t*>(Content.Data.data());
     for (qint64 pos = 0; pos < Content.Data.size(); pos += DictChunkBytes)
-        DictScramble(data + pos, std::size_t(std::min<qint64>(DictChunkBytes, Content.Data.size() - pos)), key);
+        pad.Apply(data + pos, std::size_t(std::min<qint64>(DictChunkBytes, Content.Data.size() - pos)));
     std::uint32_t stored = 0;
     Content.WordCount = int(words);
     Content.DefCount = int(defs);
@@ -148,10 +156,17 @@ void ReadData(TFileReader& Reader, std::uint32_t M, std::uint32_t Seed, std::uin
 
 std::uint32_t DictChecksum(std::uint32_t Start, const std::uint8_t* Data, std::size_t Length)
 {
-    const auto& table = CrcTable();
+    const TCrcTables& t = CrcTables();
     std::uint32_t crc = Start;
-    for (std::size_t i = 0; i < Length; ++i)
-        crc = table[(crc ^ Data[i]) & 0xFF] ^ (crc >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= Length; i += 8) {
+        const std::uint32_t low = crc ^ qFromLittleEndian<std::uint32_t>(Data + i);
+        const std::uint32_t high = qFromLittleEndian<std::uint32_t>(Data + i + 4);
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
+              t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+    }
+    for (; i < Length; ++i)
+        crc = t[0][(crc ^ Data[i]) & 0xFF] ^ (crc >> 8);
     return crc;
 }
 
@@ -176,6 +191,27 @@ void DictScramble(std::uint8_t* Data, std::size_t Length, const TDictFileKey& Ke
         Data[i] ^= Key[p] ^ s;
         p = p == 0 ? keyLength - 1 : p - 1;
     }
+}
+
+TDictChunkPad::TDictChunkPad(const TDictFileKey& Key) : fPad(DictChunkBytes, 0)
+{
+    DictScramble(fPad.data(), fPad.size(), Key);
+}
+
+void TDictChunkPad::Apply(std::uint8_t* Data, std::size_t Length) const
+{
+    Length = std::min(Length, fPad.size());
+    std::size_t i = 0;
+    for (; i + 8 <= Length; i += 8) {
+        std::uint64_t word;
+        std::uint64_t pad;
+        std::memcpy(&word, Data + i, 8);
+        std::memcpy(&pad, fPad.data() + i, 8);
+        word ^= pad;
+        std::memcpy(Data + i, &word, 8);
+    }
+    for (; i < Length; ++i)
+        Data[i] ^= fPad[i];
 }
 
 TDictFileContent ReadDictFile(const QString& Path)
@@ -247,12 +283,13 @@ std::uint32_t ContentSeed(const TDictFileContent& Content, const std::array<QByt
 // Writes the data chunk by chunk through one reused buffer; false when cancelled.
 bool WriteData(TFileWriter& Writer, const QByteArray& Data, const TDictFileKey& Key, TQVOnProgress* Progress)
 {
+    const TDictChunkPad pad(Key);
     std::vector<std::uint8_t> buffer(DictChunkBytes);
     const qint64 total = Data.size();
     for (qint64 pos = 0; pos < total && Writer.Ok(); pos += DictChunkBytes) {
         const qint64 length = std::min<qint64>(DictChunkBytes, total - pos);
         std::copy_n(Bytes(Data) + pos, length, buffer.begin());
-        DictScramble(buffer.data(), std::size_t(length), Key);
+        pad.Apply(buffer.data(), std::size_t(length));
         Writer.Write(reinterpret_cast<const char*>(buffer.data()), length);
         if (Progress != nullptr && length == DictChunkBytes) {
             Progress->SetProgress(int(std::min<qint64>(100, (pos + length) * 100 / total)), true, QString());

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace qv {
 
@@ -27,6 +28,17 @@ using TDictFileKey = std::array<std::uint8_t, 256>;
 [[nodiscard]] TDictFileKey DictFileKey(std::uint32_t Seed);
 // Scrambles or unscrambles (the same XOR routine) one string or one chunk, from a fresh state.
 void DictScramble(std::uint8_t* Data, std::size_t Length, const TDictFileKey& Key);
+
+// The scrambling of a whole chunk as one XOR pad: the state sequence and the key positions do
+// not depend on the data, so a chunk (or the shorter last one) is its bytes XOR the pad.
+class TDictChunkPad {
+public:
+    explicit TDictChunkPad(const TDictFileKey& Key);
+    void Apply(std::uint8_t* Data, std::size_t Length) const;
+
+private:
+    std::vector<std::uint8_t> fPad;
+};
 
 // What a dictionary file holds.
 struct TDictFileContent {

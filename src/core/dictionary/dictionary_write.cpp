@@ -78,78 +78,81 @@ void TDictionary::UpdateDefInPlace(int StartByte, const TDefsData& Data)
         WriteI32(StartByte + DefFreqAt, Data.Frequency);
 }
 
-// Applies the action to one language: Existing holds the old entry's definitions (a used one
-// gets language 0), AddDefs the new ones of every language.
+struct TDictionary::TLanguageDefs {
+    std::vector<const TDefsData*> Added; // the new ones of the language, in array order
+    std::vector<TExistingDefRec*> Old;   // the old ones of the language; a used one gets language 0
+    std::vector<QString> OldTexts;
+
+    [[nodiscard]] bool IsOld(const QString& Text) const
+    {
+        return std::find(OldTexts.begin(), OldTexts.end(), Text) != OldTexts.end();
+    }
+};
+
+// New ones first: a matching old one (not used yet) is updated and takes the new one's place;
+// then the old ones not used.
+void TDictionary::WriteDefsAddBefore(TLanguageDefs& Defs)
+{
+    for (const TDefsData* def : Defs.Added) {
+        std::size_t match = 0;
+        while (match < Defs.Old.size() && (Defs.Old[match]->LanguageID == 0 || Defs.OldTexts[match] != def->DefText))
+            ++match;
+        if (match == Defs.Old.size()) {
+            WriteNewDef(*def);
+            continue;
+        }
+        UpdateDefInPlace(Defs.Old[match]->StartByte, *def);
+        AppendDefCopy(Defs.Old[match]->StartByte);
+        Defs.Old[match]->LanguageID = 0;
+    }
+    for (const TExistingDefRec* rec : Defs.Old) {
+        if (rec->LanguageID != 0)
+            AppendDefCopy(rec->StartByte);
+    }
+}
+
+// The old ones whose text no new one names.
+void TDictionary::WriteDefsDeleting(const TLanguageDefs& Defs)
+{
+    for (std::size_t i = 0; i < Defs.Old.size(); ++i) {
+        const bool named = std::any_of(Defs.Added.begin(), Defs.Added.end(),
+                                       [&](const TDefsData* def) { return def->DefText == Defs.OldTexts[i]; });
+        if (!named)
+            AppendDefCopy(Defs.Old[i]->StartByte);
+    }
+}
+
+// Applies the action to one language: Existing holds the old entry's definitions, AddDefs the
+// new ones of every language.
 void TDictionary::WriteLanguageDefs(int Language, TIfExistsActions Action, int DefsLanguage,
                                     const TDefsDataArray& AddDefs, std::vector<TExistingDefRec>& Existing)
 {
-    std::vector<const TDefsData*> added;
+    TLanguageDefs defs;
     for (const TDefsData& def : AddDefs) {
         if (def.Language == Language)
-            added.push_back(&def);
+            defs.Added.push_back(&def);
     }
-    std::vector<TExistingDefRec*> old;
-    std::vector<QString> oldTexts;
     for (TExistingDefRec& rec : Existing) {
         if (rec.LanguageID == Language) {
-            old.push_back(&rec);
-            oldTexts.push_back(DefTextFromStartByte(rec.StartByte));
+            defs.Old.push_back(&rec);
+            defs.OldTexts.push_back(DefTextFromStartByte(rec.StartByte));
         }
     }
-    const auto isOld = [&](const QString& text) {
-        return std::find(oldTexts.begin(), oldTexts.end(), text) != oldTexts.end();
-    };
-    const auto copyAllOld = [&] {
-        for (const TExistingDefRec* rec : old)
+    const bool copyOld = Action == ixaIgnore || Action == ixaAddAfter ||
+                         (Action == ixaOverwrite && DefsLanguage != 0 && Language != DefsLanguage);
+    if (copyOld) {
+        for (const TExistingDefRec* rec : defs.Old)
             AppendDefCopy(rec->StartByte);
-    };
-    switch (Action) {
-    case ixaIgnore:
-        copyAllOld();
-        if (Language == DefsLanguage && old.empty()) {
-            for (const TDefsData* def : added)
-                WriteNewDef(*def);
-        }
-        break;
-    case ixaAddAfter:
-        copyAllOld();
-        for (const TDefsData* def : added) {
-            if (!isOld(def->DefText))
-                WriteNewDef(*def);
-        }
-        break;
-    case ixaAddBefore:
-        for (const TDefsData* def : added) {
-            std::size_t match = 0;
-            while (match < old.size() && (old[match]->LanguageID == 0 || oldTexts[match] != def->DefText))
-                ++match;
-            if (match == old.size()) {
-                WriteNewDef(*def);
-                continue;
-            }
-            UpdateDefInPlace(old[match]->StartByte, *def);
-            AppendDefCopy(old[match]->StartByte);
-            old[match]->LanguageID = 0;
-        }
-        for (const TExistingDefRec* rec : old) {
-            if (rec->LanguageID != 0)
-                AppendDefCopy(rec->StartByte);
-        }
-        break;
-    case ixaOverwrite:
-        if (DefsLanguage != 0 && Language != DefsLanguage)
-            copyAllOld();
-        for (const TDefsData* def : added)
+    }
+    if (Action == ixaAddBefore)
+        WriteDefsAddBefore(defs);
+    else if (Action == ixaDeleteDefs)
+        WriteDefsDeleting(defs);
+    for (const TDefsData* def : defs.Added) {
+        const bool write = (Action == ixaIgnore && Language == DefsLanguage && defs.Old.empty()) ||
+                           (Action == ixaAddAfter && !defs.IsOld(def->DefText)) || Action == ixaOverwrite;
+        if (write)
             WriteNewDef(*def);
-        break;
-    case ixaDeleteDefs:
-        for (std::size_t i = 0; i < old.size(); ++i) {
-            const bool named = std::any_of(added.begin(), added.end(),
-                                           [&](const TDefsData* def) { return def->DefText == oldTexts[i]; });
-            if (!named)
-                AppendDefCopy(old[i]->StartByte);
-        }
-        break;
     }
 }
 
