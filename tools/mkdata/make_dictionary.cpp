@@ -70,14 +70,16 @@ std::vector<std::size_t> RankOrder(const std::vector<TSourceWord>& Words)
     return order;
 }
 
-TChinWordData WordData(const TSourceWord& Word, int Rank, const TDefsDataArray& Defs, TDictionaryBuildStats& Stats)
+TChinWordData WordData(const TSourceWord& Word, int Rank, const TDefsDataArray& Defs,
+                       TDictionaryBuildStats& Stats)
 {
     TChinWordData data;
     data.Simplified = Word.fSimp;
     data.Traditional = Word.fTrad;
     data.Mandarin = Word.fPinyin;
     data.Rank = Rank;
-    data.Frequency = std::uint32_t(std::clamp<qint64>(Word.fFrequency, 0, std::numeric_limits<std::int32_t>::max()));
+    data.Frequency =
+        std::uint32_t(std::clamp<qint64>(Word.fFrequency, 0, std::numeric_limits<std::int32_t>::max()));
     if (Word.fJyutpingSource != TJyutpingSource::None && !Word.fJyutping.isEmpty())
         data.Cantonese = ConvertCantRom(Word.fJyutping, 26, 0);
     if (data.Cantonese.isEmpty() || data.Cantonese.toUtf8().size() > DictMaxRomBytes) {
@@ -90,8 +92,9 @@ TChinWordData WordData(const TSourceWord& Word, int Rank, const TDefsDataArray& 
         ++Stats.fRimeCantonese;
     }
     // A single character that is a suffix in every sense segments as a suffix.
-    const bool suffix = Word.fSimp.size() == 1 && !Defs.empty() &&
-                        std::all_of(Defs.begin(), Defs.end(), [](const TDefsData& d) { return d.POSID == posSuffix; });
+    const bool suffix =
+        Word.fSimp.size() == 1 && !Defs.empty() &&
+        std::all_of(Defs.begin(), Defs.end(), [](const TDefsData& d) { return d.POSID == posSuffix; });
     if (suffix)
         data.SegSpec = SegSpecSuffix;
     return data;
@@ -151,9 +154,9 @@ TDictionaryBuildStats BuildShippedDictionary(const TSourceModel& Model, TDiction
     Dict.LanguageList = QStringList{u"English=1"_s};
     Dict.POSList = QStringList{u"- (-)=0"_s};
     Dict.CategoryList = QStringList{u"- (-)=0"_s};
-    const std::pair<QString, QString> names[] = {{u"verb"_s, u"v"_s},         {u"adverb"_s, u"adv"_s},
-                                                 {u"adjective"_s, u"adj"_s},  {u"suffix"_s, u"suff"_s},
-                                                 {u"noun"_s, u"n"_s},         {u"measure word"_s, u"m"_s}};
+    const std::pair<QString, QString> names[] = {{u"verb"_s, u"v"_s},        {u"adverb"_s, u"adv"_s},
+                                                 {u"adjective"_s, u"adj"_s}, {u"suffix"_s, u"suff"_s},
+                                                 {u"noun"_s, u"n"_s},        {u"measure word"_s, u"m"_s}};
     for (const auto& [full, shortText] : names)
         Dict.CPAddRow(Dict.POSList, full, shortText);
 
@@ -161,8 +164,8 @@ TDictionaryBuildStats BuildShippedDictionary(const TSourceModel& Model, TDiction
     for (const std::size_t index : RankOrder(Model.fWords)) {
         const TSourceWord& word = Model.fWords[index];
         const TDefsDataArray defs = ShippedDefinitions(word.fDefinitions);
-        if (!FitsChinese(word.fSimp) || !FitsChinese(word.fTrad) || word.fPinyin.toUtf8().size() > DictMaxRomBytes ||
-            defs.empty()) {
+        if (!FitsChinese(word.fSimp) || !FitsChinese(word.fTrad) ||
+            word.fPinyin.toUtf8().size() > DictMaxRomBytes || defs.empty()) {
             ++stats.fSkipped;
             continue;
         }

@@ -83,8 +83,7 @@ QRegularExpression LettersPattern(const QString& Letters)
 }
 
 // WordIDs in rank order, through the rank index.
-template <typename Pred>
-std::vector<int> WordsInRankOrder(TDictionary& Dict, int Limit, Pred Matches)
+template <typename Pred> std::vector<int> WordsInRankOrder(TDictionary& Dict, int Limit, Pred Matches)
 {
     std::vector<int> found;
     const int count = Dict.GetChinWordCount();
@@ -119,8 +118,8 @@ std::vector<int> FindByRom(TDictionary& Dict, const QString& Query, int Limit)
 std::vector<int> FindByChars(TDictionary& Dict, const QString& Query, bool Simplified, int Limit)
 {
     std::vector<int> found;
-    for (const TChinSortOrders index : {Simplified ? cdxSimplified : cdxTraditional,
-                                        Simplified ? cdxTraditional : cdxSimplified}) {
+    for (const TChinSortOrders index :
+         {Simplified ? cdxSimplified : cdxTraditional, Simplified ? cdxTraditional : cdxSimplified}) {
         int pos = 0;
         if (!Dict.FindFirstChinese(Query, index, pos))
             continue;
@@ -147,15 +146,17 @@ std::vector<int> FindByDef(TDictionary& Dict, const QString& Query, int Limit)
     std::vector<int> found = WordsInRankOrder(Dict, Limit, [&](int id) {
         TDefsDataArray defs;
         Dict.GetWordDefsDataArray(defs, id, 0, false);
-        return std::any_of(defs.begin(), defs.end(),
-                           [&](const TDefsData& d) { return d.DefText.compare(Query, Qt::CaseInsensitive) == 0; });
+        return std::any_of(defs.begin(), defs.end(), [&](const TDefsData& d) {
+            return d.DefText.compare(Query, Qt::CaseInsensitive) == 0;
+        });
     });
     const std::vector<int> more = WordsInRankOrder(Dict, Limit, [&](int id) {
         if (std::find(found.begin(), found.end(), id) != found.end())
             return false;
         TDefsDataArray defs;
         Dict.GetWordDefsDataArray(defs, id, 0, false);
-        return std::any_of(defs.begin(), defs.end(), [&](const TDefsData& d) { return word.match(d.DefText).hasMatch(); });
+        return std::any_of(defs.begin(), defs.end(),
+                           [&](const TDefsData& d) { return word.match(d.DefText).hasMatch(); });
     });
     for (int id : more) {
         if (int(found.size()) < Limit)
@@ -267,27 +268,27 @@ int RunInfo(const TArgs& Args, TCliIo& Io)
 
 TCommand LookupCommand()
 {
-    return TCommand{
-        u"lookup"_s,
-        u"Find words by characters, romanization or definition."_s,
-        u"QUERY"_s,
-        u"Characters find the word and the longer words that begin with it; romanization in any\n"
-        "scheme matches with or without tones (\"*\" and \"?\" are wildcards); definition text\n"
-        "matches whole words. Prints one entry a line: characters, reading, definitions.\n"
-        "QUERY \"-\" reads standard input."_s,
-        {{u"--by"_s, u"auto|chars|rom|def"_s, u"what the query is (default auto)"_s},
-         {u"--scheme"_s, u"N"_s, u"romanization scheme of the reading (default 1)"_s},
-         {u"--charset"_s, u"1|2"_s, u"1 simplified, 2 traditional characters (default 1)"_s},
-         {u"--limit"_s, u"N"_s, u"at most N entries (default 20)"_s},
-         {u"--json"_s, QString(), u"print a JSON array"_s}},
-        RunLookup,
-        {}};
+    return TCommand{u"lookup"_s,
+                    u"Find words by characters, romanization or definition."_s,
+                    u"QUERY"_s,
+                    u"Characters find the word and the longer words that begin with it; romanization in any\n"
+                    "scheme matches with or without tones (\"*\" and \"?\" are wildcards); definition text\n"
+                    "matches whole words. Prints one entry a line: characters, reading, definitions.\n"
+                    "QUERY \"-\" reads standard input."_s,
+                    {{u"--by"_s, u"auto|chars|rom|def"_s, u"what the query is (default auto)"_s},
+                     {u"--scheme"_s, u"N"_s, u"romanization scheme of the reading (default 1)"_s},
+                     {u"--charset"_s, u"1|2"_s, u"1 simplified, 2 traditional characters (default 1)"_s},
+                     {u"--limit"_s, u"N"_s, u"at most N entries (default 20)"_s},
+                     {u"--json"_s, QString(), u"print a JSON array"_s}},
+                    RunLookup,
+                    {}};
 }
 
 TCommand DictCommand()
 {
-    TCommand info{u"info"_s, u"Print the dictionary's counts and the file in use."_s, QString(), QString(), {},
-                  RunInfo, {}};
+    TCommand info{
+        u"info"_s, u"Print the dictionary's counts and the file in use."_s, QString(), QString(), {}, RunInfo,
+        {}};
     return TCommand{u"dict"_s, u"The dictionary."_s, QString(), QString(), {}, {}, {info}};
 }
 

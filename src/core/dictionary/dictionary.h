@@ -75,7 +75,8 @@ public:
     int WriteNewRecord(int ExistingID, const TChinWordData& ChinWordData, const TDefsDataArray& AddDefs,
                        TIfExistsActions IfExistsAction, bool Imported, int DefsLanguage);
     // Whether a record respects the limits of the block (texts, romanizations, definitions, notes).
-    [[nodiscard]] static bool RecordFitsStore(const TChinWordData& ChinWordData, const TDefsDataArray& AddDefs);
+    [[nodiscard]] static bool RecordFitsStore(const TChinWordData& ChinWordData,
+                                              const TDefsDataArray& AddDefs);
     void DeleteEntry(int WordID);
     void DeleteDef(int DefID);
     void DeleteDefs(int Language);

@@ -6,10 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <zip.h>
-
 #include <memory>
 #include <vector>
+#include <zip.h>
 
 namespace qv {
 
@@ -88,7 +87,8 @@ bool TDictionary::SaveBackup(const QString& filePath)
         zip_discard(archive);
         return false;
     }
-    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) != 0 || zip_close(archive) != 0) {
+    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) != 0 ||
+        zip_close(archive) != 0) {
         zip_discard(archive);
         QFile::remove(filePath);
         return false;

@@ -302,7 +302,8 @@ bool WriteData(TFileWriter& Writer, const QByteArray& Data, const TDictFileKey& 
 
 } // namespace
 
-TDictWriteResult WriteDictFile(const QString& Path, const TDictFileContent& Content, TQVOnProgress* OnProgressValue)
+TDictWriteResult WriteDictFile(const QString& Path, const TDictFileContent& Content,
+                               TQVOnProgress* OnProgressValue)
 {
     QFile file(Path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -337,7 +338,8 @@ TDictWriteResult WriteDictFile(const QString& Path, const TDictFileContent& Cont
         OnProgressValue->SetProgress(100, true, QString());
     const bool flushed = writer.Ok() && file.flush();
     file.close();
-    return flushed && file.error() == QFileDevice::NoError ? TDictWriteResult::Written : TDictWriteResult::Failed;
+    return flushed && file.error() == QFileDevice::NoError ? TDictWriteResult::Written
+                                                           : TDictWriteResult::Failed;
 }
 
 } // namespace qv

@@ -45,10 +45,10 @@ struct TDictFileContent {
     QStringList LanguageList;
     QStringList POSList;
     QStringList CategoryList;
-    QByteArray Data;     // the block; empty unless the counts passed their checks
-    int WordCount = 0;   // size hints of the main indexes
+    QByteArray Data;   // the block; empty unless the counts passed their checks
+    int WordCount = 0; // size hints of the main indexes
     int DefCount = 0;
-    bool Found = false;  // the file could be opened
+    bool Found = false;   // the file could be opened
     bool Matched = false; // the data was complete and its checksum matched
 };
 

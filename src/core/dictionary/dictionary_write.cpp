@@ -30,12 +30,14 @@ bool RomFits(const QString& Text)
 
 bool TDictionary::RecordFitsStore(const TChinWordData& ChinWordData, const TDefsDataArray& AddDefs)
 {
-    if (ChinWordData.Simplified.size() > DictMaxChineseChars || ChinWordData.Traditional.size() > DictMaxChineseChars)
+    if (ChinWordData.Simplified.size() > DictMaxChineseChars ||
+        ChinWordData.Traditional.size() > DictMaxChineseChars)
         return false;
     if (!RomFits(ChinWordData.Mandarin) || !RomFits(ChinWordData.Cantonese))
         return false;
     return std::all_of(AddDefs.begin(), AddDefs.end(), [](const TDefsData& def) {
-        return def.DefText.toUtf8().size() <= DictMaxDefTextBytes && def.Notes.toUtf8().size() <= DictMaxNotesBytes;
+        return def.DefText.toUtf8().size() <= DictMaxDefTextBytes &&
+               def.Notes.toUtf8().size() <= DictMaxNotesBytes;
     });
 }
 
@@ -95,7 +97,8 @@ void TDictionary::WriteDefsAddBefore(TLanguageDefs& Defs)
 {
     for (const TDefsData* def : Defs.Added) {
         std::size_t match = 0;
-        while (match < Defs.Old.size() && (Defs.Old[match]->LanguageID == 0 || Defs.OldTexts[match] != def->DefText))
+        while (match < Defs.Old.size() &&
+               (Defs.Old[match]->LanguageID == 0 || Defs.OldTexts[match] != def->DefText))
             ++match;
         if (match == Defs.Old.size()) {
             WriteNewDef(*def);
@@ -115,8 +118,9 @@ void TDictionary::WriteDefsAddBefore(TLanguageDefs& Defs)
 void TDictionary::WriteDefsDeleting(const TLanguageDefs& Defs)
 {
     for (std::size_t i = 0; i < Defs.Old.size(); ++i) {
-        const bool named = std::any_of(Defs.Added.begin(), Defs.Added.end(),
-                                       [&](const TDefsData* def) { return def->DefText == Defs.OldTexts[i]; });
+        const bool named = std::any_of(Defs.Added.begin(), Defs.Added.end(), [&](const TDefsData* def) {
+            return def->DefText == Defs.OldTexts[i];
+        });
         if (!named)
             AppendDefCopy(Defs.Old[i]->StartByte);
     }
@@ -156,8 +160,9 @@ void TDictionary::WriteLanguageDefs(int Language, TIfExistsActions Action, int D
     }
 }
 
-int TDictionary::WriteNewRecord(int ExistingID, const TChinWordData& ChinWordData, const TDefsDataArray& AddDefs,
-                                TIfExistsActions IfExistsAction, bool Imported, int DefsLanguage)
+int TDictionary::WriteNewRecord(int ExistingID, const TChinWordData& ChinWordData,
+                                const TDefsDataArray& AddDefs, TIfExistsActions IfExistsAction, bool Imported,
+                                int DefsLanguage)
 {
     if (!RecordFitsStore(ChinWordData, AddDefs))
         return -1;

@@ -113,7 +113,8 @@ TEST_F(DictionaryFile, ChunksRestartTheScramblerState)
     const QString path = fUser + u"chunks.qv1"_s;
     ASSERT_EQ(WriteDictFile(path, content, nullptr), TDictWriteResult::Written);
     const QByteArray file = ReadAll(path);
-    const std::uint32_t seed = qFromLittleEndian<std::uint32_t>(file.constData() + 4) ^ data_keys::DictSeedMask;
+    const std::uint32_t seed =
+        qFromLittleEndian<std::uint32_t>(file.constData() + 4) ^ data_keys::DictSeedMask;
     const TDictFileKey key = DictFileKey(seed);
     // The 1-byte last chunk starts from a fresh state: state 00 after the first step.
     const qsizetype dataEnd = file.size() - 4;
@@ -183,8 +184,13 @@ TEST_F(DictionaryFile, DamagedFilesFailCleanly)
     flipped[flipped.size() - 10] = char(flipped[flipped.size() - 10] ^ 1);
     QByteArray hugeLength = good;
     qToLittleEndian<std::uint32_t>(0xFFFFFFF0u, hugeLength.data() + 8);
-    const QByteArray cases[] = {good.left(3),  good.left(20), good.left(good.size() / 2), good.left(good.size() - 1),
-                                QByteArray(5000, '\x7F'), hugeLength, flipped};
+    const QByteArray cases[] = {good.left(3),
+                                good.left(20),
+                                good.left(good.size() / 2),
+                                good.left(good.size() - 1),
+                                QByteArray(5000, '\x7F'),
+                                hugeLength,
+                                flipped};
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.size());
         WriteAll(MainFile(), bytes);

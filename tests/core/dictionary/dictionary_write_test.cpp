@@ -44,8 +44,8 @@ QStringList DefsOf(TDictionary& Dict, int WordID)
 // A word 好 with English "good", "well" and German "gut"; then a rewrite with the action.
 int Rewrite(TDictionary& Dict, TIfExistsActions Action, const TDefsDataArray& NewDefs, int DefsLanguage = 1)
 {
-    const int id = Dict.WriteNewRecord(-1, Word(u"好"_s), {Def(1, u"good"_s), Def(1, u"well"_s), Def(2, u"gut"_s)},
-                                       ixaOverwrite, false, 0);
+    const int id = Dict.WriteNewRecord(
+        -1, Word(u"好"_s), {Def(1, u"good"_s), Def(1, u"well"_s), Def(2, u"gut"_s)}, ixaOverwrite, false, 0);
     EXPECT_EQ(id, 1);
     return Dict.WriteNewRecord(id, Word(u"好"_s), NewDefs, Action, false, DefsLanguage);
 }
@@ -69,8 +69,14 @@ TEST(DictionaryWrite, MergeRulesOfEachAction)
          {Def(1, u"well"_s, 5), Def(1, u"nice"_s)},
          1,
          {u"1:well"_s, u"1:nice"_s, u"1:good"_s, u"2:gut"_s}},
-        {ixaIgnore, {Def(1, u"nice"_s), Def(3, u"bien"_s)}, 3, {u"1:good"_s, u"1:well"_s, u"2:gut"_s, u"3:bien"_s}},
-        {ixaDeleteDefs, {Def(1, u"good"_s), Def(2, u"good"_s), Def(1, u"new"_s)}, 1, {u"1:well"_s, u"2:gut"_s}},
+        {ixaIgnore,
+         {Def(1, u"nice"_s), Def(3, u"bien"_s)},
+         3,
+         {u"1:good"_s, u"1:well"_s, u"2:gut"_s, u"3:bien"_s}},
+        {ixaDeleteDefs,
+         {Def(1, u"good"_s), Def(2, u"good"_s), Def(1, u"new"_s)},
+         1,
+         {u"1:well"_s, u"2:gut"_s}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(int(c.Action));
@@ -119,7 +125,8 @@ TEST(DictionaryWrite, RefusesRecordsBeyondTheStoreLimits)
     const QString longChinese(11, QChar(0x4E00));
     EXPECT_EQ(dict.WriteNewRecord(-1, Word(longChinese), {}, ixaOverwrite, false, 1), -1);
     EXPECT_EQ(dict.WriteNewRecord(-1, Word(u"好"_s, QString(80, u'a')), {}, ixaOverwrite, false, 1), -1);
-    EXPECT_EQ(dict.WriteNewRecord(-1, Word(u"好"_s), {Def(1, QString(201, u'x'))}, ixaOverwrite, false, 1), -1);
+    EXPECT_EQ(dict.WriteNewRecord(-1, Word(u"好"_s), {Def(1, QString(201, u'x'))}, ixaOverwrite, false, 1),
+              -1);
     TDefsData notes = Def(1, u"ok"_s);
     notes.Notes = QString(1000, u'n');
     EXPECT_EQ(dict.WriteNewRecord(-1, Word(u"好"_s), {notes}, ixaOverwrite, false, 1), -1);
@@ -137,7 +144,8 @@ TEST(DictionaryWrite, DeletingEntriesAndDefinitions)
 {
     TDictionary dict;
     dict.WriteNewRecord(-1, Word(u"好"_s), {Def(1, u"good"_s), Def(2, u"gut"_s)}, ixaOverwrite, false, 0);
-    dict.WriteNewRecord(-1, Word(u"人"_s), {Def(1, u"person"_s), Def(2, u"Mensch"_s)}, ixaOverwrite, false, 0);
+    dict.WriteNewRecord(-1, Word(u"人"_s), {Def(1, u"person"_s), Def(2, u"Mensch"_s)}, ixaOverwrite, false,
+                        0);
     ASSERT_EQ(dict.GetDefCount(0), 4);
     dict.DeleteDefs(2);
     EXPECT_EQ(dict.GetDefCount(0), 2);
@@ -159,18 +167,15 @@ TEST(DictionaryWrite, MovingRanks)
         std::vector<int> Expected; // ranks of the words first ranked 1..6
     };
     const TCase cases[] = {
-        {5, 2, {1, 3, 4, 5, 2, 6}},
-        {2, 5, {1, 5, 2, 3, 4, 6}},
-        {2, 99, {1, 6, 2, 3, 4, 5}},
-        {0, 3, {1, 2, 3, 4, 5, 6}},
-        {3, 3, {1, 2, 3, 4, 5, 6}},
+        {5, 2, {1, 3, 4, 5, 2, 6}}, {2, 5, {1, 5, 2, 3, 4, 6}}, {2, 99, {1, 6, 2, 3, 4, 5}},
+        {0, 3, {1, 2, 3, 4, 5, 6}}, {3, 3, {1, 2, 3, 4, 5, 6}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.OldRank * 100 + c.NewRank);
         TDictionary dict;
         for (int i = 1; i <= 6; ++i) {
-            dict.WriteNewRecord(-1, Word(QString(QChar(0x4E00 + i)), u"yi1"_s, i), {Def(1, QString::number(i))},
-                                ixaOverwrite, false, 1);
+            dict.WriteNewRecord(-1, Word(QString(QChar(0x4E00 + i)), u"yi1"_s, i),
+                                {Def(1, QString::number(i))}, ixaOverwrite, false, 1);
         }
         dict.CorrectDefRanks(0);
         dict.MoveChinWordRank(c.OldRank, c.NewRank);

@@ -15,8 +15,9 @@ using namespace Qt::StringLiterals;
 
 TEST(ShippedDefinitions, SensesClassifiersAndPartsOfSpeech)
 {
-    const TDefsDataArray defs = ShippedDefinitions({u"bank"_s, u"CL:家[jia1],間|间[jian1]"_s, u"to walk {fast}"_s,
-                                                    u"bank"_s, u"classifier for books"_s, u"suffix forming nouns"_s});
+    const TDefsDataArray defs =
+        ShippedDefinitions({u"bank"_s, u"CL:家[jia1],間|间[jian1]"_s, u"to walk {fast}"_s, u"bank"_s,
+                            u"classifier for books"_s, u"suffix forming nouns"_s});
     ASSERT_EQ(defs.size(), 4u);
     EXPECT_EQ(defs[0].DefText, u"bank");
     EXPECT_EQ(defs[0].Notes, u"CL:家[jia1],間|间[jian1]");
