@@ -68,6 +68,7 @@ const std::vector<TMkdataStep>& MkdataSteps();
 // The steps (one file each).
 bool RunCharsStep(TMkdataRun& run);
 bool RunLicencesStep(TMkdataRun& run);
+bool RunDictionaryStep(TMkdataRun& run);
 bool RunPatternsStep(TMkdataRun& run);
 
 // The licence and attribution files, one per source, as they are named in the Data folder.
