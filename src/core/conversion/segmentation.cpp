@@ -1,5 +1,6 @@
 #include "core/conversion/segmentation.h"
 
+#include "core/conversion/dict_word_cache.h"
 #include "core/conversion/segmenter.h"
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
@@ -68,6 +69,8 @@ int TSegmenter::DictWordID(QStringView Chars, TChinSortOrders Index) const
 {
     if (Chars.isEmpty())
         return 0;
+    if (!TDictWordCache::For(Index != cdxTraditional).MayBeWord(Chars))
+        return 0;
     int position = 0;
     TDictionary& dict = Dictionary();
     if (!dict.FindFirstChinese(Chars, Index, position) || position <= 0)
@@ -134,7 +137,9 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
         const int wordID = DictWordID(text);
         return wordID > 0 && AppendDictWord(1, wordID);
     }
-    const int windowLength = int(std::min<qsizetype>(text.size(), kLookaheadWindow));
+    // No word is longer than the longest beginning of a word at its place.
+    const TDictWordCache& words = TDictWordCache::For(SourceSimplified());
+    const int windowLength = words.LongestWordPrefix(text, kLookaheadWindow);
     std::vector<TCandidate> candidates;
     int best = 0;
     for (int e = windowLength; e >= std::max(MinFirstLength, 1); --e) {
@@ -142,7 +147,7 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
         if (firstID == 0)
             continue;
         const QStringView after = text.mid(e).left(kLookaheadWindow);
-        for (int i = int(after.size()); i >= std::max(best - e, 0); --i) {
+        for (int i = words.LongestWordPrefix(after, kLookaheadWindow); i >= std::max(best - e, 0); --i) {
             const int secondID = i == 0 ? 0 : DictWordID(after.left(i));
             if (i > 0 && secondID == 0)
                 continue;
