@@ -75,14 +75,15 @@ int RunAnnotate(const TArgs& args, TCliIo& io)
     target.RomScheme = std::uint8_t(args.IntValue(kScheme, 1, 0, 27));
     if (target.RomScheme != 0 && !IsMandRomScheme(target.RomScheme) && !IsCantRomScheme(target.RomScheme))
         throw TUsageError(QStringLiteral("--scheme must be 0, 1 to 3 or 21 to 27"));
-    const QString defs = args.Choice(kDefs, {QStringLiteral("none"), QStringLiteral("first"), QStringLiteral("all")},
-                                     QStringLiteral("first"));
+    const QString defs =
+        args.Choice(kDefs, {QStringLiteral("none"), QStringLiteral("first"), QStringLiteral("all")},
+                    QStringLiteral("first"));
     target.Def1LangID = defs == u"none" ? 0 : std::uint8_t(args.IntValue(kLang, 1, 1, 4));
     target.UseFirstDef = defs == u"first";
-    const QString format = args.Choice(
-        kFormat, {QStringLiteral("text"), QStringLiteral("tsv"), QStringLiteral("json"), QStringLiteral("html"),
-                  QStringLiteral("rtf")},
-        QStringLiteral("text"));
+    const QString format = args.Choice(kFormat,
+                                       {QStringLiteral("text"), QStringLiteral("tsv"), QStringLiteral("json"),
+                                        QStringLiteral("html"), QStringLiteral("rtf")},
+                                       QStringLiteral("text"));
     const QString text = ReadInput(args, io, true);
     if (!LoadDictionary(io))
         return ExitNotFound;
@@ -106,9 +107,11 @@ TCommand SegmentCommand()
 {
     TCommand command;
     command.Name = QStringLiteral("segment");
-    command.Summary = QStringLiteral("cut Chinese text into dictionary words, one input line per output line");
+    command.Summary =
+        QStringLiteral("cut Chinese text into dictionary words, one input line per output line");
     command.Arguments = QStringLiteral("[TEXT|-]");
-    command.Options = {{kCharset, QStringLiteral("N"), QStringLiteral("1 simplified (default), 2 traditional")}};
+    command.Options = {
+        {kCharset, QStringLiteral("N"), QStringLiteral("1 simplified (default), 2 traditional")}};
     command.Run = RunSegment;
     return command;
 }
@@ -121,7 +124,8 @@ TCommand AnnotateCommand()
     command.Arguments = QStringLiteral("[FILE|-]");
     command.Options = {
         {kCharset, QStringLiteral("N"), QStringLiteral("1 simplified (default), 2 traditional")},
-        {kScheme, QStringLiteral("N"), QStringLiteral("romanization scheme: 1-3 Pinyin (default 1), 21-27 Cantonese, 0 none")},
+        {kScheme, QStringLiteral("N"),
+         QStringLiteral("romanization scheme: 1-3 Pinyin (default 1), 21-27 Cantonese, 0 none")},
         {kLang, QStringLiteral("N"), QStringLiteral("definition language 1 to 4 (default 1)")},
         {kDefs, QStringLiteral("none|first|all"), QStringLiteral("which definitions (default first)")},
         {kFormat, QStringLiteral("text|tsv|json|html|rtf"), QStringLiteral("output form (default text)")},

@@ -54,7 +54,8 @@ QString HtmlEscape(const QString& text)
 
 } // namespace
 
-TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo)
+TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
+                            const TConvertDetails& TargetInfo)
 {
     TAnnotatedText tokens;
     qsizetype i = 0;
@@ -123,7 +124,9 @@ QString FormatAnnotatedText(const TAnnotatedText& Tokens, const TConvertDetails&
 QString FormatAnnotatedTsv(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo)
 {
     QString out;
-    const auto clean = [](QString text) { return text.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' '); };
+    const auto clean = [](QString text) {
+        return text.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+    };
     for (const TAnnotatedToken& token : Tokens) {
         if (!token.IsWord)
             continue;
@@ -172,9 +175,10 @@ QByteArray FormatAnnotatedHtml(const TAnnotatedText& Tokens, const TConvertDetai
     }
     body.replace(u'\n', QLatin1String("<br>\n"));
     const QString lang = TargetInfo.CharSet == 2 ? u"zh-Hant"_qs : u"zh-Hans"_qs;
-    const QString page = u"<!DOCTYPE html>\n<html lang=\""_qs + lang +
-                         u"\">\n<head>\n<meta charset=\"utf-8\">\n<title>Quorvel</title>\n</head>\n<body>\n<p>"_qs +
-                         body + u"</p>\n</body>\n</html>\n"_qs;
+    const QString page =
+        u"<!DOCTYPE html>\n<html lang=\""_qs + lang +
+        u"\">\n<head>\n<meta charset=\"utf-8\">\n<title>Quorvel</title>\n</head>\n<body>\n<p>"_qs + body +
+        u"</p>\n</body>\n</html>\n"_qs;
     return page.toUtf8();
 }
 
@@ -192,7 +196,8 @@ QByteArray FormatAnnotatedRtf(const TAnnotatedText& Tokens, const TConvertDetail
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 if (i > 0)
                     app.AddCodeToPasteBuffer("\\par\n");
-                app.AddToPasteBuffer(lines[i].remove(u'\r'), TargetInfo.CharSet > 0 ? chinFont : romFont, false, {});
+                app.AddToPasteBuffer(lines[i].remove(u'\r'), TargetInfo.CharSet > 0 ? chinFont : romFont,
+                                     false, {});
             }
             continue;
         }

@@ -11,8 +11,8 @@ const TDictWordCache& TDictWordCache::For(bool Simplified)
     static TDictWordCache caches[2];
     TDictionary& dict = Dictionary();
     TDictWordCache& cache = caches[Simplified ? 0 : 1];
-    if (cache.fDict != &dict || cache.fBytesUsed != dict.BytesUsed() || cache.fWordCount != dict.GetChinWordCount() ||
-        cache.fWriteCounter != dict.WriteCounter())
+    if (cache.fDict != &dict || cache.fBytesUsed != dict.BytesUsed() ||
+        cache.fWordCount != dict.GetChinWordCount() || cache.fWriteCounter != dict.WriteCounter())
         cache.Build(dict, Simplified);
     return cache;
 }

@@ -7,7 +7,6 @@
 // rebuilt when the dictionary instance or its block changes.
 
 #include <QStringView>
-
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -90,8 +90,8 @@ void TTargetApp::AddFieldRtf(TFieldContent& Field, const QByteArray* ChinRtf, co
     if (Field.Layout == 1 && Field.ShowChin && Field.ShowRom && !Field.ShowDef) {
         const QByteArray rom = RomRtf != nullptr ? "(" + *RomRtf + ")" : QByteArray();
         // The romanization run first: it takes the lower font and colour numbers.
-        const QByteArray romRun =
-            RunRtf("(" + Field.RomText + ")", RomRtf != nullptr ? &rom : nullptr, Field.RomFont, Field.RomToneColors);
+        const QByteArray romRun = RunRtf("(" + Field.RomText + ")", RomRtf != nullptr ? &rom : nullptr,
+                                         Field.RomFont, Field.RomToneColors);
         AddRubyField(Field, romRun, RunRtf(Field.ChinText, ChinRtf, Field.ChinFont, Field.ChinToneColors));
     } else {
         PasteBuffer.RTFText += StackedField(Field, ChinRtf, RomRtf);

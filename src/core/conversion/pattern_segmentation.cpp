@@ -69,8 +69,8 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
     if (fCursor > 99 || fCursor >= int(fList.size()) || fLookups == nullptr)
         return false;
     QString simp, trad, mand, cant;
-    if (!fLookups->GetRomPatternSegments(Remaining(), PunctuationBefore, PunctuationAfter, SourceSimplified(), simp,
-                                         trad, mand, cant))
+    if (!fLookups->GetRomPatternSegments(Remaining(), PunctuationBefore, PunctuationAfter, SourceSimplified(),
+                                         simp, trad, mand, cant))
         return false;
     const QStringList simpList = simp.split(u'/');
     const QStringList tradList = trad.split(u'/');
@@ -114,8 +114,8 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
         if (sourceSegment.size() > Remaining().size() || fCursor >= int(fList.size()))
             break; // a pattern longer than the text, or a full list: stop here
         if (otherSegment.contains(u'*')) {
-            fCursor = SegmentChineseChars(fList, fCursor, sourceSegment, PunctuationBefore, PunctuationAfter, fSource,
-                                          fTarget, true, false);
+            fCursor = SegmentChineseChars(fList, fCursor, sourceSegment, PunctuationBefore, PunctuationAfter,
+                                          fSource, fTarget, true, false);
         } else {
             TWordInfo* word = Append();
             if (fTarget.CharSet == 1)

@@ -208,8 +208,8 @@ void TSegmenter::LookUpPatternWord(TWordInfo& Word)
 
 int SegmentChineseChars(TWordInfoArray& WordList, int WordCursor, const QString& SourceText,
                         const QString& PunctuationBefore, const QString& PunctuationAfter,
-                        const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo, bool AddSuffixes,
-                        bool SegMustBeInDict)
+                        const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo,
+                        bool AddSuffixes, bool SegMustBeInDict)
 {
     if (SourceInfo.IsSegmented)
         return WordCursor;

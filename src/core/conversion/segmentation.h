@@ -16,19 +16,21 @@ namespace qv {
 // dictionary words. The list is never written past its end: appending stops when it is full.
 int SegmentChineseChars(TWordInfoArray& WordList, int WordCursor, const QString& SourceText,
                         const QString& PunctuationBefore, const QString& PunctuationAfter,
-                        const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo, bool AddSuffixes,
-                        bool SegMustBeInDict);
+                        const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo,
+                        bool AddSuffixes, bool SegMustBeInDict);
 
 // Fills a word from the dictionary entry `WordID` (a negative ID: the entry is identified from the
 // word's own characters and reading). `Mode`: 0 convert, 1 refresh blank definitions, 2 refresh
 // all definitions. False, with the word unchanged, when the entry cannot be identified.
 [[nodiscard]] bool FillWordInfoFromDict(TWordInfo& WordInfo, int WordID, const TConvertDetails& SourceInfo,
-                                        const QString& DefSuffix, const QString& RomSuffix, const QString& ChinSuffix,
-                                        int Mode, const TConvertDetails& TargetInfo);
+                                        const QString& DefSuffix, const QString& RomSuffix,
+                                        const QString& ChinSuffix, int Mode,
+                                        const TConvertDetails& TargetInfo);
 
 // Fills a word the dictionary lacks from the character tables: the other character set and the
 // characters' default readings.
 void FillWordInfoFromChars(TWordInfo& WordInfo, const TConvertDetails& SourceInfo,
-                           const TConvertDetails& TargetInfo, const QString& RomSuffix, const QString& ChinSuffix);
+                           const TConvertDetails& TargetInfo, const QString& RomSuffix,
+                           const QString& ChinSuffix);
 
 } // namespace qv

@@ -18,9 +18,11 @@ public:
                const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo);
 
     // Runs the cascade until the text is used up or the list is full; returns the cursor.
-    int Run(QString PunctuationBefore, const QString& PunctuationAfter, bool AddSuffixes, bool SegMustBeInDict);
+    int Run(QString PunctuationBefore, const QString& PunctuationAfter, bool AddSuffixes,
+            bool SegMustBeInDict);
 
-    bool SegmentByRomPatterns(const QString& PunctuationBefore, const QString& PunctuationAfter, bool AddSuffixes);
+    bool SegmentByRomPatterns(const QString& PunctuationBefore, const QString& PunctuationAfter,
+                              bool AddSuffixes);
     bool SegmentByCustomSegments(bool SegMustBeInDict);
     bool SegmentByLookahead(int MinFirstLength);
     bool SegmentSingleChar();
@@ -33,7 +35,10 @@ public:
 private:
     [[nodiscard]] QStringView Remaining() const { return QStringView(fText).mid(fPos); }
     [[nodiscard]] bool SourceSimplified() const { return fSource.CharSet == 1; }
-    [[nodiscard]] TChinSortOrders SourceIndex() const { return SourceSimplified() ? cdxSimplified : cdxTraditional; }
+    [[nodiscard]] TChinSortOrders SourceIndex() const
+    {
+        return SourceSimplified() ? cdxSimplified : cdxTraditional;
+    }
     // The word ID of the characters (exact match in the source index), 0 when they are no word.
     [[nodiscard]] int DictWordID(QStringView Chars) const;
     [[nodiscard]] int DictWordID(QStringView Chars, TChinSortOrders Index) const;

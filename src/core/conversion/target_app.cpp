@@ -57,8 +57,8 @@ QByteArray TTargetApp::FormatRtfRun(QByteArray t, const TQVFont& Font, bool Conv
     if (Font.ToneNumbersSuperscript || (Font.UseToneNumberColor && Font.ToneNumberColor != Font.ForeColor))
         t = ToneNumbersToRTF(t, Font.ToneNumberColor, Font.ToneNumbersSuperscript);
     const int halfPoints = int(std::ceil(double(std::max(Font.Size, 0.0f)) * 2));
-    return "{\\f" + QByteArray::number(FontIndex(Font.Name)) + "\\fs" + QByteArray::number(halfPoints) + styles +
-           "\\cf" + QByteArray::number(ColorIndex(Font.ForeColor)) + ' ' + t + '}';
+    return "{\\f" + QByteArray::number(FontIndex(Font.Name)) + "\\fs" + QByteArray::number(halfPoints) +
+           styles + "\\cf" + QByteArray::number(ColorIndex(Font.ForeColor)) + ' ' + t + '}';
 }
 
 QByteArray TTargetApp::ToneNumbersToRTF(const QByteArray& t, TColor Color, bool Superscript)
@@ -120,22 +120,25 @@ QByteArray TTargetApp::RTFPasteString()
 {
     QByteArray rtf = "{\\rtf1{\\fonttbl";
     for (std::size_t n = 0; n < PasteBuffer.FontNames.size(); ++n)
-        rtf += "{\\f" + QByteArray::number(qulonglong(n)) + ' ' + RTFFontName(PasteBuffer.FontNames[n]) + ";}";
+        rtf +=
+            "{\\f" + QByteArray::number(qulonglong(n)) + ' ' + RTFFontName(PasteBuffer.FontNames[n]) + ";}";
     rtf += '}';
     if (!Options().InsertToneColors()) {
         rtf += "{\\colortbl;";
         for (const TColor colour : PasteBuffer.FontColours) {
             if (colour == kColorAutomatic)
                 continue;
-            rtf += "\\red" + QByteArray::number(colour & 0xFF) + "\\green" + QByteArray::number((colour >> 8) & 0xFF) +
-                   "\\blue" + QByteArray::number((colour >> 16) & 0xFF) + ';';
+            rtf += "\\red" + QByteArray::number(colour & 0xFF) + "\\green" +
+                   QByteArray::number((colour >> 8) & 0xFF) + "\\blue" +
+                   QByteArray::number((colour >> 16) & 0xFF) + ';';
         }
         rtf += '}';
     } else {
-        rtf += "{\\stylesheet{\\s1\\cf3 Normal;}"
-               "{\\*\\cs2 Pin0;}{\\*\\cs3 Pin1;}{\\*\\cs4 Pin2;}{\\*\\cs5 Pin3;}{\\*\\cs6 Pin4;}{\\*\\cs7 Pin5;}"
-               "{\\*\\cs8 Chin0;}{\\*\\cs9 Chin1;}{\\*\\cs10 Chin2;}{\\*\\cs11 Chin3;}{\\*\\cs12 Chin4;}"
-               "{\\*\\cs13 Chin5;}{\\*\\cs14 Def;}}";
+        rtf +=
+            "{\\stylesheet{\\s1\\cf3 Normal;}"
+            "{\\*\\cs2 Pin0;}{\\*\\cs3 Pin1;}{\\*\\cs4 Pin2;}{\\*\\cs5 Pin3;}{\\*\\cs6 Pin4;}{\\*\\cs7 Pin5;}"
+            "{\\*\\cs8 Chin0;}{\\*\\cs9 Chin1;}{\\*\\cs10 Chin2;}{\\*\\cs11 Chin3;}{\\*\\cs12 Chin4;}"
+            "{\\*\\cs13 Chin5;}{\\*\\cs14 Def;}}";
     }
     rtf += PasteBuffer.RTFText;
     rtf += '}';
@@ -192,8 +195,8 @@ void TTargetApp::InsertField(bool ShowChin, bool ShowRom, bool ShowDef, const QS
             spaceFont.Name = RomFont.Name;
         AddToPasteBuffer(QStringLiteral(" "), spaceFont, false, QString());
     }
-    TFieldContent field{ShowChin, ShowRom, ShowDef, ChinText, RomText, DefText, ChinFont, RomFont, DefFont,
-                        Layout, TruncateDef, false, {}, {}, {}};
+    TFieldContent field{ShowChin, ShowRom, ShowDef,     ChinText, RomText, DefText, ChinFont, RomFont,
+                        DefFont,  Layout,  TruncateDef, false,    {},      {},      {}};
     if (Options().InsertToneColors()) {
         const QByteArray chin = WrapChineseToneStyles(FieldSafeText(ChinText), ToneProfile);
         const QByteArray rom = WrapRomToneStyles(FieldSafeText(RomText), ToneProfile);

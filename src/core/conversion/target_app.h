@@ -65,7 +65,8 @@ public:
     // Reads the non-Chinese text at the selection; returns its length.
     virtual int ReadPunctuation(QString& /*Punctuation*/, bool& /*ParagraphEnd*/) { return 0; }
     virtual void WriteWordList(const TWordInfoArray& /*Words*/, int /*Count*/, bool /*KeepFormat*/,
-                               bool /*SpaceBefore*/, bool /*SpaceAfter*/, const TConvertDetails& /*TargetInfo*/)
+                               bool /*SpaceBefore*/, bool /*SpaceAfter*/,
+                               const TConvertDetails& /*TargetInfo*/)
     {
     }
     virtual void WritePlainRun(const QString& /*Text*/, const TQVFont& /*Font*/) {}
@@ -94,7 +95,8 @@ public:
     {
     }
     [[nodiscard]] virtual bool PutRTFInClipboard(const QByteArray& RTFString, const QString& PlainText);
-    virtual bool AutoDetectSource(TConvertDetails& /*SourceInfo*/, const QString& /*DocName*/, bool /*WholeDoc*/)
+    virtual bool AutoDetectSource(TConvertDetails& /*SourceInfo*/, const QString& /*DocName*/,
+                                  bool /*WholeDoc*/)
     {
         return false;
     }
@@ -117,7 +119,10 @@ public:
     virtual void MoveDocNext() {}
     virtual void MoveDocPrevious() {}
     virtual bool GetFieldContents(TWordInfo& /*WordInfo*/) { return false; }
-    virtual bool GetFieldFonts(TQVFont& /*ChinFont*/, TQVFont& /*RomFont*/, TQVFont& /*DefFont*/) { return false; }
+    virtual bool GetFieldFonts(TQVFont& /*ChinFont*/, TQVFont& /*RomFont*/, TQVFont& /*DefFont*/)
+    {
+        return false;
+    }
     virtual void CollapseSelection(bool /*ToEnd*/) {}
     virtual void ConvertTextDoc() {}
 
@@ -126,19 +131,23 @@ public:
     // Appends raw RTF code; only the program's own markup goes through here.
     void AddCodeToPasteBuffer(const QByteArray& s);
     // A run of text in a font.
-    void AddToPasteBuffer(const QString& ws, const TQVFont& aFont, bool ConvertHFCodes, const QString& ToneColors);
+    void AddToPasteBuffer(const QString& ws, const TQVFont& aFont, bool ConvertHFCodes,
+                          const QString& ToneColors);
     // One annotated word as the target details ask (characters, reading, definition).
-    void AddToPasteBuffer(const TWordInfo& WordInfo, const TConvertDetails& TargetInfo, const TQVFont& ChinFont,
-                          const TQVFont& RomFont, const TQVFont& DefFont, int Layout);
+    void AddToPasteBuffer(const TWordInfo& WordInfo, const TConvertDetails& TargetInfo,
+                          const TQVFont& ChinFont, const TQVFont& RomFont, const TQVFont& DefFont,
+                          int Layout);
     // One annotated-word field.
     void AddToPasteBuffer(TFieldContent Field);
     // The whole RTF document of the buffer.
     [[nodiscard]] QByteArray RTFPasteString();
 
-    void InsertRomOnly(const QString& ws, const TQVFont& QVFont, const TQVToneProfile& ToneProfile, bool AutoSpace);
-    void InsertField(bool ShowChin, bool ShowRom, bool ShowDef, const QString& ChinText, const QString& RomText,
-                     const QString& DefText, const TQVFont& ChinFont, const TQVFont& RomFont, const TQVFont& DefFont,
-                     int Layout, const TQVToneProfile& ToneProfile, bool TruncateDef);
+    void InsertRomOnly(const QString& ws, const TQVFont& QVFont, const TQVToneProfile& ToneProfile,
+                       bool AutoSpace);
+    void InsertField(bool ShowChin, bool ShowRom, bool ShowDef, const QString& ChinText,
+                     const QString& RomText, const QString& DefText, const TQVFont& ChinFont,
+                     const TQVFont& RomFont, const TQVFont& DefFont, int Layout,
+                     const TQVToneProfile& ToneProfile, bool TruncateDef);
 
 protected:
     // A run whose text is already RTF (escaped, or made by the tone-style wrappers).

@@ -77,8 +77,8 @@ void CapitalizeFirstLetter(QString& text)
 } // namespace
 
 bool FillWordInfoFromDict(TWordInfo& WordInfo, int WordID, const TConvertDetails& SourceInfo,
-                          const QString& DefSuffix, const QString& RomSuffix, const QString& ChinSuffix, int Mode,
-                          const TConvertDetails& TargetInfo)
+                          const QString& DefSuffix, const QString& RomSuffix, const QString& ChinSuffix,
+                          int Mode, const TConvertDetails& TargetInfo)
 {
     TDictionary& dict = Dictionary();
     if (WordID < 0)
@@ -91,7 +91,8 @@ bool FillWordInfoFromDict(TWordInfo& WordInfo, int WordID, const TConvertDetails
         WordInfo.Items[1].Text = dict.GetCWTrad(WordID) + ChinSuffix;
     const int scheme = TargetInfo.RomScheme;
     if (IsMandRomScheme(scheme) && scheme != SourceInfo.RomScheme)
-        WordInfo.Items[2].Text = FormatMandRom(WithSuffix(dict.GetCWMandYiBu(WordID), RomSuffix), scheme, false);
+        WordInfo.Items[2].Text =
+            FormatMandRom(WithSuffix(dict.GetCWMandYiBu(WordID), RomSuffix), scheme, false);
     if (IsCantRomScheme(scheme) && scheme != SourceInfo.RomScheme)
         WordInfo.Items[3].Text = FormatCantRom(WithSuffix(dict.GetCWCantRaw(WordID), RomSuffix), scheme);
     const bool newLanguage = TargetInfo.Def1LangID > 0 && TargetInfo.Def1LangID != SourceInfo.Def1LangID;
@@ -107,8 +108,9 @@ bool FillWordInfoFromDict(TWordInfo& WordInfo, int WordID, const TConvertDetails
     return true;
 }
 
-void FillWordInfoFromChars(TWordInfo& WordInfo, const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo,
-                           const QString& RomSuffix, const QString& ChinSuffix)
+void FillWordInfoFromChars(TWordInfo& WordInfo, const TConvertDetails& SourceInfo,
+                           const TConvertDetails& TargetInfo, const QString& RomSuffix,
+                           const QString& ChinSuffix)
 {
     QString& simp = WordInfo.Items[0].Text;
     QString& trad = WordInfo.Items[1].Text;
@@ -128,7 +130,8 @@ void FillWordInfoFromChars(TWordInfo& WordInfo, const TConvertDetails& SourceInf
         const QString& chars = simp.isEmpty() ? trad : simp;
         QStringList syllables;
         for (qsizetype i = 0; i < chars.size(); ++i) {
-            const QString reading = lookups->DefaultReading(QStringView(chars).mid(i, 1), mandarin, i + 1 == chars.size());
+            const QString reading =
+                lookups->DefaultReading(QStringView(chars).mid(i, 1), mandarin, i + 1 == chars.size());
             if (!reading.isEmpty())
                 syllables << reading;
         }

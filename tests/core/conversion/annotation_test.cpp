@@ -56,7 +56,8 @@ TEST_F(Annotation, RunsAreSegmentedAndOtherTextKept)
     EXPECT_EQ(FormatSegmented(tokens), u"我们 在 银行 工作 。OK 走"_s);
     EXPECT_EQ(FormatAnnotatedText(AnnotateText(u"我们, 在"_s, fSource, fTarget), fTarget),
               u"我们[wo3-men5], 在[zai4]"_s);
-    EXPECT_EQ(FormatAnnotatedTsv(AnnotateText(u"工作"_s, fSource, fTarget), fTarget), u"工作\tgong1-zuo4\twork\n"_s);
+    EXPECT_EQ(FormatAnnotatedTsv(AnnotateText(u"工作"_s, fSource, fTarget), fTarget),
+              u"工作\tgong1-zuo4\twork\n"_s);
     // A run longer than the word list is handed over in pieces and nothing is lost.
     const QString longRun = QString(250, QChar(0x5728));
     EXPECT_EQ(AnnotateText(longRun, fSource, fTarget).size(), 250);

@@ -2,14 +2,17 @@
 
 #include "core/conversion/dummy_app.h"
 #include "core/conversion/rtf_text.h"
+#include "core/dictionary/dictionary_fixture.h"
 #include "core/services/clipboard_service.h"
 #include "core/services/service_slot.h"
 #include "core/settings/options.h"
-#include "core/dictionary/dictionary_fixture.h"
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QByteArray& b, std::ostream* o) { *o << b.constData(); }
+inline void PrintTo(const QByteArray& b, std::ostream* o)
+{
+    *o << b.constData();
+}
 
 namespace qv {
 namespace {
@@ -87,8 +90,21 @@ TEST_F(PasteBuffer, TextCannotInjectRtf)
 
     // A backslash inside a field would start a field switch; it is shown as a full-width one.
     fApp.ResetPasteBuffer();
-    fApp.AddToPasteBuffer(TFieldContent{true, true, false, u"中"_s, u"\\s\\up 99(x)"_s, {}, Font(u"S"_s, 20),
-                                        Font(u"R"_s, 10), Font(u"D"_s, 8), 0, false, false, {}, {}, {}});
+    fApp.AddToPasteBuffer(TFieldContent{true,
+                                        true,
+                                        false,
+                                        u"中"_s,
+                                        u"\\s\\up 99(x)"_s,
+                                        {},
+                                        Font(u"S"_s, 20),
+                                        Font(u"R"_s, 10),
+                                        Font(u"D"_s, 8),
+                                        0,
+                                        false,
+                                        false,
+                                        {},
+                                        {},
+                                        {}});
     EXPECT_FALSE(fApp.PasteBuffer.RTFText.contains("\\\\s\\\\up 99"));
 }
 
@@ -101,22 +117,36 @@ TEST_F(PasteBuffer, HeaderCodesOnlyWhenAsked)
 
 TEST_F(PasteBuffer, StackedFieldRaisesEachLineAboveTheOnesBelow)
 {
-    fApp.AddToPasteBuffer(TFieldContent{true, true, true, u"中"_s, u"zhong1"_s, u"middle (centre), inside"_s,
-                                        Font(u"C"_s, 20), Font(u"R"_s, 10), Font(u"D"_s, 8), 0, false, false,
-                                        {}, {}, {}});
-    EXPECT_EQ(fApp.PasteBuffer.RTFText,
-              "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs40\\cf0 \\u20013?},\\\\s\\\\up 19{\\f1\\fs20\\cf0 (zhong1)},"
-              "\\\\s\\\\up 28{\\f2\\fs16\\cf0 (middle [centre]; inside)})}{\\fldrslt }}");
+    fApp.AddToPasteBuffer(TFieldContent{true,
+                                        true,
+                                        true,
+                                        u"中"_s,
+                                        u"zhong1"_s,
+                                        u"middle (centre), inside"_s,
+                                        Font(u"C"_s, 20),
+                                        Font(u"R"_s, 10),
+                                        Font(u"D"_s, 8),
+                                        0,
+                                        false,
+                                        false,
+                                        {},
+                                        {},
+                                        {}});
+    EXPECT_EQ(
+        fApp.PasteBuffer.RTFText,
+        "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs40\\cf0 \\u20013?},\\\\s\\\\up 19{\\f1\\fs20\\cf0 (zhong1)},"
+        "\\\\s\\\\up 28{\\f2\\fs16\\cf0 (middle [centre]; inside)})}{\\fldrslt }}");
     EXPECT_EQ(fApp.PasteBuffer.PlainText, u"中"_s);
 
     // Definition at its own offset below the baseline.
     fApp.ResetPasteBuffer();
     TQVFont def = Font(u"D"_s, 8);
     def.VerticalOffset = -2;
-    fApp.AddToPasteBuffer(TFieldContent{true, false, true, u"中"_s, {}, u"mid"_s, Font(u"C"_s, 20), {}, def, 3,
-                                        false, false, {}, {}, {}});
-    EXPECT_EQ(fApp.PasteBuffer.RTFText, "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs40\\cf0 \\u20013?},\\\\s\\\\up "
-                                        "-10{\\f1\\fs16\\dn4\\cf0 (mid)})}{\\fldrslt }}");
+    fApp.AddToPasteBuffer(TFieldContent{
+        true, false, true, u"中"_s, {}, u"mid"_s, Font(u"C"_s, 20), {}, def, 3, false, false, {}, {}, {}});
+    EXPECT_EQ(fApp.PasteBuffer.RTFText,
+              "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs40\\cf0 \\u20013?},\\\\s\\\\up "
+              "-10{\\f1\\fs16\\dn4\\cf0 (mid)})}{\\fldrslt }}");
 }
 
 TEST_F(PasteBuffer, RubyOnlyWithoutDefinitionAndSemicolonSeparator)
@@ -166,7 +196,8 @@ TEST_F(PasteBuffer, TablesFallBackWhenFull)
 TEST_F(PasteBuffer, ToneStyleWrappers)
 {
     const TQVToneProfile tones{3, 0, 4};
-    EXPECT_EQ(WrapChineseToneStyles(u"你们好"_s, tones), "{\\cs11 \\u20320?}{\\cs8 \\u20204?}{\\cs12 \\u22909?}");
+    EXPECT_EQ(WrapChineseToneStyles(u"你们好"_s, tones),
+              "{\\cs11 \\u20320?}{\\cs8 \\u20204?}{\\cs12 \\u22909?}");
     EXPECT_EQ(WrapRomToneStyles(u"ni3-men5 hao3"_s, tones),
               "{\\cs5 ni3}{\\cs2 -}{\\cs2 men5}{\\cs2  }{\\cs6 hao3}");
     EXPECT_TRUE(WrapRomToneStyles(QString(), tones).isEmpty());
@@ -202,7 +233,7 @@ TEST_F(PasteBuffer, CleaningAndTruncatingDefinitions)
     Options().SetConvertTruncateRatio(100);
     Options().SetConvertTruncateThreshold(50);
     const TQVFont font = Font(u"D"_s, 8);
-    EXPECT_EQ(TruncateDefinition(u"abcde"_s, font, 0), u"abcde"_s);       // five characters stay
+    EXPECT_EQ(TruncateDefinition(u"abcde"_s, font, 0), u"abcde"_s);           // five characters stay
     EXPECT_EQ(TruncateDefinition(u"abcdefghij"_s, font, 0), u"abcdefghij"_s); // near the limit: whole
     EXPECT_EQ(TruncateDefinition(u"abcdefghijkl"_s, font, 0), u"abcde.."_s);
     EXPECT_EQ(TruncateDefinition(u"bank; [row of things] of shelves"_s, font, 120), u"bank; [row..]"_s);

@@ -142,11 +142,11 @@ struct TLookaheadCase {
 TEST_F(Segmentation, LookaheadChoosesByLowerRankThenShorterFirstWord)
 {
     const TLookaheadCase cases[] = {
-        {5, 6, 3, 9, false, u"甲乙"_s},   // the smaller of the lower ranks wins: 3 < 5
-        {3, 6, 5, 9, false, u"甲乙丙"_s}, // 3 < 5 the other way round
-        {4, 9, 4, 8, false, u"甲乙"_s},   // equal: the shorter first word
+        {5, 6, 3, 9, false, u"甲乙"_s},    // the smaller of the lower ranks wins: 3 < 5
+        {3, 6, 5, 9, false, u"甲乙丙"_s},  // 3 < 5 the other way round
+        {4, 9, 4, 8, false, u"甲乙"_s},    // equal: the shorter first word
         {4, 9, 4, 8, true, u"甲乙丙丁"_s}, // one word covering all wins
-        {0, 9, 4, 0, false, u"甲"_s},     // every candidate has a word of rank 0: none chosen
+        {0, 9, 4, 0, false, u"甲"_s},      // every candidate has a word of rank 0: none chosen
     };
     for (const TLookaheadCase& c : cases) {
         TDictionary dict;
@@ -246,8 +246,8 @@ TEST_F(Segmentation, FillFromDictionaryModesAndFirstDefinition)
         int Mode;
         QString Before;
         QString After;
-    } cases[] = {{1, {}, u"walk/OK"_s},      {1, u"-"_s, u"walk/OK"_s},     {1, u" "_s, u"walk/OK"_s},
-                 {1, u"mine"_s, u"mine"_s}, {0, u"-"_s, u"-"_s},           {2, u"mine"_s, u"walk/OK"_s}};
+    } cases[] = {{1, {}, u"walk/OK"_s},     {1, u"-"_s, u"walk/OK"_s}, {1, u" "_s, u"walk/OK"_s},
+                 {1, u"mine"_s, u"mine"_s}, {0, u"-"_s, u"-"_s},       {2, u"mine"_s, u"walk/OK"_s}};
     for (const TCase& c : cases) {
         TWordInfo word;
         word.Items[4].Text = c.Before;
