@@ -31,7 +31,8 @@ int FindWordID(const QString& chars, bool simplified)
 void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails& source,
                const TConvertDetails& target)
 {
-    auto list = std::make_unique<TWordInfoArray>();
+    // One word list reused by every run: the engine clears each entry as it appends it.
+    thread_local const auto list = std::make_unique<TWordInfoArray>();
     const int sourceItem = source.CharSet == 1 ? 0 : 1;
     for (qsizetype start = 0; start < run.size(); start += kRunPiece) {
         const QString piece = run.mid(start, kRunPiece);

@@ -1,24 +1,29 @@
 #pragma once
 
-// What the conversion engine asks of the pattern tables and the character tables. The program
-// installs the adapter over the patterns module and the character look-ups; while none is
-// installed the engine works from the dictionary alone (no patterns, custom segments, character
-// conversion or character readings), as it does when those tables are missing.
+// What the conversion engine asks of the pattern tables and of the character tables, as
+// interfaces so that tests can give their own tables.
 
 #include <QString>
 #include <QStringView>
 
 namespace qv {
 
-class TConversionLookups {
+// Custom segments and romanization patterns.
+class TPatternLookups {
 public:
-    virtual ~TConversionLookups() = default;
+    virtual ~TPatternLookups() = default;
     // The split (decimal digits) of the longest listed front part of the text; empty when none.
     [[nodiscard]] virtual QString GetSegments(QStringView ChineseChars, bool Simplified) const = 0;
     // The romanization pattern matching the front of the text: four "/"-separated segment lists.
     [[nodiscard]] virtual bool GetRomPatternSegments(QStringView ChineseChars, QStringView PunctBefore,
                                                      QStringView PunctAfter, bool Simplified, QString& Simp,
                                                      QString& Trad, QString& Mand, QString& Cant) const = 0;
+};
+
+// Character forms, default readings and the variant correction.
+class TCharLookups {
+public:
+    virtual ~TCharLookups() = default;
     // The text with variant characters replaced by their standard forms.
     [[nodiscard]] virtual QString CorrectVariants(QStringView Text, bool Traditional) const = 0;
     // Simplified to traditional (`ToTraditional`) or back, character by character.
@@ -27,8 +32,12 @@ public:
     [[nodiscard]] virtual QString DefaultReading(QStringView Char, bool Mandarin, bool WordFinal) const = 0;
 };
 
-// The installed look-ups (not owned), or nullptr.
-[[nodiscard]] const TConversionLookups* ConversionLookups();
-void SetConversionLookups(const TConversionLookups* Lookups);
+// The installed pattern tables (not owned); nullptr when there are none to consult.
+[[nodiscard]] const TPatternLookups* PatternLookups();
+void SetPatternLookups(const TPatternLookups* Lookups);
+
+// The installed character look-ups (not owned), else the program's over the character tables.
+[[nodiscard]] const TCharLookups& CharLookups();
+void SetCharLookups(const TCharLookups* Lookups);
 
 } // namespace qv

@@ -11,8 +11,6 @@ namespace qv {
 
 namespace {
 
-const TConversionLookups* gLookups = nullptr;
-
 // The window of the look-ahead and the longest word it considers.
 constexpr int kLookaheadWindow = 10;
 
@@ -31,20 +29,10 @@ qsizetype FirstCharLength(QStringView text)
 
 } // namespace
 
-const TConversionLookups* ConversionLookups()
-{
-    return gLookups;
-}
-
-void SetConversionLookups(const TConversionLookups* Lookups)
-{
-    gLookups = Lookups;
-}
-
 TSegmenter::TSegmenter(TWordInfoArray& WordList, int WordCursor, const QString& SourceText,
                        const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo)
     : fList(WordList), fCursor(std::max(WordCursor, 0)), fText(SourceText), fSource(SourceInfo),
-      fTarget(TargetInfo), fLookups(ConversionLookups())
+      fTarget(TargetInfo), fLookups(PatternLookups())
 {
 }
 
@@ -214,9 +202,8 @@ int SegmentChineseChars(TWordInfoArray& WordList, int WordCursor, const QString&
     if (SourceInfo.IsSegmented)
         return WordCursor;
     QString text = SourceText;
-    const TConversionLookups* lookups = ConversionLookups();
-    if (Options().ConvertCorrectVariants() && lookups != nullptr)
-        text = lookups->CorrectVariants(text, SourceInfo.CharSet == 2);
+    if (Options().ConvertCorrectVariants())
+        text = CharLookups().CorrectVariants(text, SourceInfo.CharSet == 2);
     TSegmenter segmenter(WordList, WordCursor, text, SourceInfo, TargetInfo);
     return segmenter.Run(PunctuationBefore, PunctuationAfter, AddSuffixes, SegMustBeInDict);
 }

@@ -54,7 +54,7 @@ private:
     qsizetype fPos = 0;
     const TConvertDetails& fSource;
     const TConvertDetails& fTarget;
-    const TConversionLookups* fLookups;
+    const TPatternLookups* fLookups;
 };
 
 } // namespace qv

@@ -117,21 +117,19 @@ void FillWordInfoFromChars(TWordInfo& WordInfo, const TConvertDetails& SourceInf
     const auto fits = [](const QString& text) { return !text.isEmpty() && text.size() <= 10; };
     if (!(HasCJKChars(simp) || HasCJKChars(trad)) || !(fits(simp) || fits(trad)))
         return;
-    const TConversionLookups* lookups = ConversionLookups();
-    if (lookups != nullptr) {
-        if (!simp.isEmpty() && trad.isEmpty())
-            trad = lookups->ConvertChars(simp, true);
-        else if (simp.isEmpty())
-            simp = lookups->ConvertChars(trad, false);
-    }
+    const TCharLookups& lookups = CharLookups();
+    if (!simp.isEmpty() && trad.isEmpty())
+        trad = lookups.ConvertChars(simp, true);
+    else if (simp.isEmpty())
+        simp = lookups.ConvertChars(trad, false);
     const int scheme = TargetInfo.RomScheme;
     const bool mandarin = IsMandRomScheme(scheme);
-    if (lookups != nullptr && (mandarin || IsCantRomScheme(scheme)) && scheme != SourceInfo.RomScheme) {
+    if ((mandarin || IsCantRomScheme(scheme)) && scheme != SourceInfo.RomScheme) {
         const QString& chars = simp.isEmpty() ? trad : simp;
         QStringList syllables;
         for (qsizetype i = 0; i < chars.size(); ++i) {
             const QString reading =
-                lookups->DefaultReading(QStringView(chars).mid(i, 1), mandarin, i + 1 == chars.size());
+                lookups.DefaultReading(QStringView(chars).mid(i, 1), mandarin, i + 1 == chars.size());
             if (!reading.isEmpty())
                 syllables << reading;
         }

@@ -21,7 +21,7 @@ using test::AddWord;
     ::testing::AddGlobalTestEnvironment(new test::TSettingsEnvironment);
 
 // Pattern and character tables given by the test.
-class TFakeLookups final : public TConversionLookups {
+class TFakeLookups final : public TPatternLookups, public TCharLookups {
 public:
     QHash<QString, QString> Segments;     // front text -> split
     QHash<QString, QStringList> Patterns; // front text -> simp, trad, mand, cant
@@ -69,13 +69,18 @@ class Segmentation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetConversionLookups(&fLookups);
+        SetPatternLookups(&fLookups);
+        SetCharLookups(&fLookups);
         fSource.CharSet = 1;
         fTarget.CharSet = 1;
         fTarget.RomScheme = 2;
         fTarget.Def1LangID = 1;
     }
-    void TearDown() override { SetConversionLookups(nullptr); }
+    void TearDown() override
+    {
+        SetPatternLookups(nullptr);
+        SetCharLookups(nullptr);
+    }
 
     void Word(const QString& simp, const QString& trad, const QString& mand, int rank,
               const QStringList& defs = {})

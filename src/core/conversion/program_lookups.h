@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/conversion/conversion_lookups.h"
+
+namespace qv {
+
+// The character look-ups of the program, over the character tables (dmCharData()).
+class TProgramCharLookups final : public TCharLookups {
+public:
+    QString CorrectVariants(QStringView Text, bool Traditional) const override;
+    QString ConvertChars(QStringView Text, bool ToTraditional) const override;
+    QString DefaultReading(QStringView Char, bool Mandarin, bool WordFinal) const override;
+};
+
+} // namespace qv
