@@ -1,5 +1,6 @@
 #include "core/conversion/annotation.h"
 
+#include "core/conversion/dict_word_cache.h"
 #include "core/conversion/dummy_app.h"
 #include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
@@ -21,11 +22,7 @@ constexpr qsizetype kRunPiece = 100;
 
 int FindWordID(const QString& chars, bool simplified)
 {
-    int position = 0;
-    const TChinSortOrders index = simplified ? cdxSimplified : cdxTraditional;
-    if (chars.isEmpty() || !Dictionary().FindFirstChinese(chars, index, position))
-        return 0;
-    return std::max(Dictionary().GetWordIDFromIndex(position, index), 0);
+    return chars.isEmpty() ? 0 : TDictWordCache::For(simplified).WordID(chars);
 }
 
 void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails& source,

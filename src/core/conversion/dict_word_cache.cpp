@@ -20,6 +20,7 @@ const TDictWordCache& TDictWordCache::For(bool Simplified)
 void TDictWordCache::Build(TDictionary& Dict, bool Simplified)
 {
     fDict = &Dict;
+    fSimplified = Simplified;
     fBytesUsed = Dict.BytesUsed();
     fWordCount = Dict.GetChinWordCount();
     fWriteCounter = Dict.WriteCounter();
@@ -44,18 +45,32 @@ void TDictWordCache::Build(TDictionary& Dict, bool Simplified)
     fWords.reserve(spans.size());
     fPrefixes.reserve(spans.size() * 3);
     const std::u16string_view arena(fArena);
-    for (const auto& [start, length] : spans) {
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const auto [start, length] = spans[i];
         if (length == 0)
             continue;
-        fWords.insert(arena.substr(start, length));
+        const auto [entry, added] = fWords.try_emplace(arena.substr(start, length), int(i) + 1);
+        if (!added)
+            entry->second = -1;
         for (std::size_t n = 1; n <= length; ++n)
             fPrefixes.insert(arena.substr(start, n));
     }
 }
 
-bool TDictWordCache::MayBeWord(QStringView Chars) const
+int TDictWordCache::WordID(QStringView Chars) const
 {
-    return fWords.contains(View(Chars));
+    const auto found = fWords.find(View(Chars));
+    if (found == fWords.end())
+        return 0;
+    TDictionary& dict = Dictionary();
+    const int id = found->second;
+    if (id > 0 && dict.GetChinWordIsValid(id) && dict.CompareChinese(id, fSimplified, Chars) == 0)
+        return id;
+    const TChinSortOrders index = fSimplified ? cdxSimplified : cdxTraditional;
+    int position = 0;
+    if (!dict.FindFirstChinese(Chars, index, position) || position <= 0)
+        return 0;
+    return std::max(dict.GetWordIDFromIndex(position, index), 0);
 }
 
 int TDictWordCache::LongestWordPrefix(QStringView Text, int Limit) const

@@ -57,13 +57,7 @@ int TSegmenter::DictWordID(QStringView Chars, TChinSortOrders Index) const
 {
     if (Chars.isEmpty())
         return 0;
-    if (!TDictWordCache::For(Index != cdxTraditional).MayBeWord(Chars))
-        return 0;
-    int position = 0;
-    TDictionary& dict = Dictionary();
-    if (!dict.FindFirstChinese(Chars, Index, position) || position <= 0)
-        return 0;
-    return std::max(dict.GetWordIDFromIndex(position, Index), 0);
+    return TDictWordCache::For(Index != cdxTraditional).WordID(Chars);
 }
 
 TWordInfo* TSegmenter::Append()
