@@ -1,5 +1,5 @@
 // mkdata: builds the Data folder from the open sources.
-//   mkdata --out DIR [--only STEP[,STEP...]] [--npm-data DIR] [--licences DIR] [--list]
+//   mkdata --out DIR [--only STEP[,STEP...]] [--npm-data DIR] [--licences DIR] [--patterns DIR] [--list]
 // Exit status 0 when every step wrote its files, 1 when a source is missing or a file could not be
 // written, 2 for a wrong command line.
 
@@ -59,6 +59,7 @@ struct TCommandLine {
     QString fOnly;
     QString fNpmDataDir;
     QString fLicenceDir;
+    QString fPatternDir;
     bool fHelp = false;
     bool fList = false;
     QString fHelpText;
@@ -82,8 +83,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption licences(QStringLiteral("licences"),
                                       QStringLiteral("Folder of the sources' licence files."),
                                       QStringLiteral("DIR"), QStringLiteral(QV_LICENCE_DIR));
+    const QCommandLineOption patterns(QStringLiteral("patterns"),
+                                      QStringLiteral("Folder of the rule lists of the pattern files."),
+                                      QStringLiteral("DIR"), QStringLiteral(QV_PATTERN_DIR));
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the steps and their files."));
-    parser.addOptions({out, only, npm, licences, list});
+    parser.addOptions({out, only, npm, licences, patterns, list});
     TCommandLine line;
     if (!parser.parse(arguments)) {
         line.fError = parser.errorText();
@@ -96,9 +100,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     line.fOnly = parser.value(only);
     line.fNpmDataDir = parser.value(npm);
     line.fLicenceDir = parser.value(licences);
+    line.fPatternDir = parser.value(patterns);
     if (!line.fHelp && !line.fList && (line.fOutDir.isEmpty() || !parser.positionalArguments().isEmpty()))
-        line.fError =
-            QStringLiteral("usage: mkdata --out DIR [--only STEPS] [--npm-data DIR] [--licences DIR]");
+        line.fError = QStringLiteral(
+            "usage: mkdata --out DIR [--only STEPS] [--npm-data DIR] [--licences DIR] [--patterns DIR]");
     return line;
 }
 
@@ -109,7 +114,8 @@ int RunSteps(const TCommandLine& line, const std::vector<const TMkdataStep*>& st
         err << "mkdata: cannot create " << line.fOutDir << '\n';
         return ExitFailed;
     }
-    TMkdataRun run({line.fOutDir, DefaultSourcePaths(line.fNpmDataDir), line.fLicenceDir}, out, err);
+    TMkdataRun run({line.fOutDir, DefaultSourcePaths(line.fNpmDataDir), line.fLicenceDir, line.fPatternDir},
+                   out, err);
     QElapsedTimer timer;
     timer.start();
     for (const TMkdataStep* step : steps) {

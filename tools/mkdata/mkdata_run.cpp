@@ -92,6 +92,10 @@ const std::vector<TMkdataStep>& MkdataSteps()
          RunDictionaryStep},
         {QStringLiteral("licences"), QStringLiteral("the licence and attribution of every source"),
          LicenceFileNames(), RunLicencesStep},
+        {QStringLiteral("patterns"),
+         QStringLiteral("the custom segments and romanization patterns"),
+         {QStringLiteral("CustSgmt.qv2"), QStringLiteral("RomPatts.qv2")},
+         RunPatternsStep},
     };
     return steps;
 }

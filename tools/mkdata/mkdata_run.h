@@ -18,6 +18,7 @@ struct TMkdataOptions {
     QString fOutDir; // the Data folder to write
     TSourcePaths fSources;
     QString fLicenceDir; // the licence and attribution files of the sources
+    QString fPatternDir; // the rule lists of the pattern files (data/patterns)
 };
 
 class TMkdataRun {
@@ -68,6 +69,7 @@ const std::vector<TMkdataStep>& MkdataSteps();
 bool RunCharsStep(TMkdataRun& run);
 bool RunLicencesStep(TMkdataRun& run);
 bool RunDictionaryStep(TMkdataRun& run);
+bool RunPatternsStep(TMkdataRun& run);
 
 // The licence and attribution files, one per source, as they are named in the Data folder.
 QStringList LicenceFileNames();

@@ -1,10 +1,11 @@
 // quorvel-cli rom: the romanization rules from the shell (formatting, Cantonese conversion,
-// scheme detection, collation and tone digits).
+// scheme detection, collation, tone digits and the parser of typed romanization).
 
 #include "app/cli/commands.h"
 #include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/mandarin_format.h"
 #include "core/romanization/rom_collation.h"
+#include "core/romanization/rom_parser.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/romanization/scheme_detection.h"
 #include "core/romanization/syllables.h"
@@ -88,6 +89,34 @@ int RunTones(const TArgs& args, TCliIo& io)
     return ExitOk;
 }
 
+// A romanization scheme with tone marks or digits the parser reads (1, 2, 21, 22, 24, 26, or any
+// other romanization scheme), or 0 for the stored form when `storedAllowed`.
+int ParseSchemeArg(const QString& text, const QString& what, bool storedAllowed)
+{
+    const int scheme = ParseIntArg(text, what, 0, 255);
+    if (!IsRomScheme(scheme) && !(storedAllowed && scheme == RomSchemeNone))
+        throw TUsageError(QStringLiteral("%1 must be %2a romanization scheme 1-3 or 21-27, not %3")
+                              .arg(what, storedAllowed ? QStringLiteral("0 (stored form) or ") : QString())
+                              .arg(scheme));
+    return scheme;
+}
+
+int RunParse(const TArgs& args, TCliIo& io)
+{
+    args.RequirePositionals(3, 3);
+    const int from = ParseSchemeArg(args.Positional(0), QStringLiteral("FROM"), false);
+    const int to = ParseSchemeArg(args.Positional(1), QStringLiteral("TO"), true);
+    if (!SameRomLanguage(from, to))
+        throw TUsageError(QStringLiteral("FROM and TO must both be Mandarin or both Cantonese schemes"));
+    QString text = RomText(args, 2, io);
+    if (!ParseRomText(text, from, to)) {
+        io.Err << "Not romanization in scheme " << from << ".\n";
+        return ExitNotFound;
+    }
+    io.Out << text << '\n';
+    return ExitOk;
+}
+
 // The schemes a command takes, with their names, for its help text.
 QString SchemeList(bool cantoneseOnly)
 {
@@ -146,13 +175,27 @@ TCommand RomCommand()
                    {{QStringLiteral("--cantonese"), {}, QStringLiteral("read Cantonese tone digits (1-6)")}},
                    RunTones,
                    {}};
+    TCommand parse{
+        QStringLiteral("parse"),
+        QStringLiteral("Read typed romanization and write it in another scheme."),
+        QStringLiteral("FROM TO TEXT"),
+        QStringLiteral("TEXT is romanization as typed in scheme FROM: with or without spaces between\n"
+                       "syllables (nihao, Xi'an), with capitals, hyphens and punctuation. It is\n"
+                       "printed in scheme TO of the same language, or in the stored form when TO is\n"
+                       "0. Pinyin with tone marks is printed with the invisible syllable mark U+001F\n"
+                       "between joined syllables. Exit status 1 when TEXT is not romanization in\n"
+                       "scheme FROM. Needs the syllable tables of the Data folder.\n") +
+            SchemeList(false),
+        {},
+        RunParse,
+        {}};
     return TCommand{QStringLiteral("rom"),
-                    QStringLiteral("Format, convert, detect and compare romanization."),
+                    QStringLiteral("Format, convert, detect, compare and parse romanization."),
                     {},
                     {},
                     {},
                     {},
-                    {format, convert, detect, compare, tones}};
+                    {format, convert, detect, compare, tones, parse}};
 }
 
 } // namespace qv::cli

@@ -1,5 +1,6 @@
 #include "core/conversion/program_lookups.h"
 
+#include "core/dictionary/chinese_patterns.h"
 #include "core/romanization/char_candidates.h"
 #include "core/romanization/char_forms.h"
 #include "core/romanization/syllable_lookup.h"
@@ -16,7 +17,8 @@ const TPatternLookups* gPatternLookups = nullptr;
 
 const TPatternLookups* PatternLookups()
 {
-    return gPatternLookups;
+    static const TProgramPatternLookups program;
+    return gPatternLookups != nullptr ? gPatternLookups : &program;
 }
 
 void SetPatternLookups(const TPatternLookups* Lookups)
@@ -63,6 +65,19 @@ QString TProgramCharLookups::DefaultReading(QStringView Char, bool Mandarin, boo
     if (list.First() == 0)
         return {};
     return RomIDToStored(list.First(), Mandarin ? 2 : 22);
+}
+
+QString TProgramPatternLookups::GetSegments(QStringView ChineseChars, bool Simplified) const
+{
+    return dmChinesePatterns().GetSegments(ChineseChars, Simplified);
+}
+
+bool TProgramPatternLookups::GetRomPatternSegments(QStringView ChineseChars, QStringView PunctBefore,
+                                                   QStringView PunctAfter, bool Simplified, QString& Simp,
+                                                   QString& Trad, QString& Mand, QString& Cant) const
+{
+    return dmChinesePatterns().GetRomPatternSegments(ChineseChars, PunctBefore, PunctAfter, Simplified, Simp, Trad,
+                                                     Mand, Cant, 0);
 }
 
 } // namespace qv

@@ -12,4 +12,13 @@ public:
     QString DefaultReading(QStringView Char, bool Mandarin, bool WordFinal) const override;
 };
 
+// The pattern tables of the program (dmChinesePatterns()).
+class TProgramPatternLookups final : public TPatternLookups {
+public:
+    QString GetSegments(QStringView ChineseChars, bool Simplified) const override;
+    bool GetRomPatternSegments(QStringView ChineseChars, QStringView PunctBefore, QStringView PunctAfter,
+                               bool Simplified, QString& Simp, QString& Trad, QString& Mand,
+                               QString& Cant) const override;
+};
+
 } // namespace qv

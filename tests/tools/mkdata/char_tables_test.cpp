@@ -164,7 +164,9 @@ TEST(MkdataSteps, WriteFilesTheProgramLoads)
     QString errors;
     QTextStream logStream(&log);
     QTextStream errorStream(&errors);
-    TMkdataRun run({out.path(), FixtureSources(sources), QStringLiteral(QV_TEST_DATA_DIR "/../../data/licences")},
+    TMkdataRun run({out.path(), FixtureSources(sources),
+                    QStringLiteral(QV_TEST_DATA_DIR "/../../data/licences"),
+                    QStringLiteral(QV_TEST_DATA_DIR "/../../data/patterns")},
                    logStream, errorStream);
     for (const TMkdataStep& step : MkdataSteps())
         ASSERT_TRUE(step.fRun(run)) << step.fName.toStdString() << ": " << errors.toStdString();
@@ -180,7 +182,7 @@ TEST(MkdataSteps, WriteFilesTheProgramLoads)
     // Later steps find the tables of this run, or of the folder when the chars step did not run.
     ASSERT_NE(run.CharData(), nullptr);
     EXPECT_EQ(run.CharData()->tblMandChars.fRows.size(), loaded.tblMandChars.fRows.size());
-    TMkdataRun later({out.path(), TSourcePaths(), QString()}, logStream, errorStream);
+    TMkdataRun later({out.path(), TSourcePaths(), QString(), QString()}, logStream, errorStream);
     ASSERT_NE(later.CharData(), nullptr);
     EXPECT_EQ(later.CharData()->tblCantChars.fRows, loaded.tblCantChars.fRows);
 }
@@ -194,9 +196,11 @@ TEST(MkdataSteps, MissingSourcesWriteNothing)
     QTextStream errorStream(&errors);
     TSourcePaths paths;
     paths.fUnihanDir = QStringLiteral("/nonexistent");
-    TMkdataRun run({out.path(), paths, QStringLiteral("/nonexistent")}, logStream, errorStream);
+    TMkdataRun run({out.path(), paths, QStringLiteral("/nonexistent"), QStringLiteral("/nonexistent")},
+                   logStream, errorStream);
     EXPECT_FALSE(RunCharsStep(run));
     EXPECT_FALSE(RunLicencesStep(run));
+    EXPECT_FALSE(RunPatternsStep(run));
     EXPECT_EQ(run.CharData(), nullptr);
     errorStream.flush();
     EXPECT_TRUE(errors.contains(QStringLiteral("sources are incomplete")));

@@ -1,0 +1,218 @@
+// The three questions the patterns module answers: the custom split of the front of a text, the
+// romanization pattern for the front of a text, and whether a word may end in a suffix.
+#include "core/dictionary/chinese_patterns.h"
+#include "core/dictionary/pattern_matcher.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+namespace qv {
+
+namespace {
+
+// The rows of an index whose key text (`key`) begins with `first`, in index order. The index
+// orders the key texts by their UTF-16 code units, so these rows stand together.
+template <class TIndex>
+std::span<const quint32> RowsBeginningWith(const TIndex& index, const std::vector<TRomPattern>& rows,
+                                           QString TRomPattern::*key, QChar first)
+{
+    const auto firstCode = [&](quint32 row) {
+        const QString& text = rows[row].*key;
+        return text.isEmpty() ? -1 : static_cast<int>(text[0].unicode());
+    };
+    const std::span<const quint32> order = index.Order();
+    const int wanted = first.unicode();
+    const auto begin = std::partition_point(order.begin(), order.end(),
+                                            [&](quint32 row) { return firstCode(row) < wanted; });
+    const auto end =
+        std::partition_point(begin, order.end(), [&](quint32 row) { return firstCode(row) <= wanted; });
+    return {begin, end};
+}
+
+// Whether a row's split fits the split the source text already has. At a digit whose segment
+// starts at a star of the key, source digits are summed until they reach the star's run, which
+// they must meet exactly; any other digit must equal the next source digit.
+bool FitsSourceSegPattern(QStringView key, int rowSegPattern, const TPatternMatch& match,
+                          int sourceSegPattern)
+{
+    if (sourceSegPattern <= 0)
+        return true;
+    const QString source = QString::number(sourceSegPattern);
+    qsizetype next = 0;
+    qsizetype position = 0;
+    for (const QChar digit : QString::number(rowSegPattern)) {
+        if (position < key.size() && key[position] == PatternRun) {
+            const auto star = static_cast<std::size_t>(key.first(position).count(PatternRun));
+            const qsizetype run = star < match.fStarLengths.size() ? match.fStarLengths[star] : 1;
+            qsizetype sum = 0;
+            while (sum < run && next < source.size())
+                sum += source[next++].digitValue();
+            if (sum != run)
+                return false;
+        } else if (next >= source.size() || source[next++] != digit) {
+            return false;
+        }
+        position += std::max(digit.digitValue(), 0);
+    }
+    return true;
+}
+
+// The text position at which each pattern position starts, given the runs of the stars.
+std::vector<qsizetype> TextPositions(QStringView key, const TPatternMatch& match)
+{
+    std::vector<qsizetype> positions(static_cast<std::size_t>(key.size()) + 1, 0);
+    std::size_t star = 0;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        qsizetype width = 1;
+        if (key[i] == PatternRun)
+            width = star < match.fStarLengths.size() ? match.fStarLengths[star++] : 1;
+        positions[static_cast<std::size_t>(i) + 1] = positions[static_cast<std::size_t>(i)] + width;
+    }
+    return positions;
+}
+
+// The search script's output: the matched text cut where the key's segments fall.
+QString MatchedSegments(QStringView key, int segPattern, const TPatternMatch& match, QStringView text)
+{
+    const std::vector<qsizetype> positions = TextPositions(key, match);
+    QStringList segments;
+    for (const QStringView segment : CutBySegPattern(key, segPattern)) {
+        const auto from = static_cast<std::size_t>(segment.data() - key.data());
+        const auto to = from + static_cast<std::size_t>(segment.size());
+        segments.append(text.sliced(positions[from], positions[to] - positions[from]).toString());
+    }
+    return segments.join(u'/');
+}
+
+// The other script's output: its pattern text cut the same way; with at most one star in the key,
+// a star carries its run's length ("*3").
+QString PatternSegments(QStringView pattern, QStringView key, int segPattern, const TPatternMatch& match)
+{
+    const bool withLengths = key.count(PatternRun) <= 1;
+    std::size_t star = 0;
+    QStringList segments;
+    for (const QStringView segment : CutBySegPattern(pattern, segPattern)) {
+        QString out;
+        for (const QChar ch : segment) {
+            out += ch;
+            if (ch != PatternRun)
+                continue;
+            if (withLengths && star < match.fStarLengths.size())
+                out += QString::number(match.fStarLengths[star]);
+            ++star;
+        }
+        segments.append(out);
+    }
+    return segments.join(u'/');
+}
+
+struct TPatternQuery {
+    QStringView fText;
+    QStringView fPunctBefore;
+    QStringView fPunctAfter;
+    int fSourceSegPattern = 0;
+};
+
+// The match of one row, when it is taken over a best match of length `best`.
+std::optional<TPatternMatch> TryRow(const TRomPattern& row, QStringView key, const TPatternQuery& query,
+                                    qsizetype best)
+{
+    // The key text first: it rules out most rows at once. Every test must pass, so the order of
+    // the tests does not change which row is taken.
+    std::optional<TPatternMatch> match = MatchPattern(key, query.fText);
+    if (!match || match->fLength <= best || !MatchPattern(row.ropPunctBefore, query.fPunctBefore) ||
+        !FitsSourceSegPattern(key, row.ropSegPattern, *match, query.fSourceSegPattern))
+        return std::nullopt;
+    const QStringView after = match->fLength == query.fText.size() ? query.fPunctAfter : QStringView();
+    if (!MatchPattern(row.ropPunctAfter, after))
+        return std::nullopt;
+    return match;
+}
+
+// Walks the four kinds of rows (key beginning with the text's first character, "*", "^", "#")
+// and returns the longest match of the first kind that has one.
+template <class TIndex>
+std::optional<std::pair<const TRomPattern*, TPatternMatch>>
+FindPatternRow(const TIndex& index, const std::vector<TRomPattern>& rows, QString TRomPattern::*key,
+               const TPatternQuery& query)
+{
+    const std::array<QChar, 4> kinds{query.fText[0], PatternRun, PatternAnyChar, PatternNumeral};
+    for (const QChar kind : kinds) {
+        const TRomPattern* taken = nullptr;
+        TPatternMatch takenMatch;
+        for (const quint32 rowNumber : RowsBeginningWith(index, rows, key, kind)) {
+            const TRomPattern& row = rows[rowNumber];
+            if (std::optional<TPatternMatch> match = TryRow(row, row.*key, query, takenMatch.fLength)) {
+                taken = &row;
+                takenMatch = std::move(*match);
+            }
+        }
+        if (taken != nullptr)
+            return std::pair{taken, std::move(takenMatch)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString TdmChinesePatterns::GetSegments(QStringView chineseChars, bool simplified) const
+{
+    const std::vector<TCustomSegment>& rows = tblCustomSegments.fRows;
+    for (qsizetype n = std::min<qsizetype>(chineseChars.size(), PatternCharsSize); n >= 1; --n) {
+        const QStringView front = chineseChars.first(n);
+        const TCustomSegment* row = simplified ? tblCustomSegments.idxSimp.FindFirst(rows, front)
+                                               : tblCustomSegments.idxTrad.FindFirst(rows, front);
+        if (row != nullptr)
+            return QString::number(row->segPattern);
+    }
+    return {};
+}
+
+bool TdmChinesePatterns::GetRomPatternSegments(QStringView chineseChars, QStringView punctBefore,
+                                               QStringView punctAfter, bool simplified, QString& simp,
+                                               QString& trad, QString& mand, QString& cant,
+                                               int sourceSegPattern) const
+{
+    simp.clear();
+    trad.clear();
+    mand.clear();
+    cant.clear();
+    if (chineseChars.isEmpty())
+        return false;
+    const TPatternQuery query{chineseChars, punctBefore, punctAfter, sourceSegPattern};
+    const std::vector<TRomPattern>& rows = tblRomPatterns.fRows;
+    const auto found = simplified
+                           ? FindPatternRow(tblRomPatterns.idxSimp, rows, &TRomPattern::ropSimp, query)
+                           : FindPatternRow(tblRomPatterns.idxTrad, rows, &TRomPattern::ropTrad, query);
+    if (!found)
+        return false;
+    const auto& [row, match] = *found;
+    const QString& key = simplified ? row->ropSimp : row->ropTrad;
+    const QString& other = simplified ? row->ropTrad : row->ropSimp;
+    QString matched = MatchedSegments(key, row->ropSegPattern, match, chineseChars);
+    QString pattern = PatternSegments(other, key, row->ropSegPattern, match);
+    simp = simplified ? std::move(matched) : std::move(pattern);
+    trad = simplified ? std::move(pattern) : std::move(matched);
+    mand = row->ropMand;
+    cant = row->ropCant;
+    return true;
+}
+
+bool TdmChinesePatterns::IsValidSuffixPattern(QStringView punctBefore, QStringView wholeText,
+                                              QStringView punctAfter, int suffixLen,
+                                              bool simplifiedChars) const
+{
+    if (wholeText.size() < 2 || suffixLen < 1 || suffixLen >= wholeText.size())
+        return false;
+    const QString key = QString(wholeText.size() - suffixLen, PatternAnyChar) + wholeText.last(suffixLen);
+    const std::vector<TRomPattern>& rows = tblRomPatterns.fRows;
+    const TRomPattern* row = simplifiedChars ? tblRomPatterns.idxSimp.FindFirst(rows, QStringView(key))
+                                             : tblRomPatterns.idxTrad.FindFirst(rows, QStringView(key));
+    return row != nullptr && MatchPattern(row->ropPunctBefore, punctBefore) &&
+           MatchPattern(row->ropPunctAfter, punctAfter);
+}
+
+} // namespace qv

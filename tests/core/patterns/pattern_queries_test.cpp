@@ -1,0 +1,190 @@
+#include "core/dictionary/chinese_patterns.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+QString S(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+TRomPattern Row(const char16_t* simp, const char16_t* trad, const char* mand, const char* cant,
+                const char16_t* before, const char16_t* after, qint32 split)
+{
+    return {S(simp),  S(trad), QString::fromLatin1(mand), QString::fromLatin1(cant), S(before),
+            S(after), split};
+}
+
+struct TOutputs {
+    bool fFound = false;
+    QString fSimp, fTrad, fMand, fCant;
+};
+
+class PatternQueries : public ::testing::Test {
+protected:
+    void SetRows(std::vector<TRomPattern> rows)
+    {
+        fPatterns.tblRomPatterns.fRows = std::move(rows);
+        ASSERT_TRUE(fPatterns.tblRomPatterns.RebuildIndexes());
+    }
+
+    TOutputs Find(const char16_t* text, const char16_t* before = u"", const char16_t* after = u"",
+                  bool simplified = true, int sourceSplit = 0) const
+    {
+        TOutputs out;
+        out.fFound = fPatterns.GetRomPatternSegments(QStringView(text), QStringView(before),
+                                                     QStringView(after), simplified, out.fSimp, out.fTrad,
+                                                     out.fMand, out.fCant, sourceSplit);
+        return out;
+    }
+
+    TdmChinesePatterns fPatterns{QString()};
+};
+
+TEST_F(PatternQueries, GetSegmentsTakesTheLongestListedFront)
+{
+    fPatterns.tblCustomSegments.fRows = {
+        {S(u"一"), S(u"一"), 1},
+        {S(u"一二三四五六七八九十"), S(u"壹二三四五六七八九十"), 55},
+        {S(u"一二三"), S(u"一二三"), 21},
+    };
+    ASSERT_TRUE(fPatterns.tblCustomSegments.RebuildIndexes());
+    // A 12-character text is looked up from its first 10 characters down.
+    EXPECT_EQ(fPatterns.GetSegments(u"一二三四五六七八九十百千", true), QStringLiteral("55"));
+    EXPECT_EQ(fPatterns.GetSegments(u"一二三四", true), QStringLiteral("21"));
+    EXPECT_EQ(fPatterns.GetSegments(u"一个", true), QStringLiteral("1"));
+    EXPECT_EQ(fPatterns.GetSegments(u"壹二三四五六七八九十", false), QStringLiteral("55"));
+    EXPECT_EQ(fPatterns.GetSegments(u"壹二三四五六七八九十", true), QString());
+    EXPECT_EQ(fPatterns.GetSegments(u"", true), QString());
+}
+
+TEST_F(PatternQueries, OutputsFillWildcardsAndWidenStars)
+{
+    SetRows({Row(u"第*章", u"第*章", "di4/*/zhang1", "dai6/*/jeung1", u"*", u"*", 111),
+             Row(u"#个", u"#個", "#/ge4", "#/go3", u"*", u"*", 11)});
+    TOutputs out = Find(u"第十二章说", u"“");
+    ASSERT_TRUE(out.fFound);
+    EXPECT_EQ(out.fSimp, S(u"第/十二/章"));
+    EXPECT_EQ(out.fTrad, S(u"第/*2/章"));
+    EXPECT_EQ(out.fMand, QStringLiteral("di4/*/zhang1"));
+    EXPECT_EQ(out.fCant, QStringLiteral("dai6/*/jeung1"));
+
+    // Searched by traditional characters, the simplified side is the pattern text.
+    out = Find(u"三個人", u"", u"", false);
+    ASSERT_TRUE(out.fFound);
+    EXPECT_EQ(out.fTrad, S(u"三/個"));
+    EXPECT_EQ(out.fSimp, S(u"#/个"));
+
+    // Nothing matches: false, and the outputs are emptied.
+    out = Find(u"人们");
+    EXPECT_FALSE(out.fFound);
+    EXPECT_TRUE(out.fSimp.isEmpty() && out.fTrad.isEmpty() && out.fMand.isEmpty() && out.fCant.isEmpty());
+    EXPECT_FALSE(Find(u"").fFound);
+}
+
+TEST_F(PatternQueries, SeveralStarsGetNoLengths)
+{
+    SetRows({Row(u"*和*", u"*和*", "*/he2/*", "*/wo4/*", u"*", u"*", 111)});
+    const TOutputs out = Find(u"你和我");
+    ASSERT_TRUE(out.fFound);
+    EXPECT_EQ(out.fSimp, S(u"你/和/我"));
+    EXPECT_EQ(out.fTrad, S(u"*/和/*"));
+}
+
+TEST_F(PatternQueries, KindsAreTriedInOrderAndTheLongestMatchOfAKindWins)
+{
+    SetRows({Row(u"一#", u"一#", "yi1 #", "yat1 #", u"*", u"*", 2),
+             Row(u"一", u"一", "yi1", "yat1", u"*", u"*", 1), Row(u"*", u"*", "*", "*", u"*", u"*", 1),
+             Row(u"^^们", u"^^們", "men5", "mun4", u"*", u"*", 3),
+             Row(u"#个", u"#個", "#/ge4", "#/go3", u"*", u"*", 11)});
+    // Rows beginning with the text's first character come before star rows, however long.
+    EXPECT_EQ(Find(u"一二三").fSimp, S(u"一二"));
+    EXPECT_EQ(Find(u"一个").fSimp, S(u"一"));
+    // Then "*", which takes the whole text, before "^" and "#" rows.
+    EXPECT_EQ(Find(u"三个").fSimp, S(u"三个"));
+    SetRows({Row(u"^^们", u"^^們", "men5", "mun4", u"*", u"*", 3),
+             Row(u"#个", u"#個", "#/ge4", "#/go3", u"*", u"*", 11)});
+    EXPECT_EQ(Find(u"朋友们").fSimp, S(u"朋友们"));
+    EXPECT_EQ(Find(u"三个").fSimp, S(u"三/个"));
+    // "^" rows come before "#" rows even when both match.
+    SetRows({Row(u"^个", u"^個", "ge4", "go3", u"*", u"*", 2),
+             Row(u"#个人", u"#個人", "#/ge4/ren2", "#/go3/yan4", u"*", u"*", 111)});
+    EXPECT_EQ(Find(u"三个人").fSimp, S(u"三个"));
+}
+
+TEST_F(PatternQueries, PunctuationPatterns)
+{
+    SetRows(
+        {Row(u"好", u"好", "hao3", "hou2", u"", u"。", 1), Row(u"吗", u"嗎", "ma5", "ma3", u"*", u"？", 1)});
+    // An empty pattern matches only when there is no punctuation; a pattern matches the front.
+    EXPECT_TRUE(Find(u"好", u"", u"。").fFound);
+    EXPECT_TRUE(Find(u"好", u"", u"。”").fFound);
+    EXPECT_FALSE(Find(u"好", u"，", u"。").fFound);
+    EXPECT_FALSE(Find(u"好", u"", u"！").fFound);
+    // A row with punctuation after never matches a text that goes on after the matched part.
+    EXPECT_FALSE(Find(u"好人", u"", u"。").fFound);
+    EXPECT_TRUE(Find(u"吗", u"，", u"？").fFound);
+    EXPECT_FALSE(Find(u"吗呢", u"", u"？").fFound);
+}
+
+TEST_F(PatternQueries, SourceSegmentationMustFit)
+{
+    SetRows({Row(u"第*章", u"第*章", "di4/*/zhang1", "dai6/*/jeung1", u"*", u"*", 111)});
+    // The star took two characters: the source digits under it must add up to exactly 2.
+    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 121).fFound);
+    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 1111).fFound);
+    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 131).fFound);
+    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 211).fFound);
+    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 13).fFound);
+    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 12).fFound);
+    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 0).fFound);
+    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, -1).fFound);
+}
+
+TEST_F(PatternQueries, SuffixRulesNeedOneCaretPerStemCharacter)
+{
+    SetRows({Row(u"^们", u"^們", "men5", "mun4", u"*", u"*", 2),
+             Row(u"^^们", u"^^們", "men5", "mun4", u"*", u"*", 3),
+             Row(u"^^了", u"^^了", "le5", "liu5", u"", u"*", 3)});
+    EXPECT_TRUE(fPatterns.IsValidSuffixPattern(u"", u"我们", u"", 1, true));
+    EXPECT_TRUE(fPatterns.IsValidSuffixPattern(u"“", u"朋友们", u"。", 1, true));
+    EXPECT_TRUE(fPatterns.IsValidSuffixPattern(u"", u"朋友們", u"", 1, false));
+    EXPECT_FALSE(fPatterns.IsValidSuffixPattern(u"", u"朋友們", u"", 1, true));
+    EXPECT_FALSE(fPatterns.IsValidSuffixPattern(u"", u"老朋友们", u"", 1, true));
+    EXPECT_FALSE(fPatterns.IsValidSuffixPattern(u"", u"朋友们", u"", 2, true));
+    EXPECT_FALSE(fPatterns.IsValidSuffixPattern(u"", u"们", u"", 1, true));
+    EXPECT_FALSE(fPatterns.IsValidSuffixPattern(u"", u"朋友们", u"", 3, true));
+    // The punctuation patterns of the row must match.
+    EXPECT_TRUE(fPatterns.IsValidSuffixPattern(u"", u"吃完了", u"。", 1, true));
+    EXPECT_FALSE(fPatterns.IsValidSuffixPattern(u"，", u"吃完了", u"。", 1, true));
+}
+
+TEST_F(PatternQueries, AddRomPattern)
+{
+    EXPECT_FALSE(
+        fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#"), S(u"*"), S(u"di4"), S(u"dai6"), 3, false));
+    EXPECT_FALSE(
+        fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), QString(), S(u"*"), S(u"di4"), S(u"dai6"), 3, false));
+    EXPECT_FALSE(fPatterns.AddRomPattern(S(u"*"), S(u"一二三四五六七八九十百"), S(u"一二三四五六七八九十百"),
+                                         S(u"*"), {}, {}, 3, false));
+    ASSERT_TRUE(fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"di4 #/zhang1"),
+                                        S(u"dai6 #/jeung1"), 21, false));
+    EXPECT_FALSE(fPatterns.RomPatternsSaved());
+    // The same texts and punctuation: refused, unless it may be replaced.
+    EXPECT_FALSE(
+        fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, false));
+    ASSERT_TRUE(
+        fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, true));
+    ASSERT_EQ(fPatterns.tblRomPatterns.fRows.size(), 1u);
+    EXPECT_EQ(fPatterns.tblRomPatterns.fRows[0].ropMand, QStringLiteral("x"));
+    // Other punctuation makes another row.
+    ASSERT_TRUE(
+        fPatterns.AddRomPattern(S(u""), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, false));
+    EXPECT_EQ(fPatterns.tblRomPatterns.idxSimp.Count(), 2);
+    EXPECT_TRUE(Find(u"第3章").fFound);
+}
+
+} // namespace

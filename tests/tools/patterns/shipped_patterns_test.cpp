@@ -1,0 +1,107 @@
+// The pattern files of the generated Data folder, checked through the module's queries.
+#include "core/dictionary/chinese_patterns.h"
+#include "mkdata/make_patterns.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+struct TFound {
+    bool fFound = false;
+    QString fSimp, fTrad, fMand, fCant;
+};
+
+class ShippedPatterns : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qputenv("QUORVEL_DATA_DIR", QByteArray(QV_GENERATED_DATA_DIR)); }
+
+    static TFound Find(const char16_t* text, bool simplified = true)
+    {
+        TFound found;
+        found.fFound = dmChinesePatterns().GetRomPatternSegments(
+            QStringView(text), {}, {}, simplified, found.fSimp, found.fTrad, found.fMand, found.fCant, 0);
+        return found;
+    }
+};
+
+TEST_F(ShippedPatterns, BothFilesLoadAndEveryRowIsWellFormed)
+{
+    const TdmChinesePatterns& patterns = dmChinesePatterns();
+    ASSERT_EQ(patterns.CreationResults().size(), 2u);
+    for (const TDataFileResult& result : patterns.CreationResults())
+        EXPECT_EQ(result.fStatus, TDataFileStatus::Done)
+            << result.fPath.toStdString() << result.fError.toStdString();
+    EXPECT_FALSE(patterns.tblCustomSegments.fRows.empty());
+    EXPECT_FALSE(patterns.tblRomPatterns.fRows.empty());
+    for (const TCustomSegment& row : patterns.tblCustomSegments.fRows)
+        EXPECT_TRUE(mkdata::CheckShippedSegment(row).isEmpty()) << row.segSimpChars.toStdString();
+    for (const TRomPattern& row : patterns.tblRomPatterns.fRows)
+        EXPECT_TRUE(mkdata::CheckShippedRomPattern(row).isEmpty()) << row.ropSimp.toStdString();
+}
+
+TEST_F(ShippedPatterns, SuffixRulesForStemsOfOneToFourCharacters)
+{
+    const TdmChinesePatterns& patterns = dmChinesePatterns();
+    EXPECT_TRUE(patterns.IsValidSuffixPattern({}, u"朋友们", {}, 1, true));
+    EXPECT_TRUE(patterns.IsValidSuffixPattern(u"“", u"朋友們", u"。", 1, false));
+    EXPECT_TRUE(patterns.IsValidSuffixPattern({}, u"我们", {}, 1, true));
+    EXPECT_TRUE(patterns.IsValidSuffixPattern({}, u"看完了", {}, 1, true));
+    EXPECT_TRUE(patterns.IsValidSuffixPattern({}, u"去過", {}, 1, false));
+    EXPECT_TRUE(patterns.IsValidSuffixPattern({}, u"小孩儿", {}, 1, true));
+    EXPECT_TRUE(patterns.IsValidSuffixPattern({}, u"高高兴兴地", {}, 1, true));
+    EXPECT_FALSE(patterns.IsValidSuffixPattern({}, u"高高兴兴的人", {}, 1, true));
+    EXPECT_FALSE(patterns.IsValidSuffixPattern({}, u"好朋友同学们", {}, 1, true)); // a five-character stem
+    EXPECT_FALSE(patterns.IsValidSuffixPattern({}, u"朋友们", {}, 2, true));
+    EXPECT_FALSE(patterns.IsValidSuffixPattern({}, u"朋友吗", {}, 1, true));
+
+    const TFound friends = Find(u"朋友们好");
+    ASSERT_TRUE(friends.fFound);
+    EXPECT_EQ(friends.fSimp, QStringLiteral(u"朋友们"));
+    EXPECT_EQ(friends.fTrad, QStringLiteral(u"^^們"));
+    EXPECT_EQ(friends.fMand, QStringLiteral("men5"));
+    EXPECT_EQ(friends.fCant, QStringLiteral("mun4"));
+}
+
+TEST_F(ShippedPatterns, OrdinalsAndClassifiers)
+{
+    struct TCase {
+        const char16_t* fText;
+        bool fSimplified;
+        const char16_t* fSearched; // the search script's segments; null: no match
+        const char* fMand;
+    };
+    const TCase cases[] = {
+        {u"第3章", true, u"第/3/章", "di4/#/zhang1"},
+        {u"第三章开始", true, u"第/三/章", "di4/#/zhang1"},
+        {u"第十二章", true, u"第/十二/章", "di4/# #/zhang1"},
+        {u"第二十一課", false, u"第/二十一/課", "di4/# # #/ke4"},
+        {u"第一篇文章", true, nullptr, nullptr},
+        {u"三个人", true, u"三/个", "#/ge4"},
+        {u"两个", true, u"两/个", "#/ge4"},
+        {u"三十個人", false, u"三十/個", "# #/ge4"},
+        {u"个人", true, nullptr, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.fText).toStdString());
+        const TFound found = Find(c.fText, c.fSimplified);
+        ASSERT_EQ(found.fFound, c.fSearched != nullptr);
+        if (!found.fFound)
+            continue;
+        EXPECT_EQ(c.fSimplified ? found.fSimp : found.fTrad, QString::fromUtf16(c.fSearched));
+        EXPECT_EQ(found.fMand, QString::fromLatin1(c.fMand));
+    }
+}
+
+TEST_F(ShippedPatterns, CustomSegments)
+{
+    const TdmChinesePatterns& patterns = dmChinesePatterns();
+    EXPECT_EQ(patterns.GetSegments(u"这个人很好", true), QStringLiteral("21"));
+    EXPECT_EQ(patterns.GetSegments(u"這個人很好", false), QStringLiteral("21"));
+    EXPECT_EQ(patterns.GetSegments(u"研究生命科学", true), QStringLiteral("22"));
+    EXPECT_EQ(patterns.GetSegments(u"为人民服务", true), QStringLiteral("12"));
+    EXPECT_EQ(patterns.GetSegments(u"研究生", true), QString());
+}
+
+} // namespace
