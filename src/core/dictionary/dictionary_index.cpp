@@ -1,0 +1,191 @@
+// The main indexes that locate every word and definition record in the block, and the
+// clean-up of a freshly loaded block.
+
+#include "core/dictionary/dictionary.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+// Markers are followed by at least this many 32-bit words of fixed fields and terminators;
+// the block scan steps over them so that field values are never taken for markers.
+constexpr int WordMinWords = 6;
+constexpr int DefMinWords = 5;
+constexpr int DefTextScanLimit = DictMaxDefTextBytes + 1;
+constexpr int NotesScanLimit = DictMaxNotesBytes + 2; // notes of up to 1,000 bytes are read
+
+} // namespace
+
+void TDictionary::CreateMainIndexes(int ChineseWordCount, int DefsCount)
+{
+    CompactBlock(true);
+    BuildMainIndexes(ChineseWordCount, DefsCount);
+}
+
+void TDictionary::ScanBlock(const std::function<void(int)>& OnWord,
+                            const std::function<void(int)>& OnDef) const
+{
+    const int end = UsedWordsEnd();
+    for (int pos = 0; pos < end;) {
+        const std::uint32_t value = ReadU32(pos, 0);
+        if (value == DictDefMarker) {
+            if (OnDef)
+                OnDef(pos + 4);
+            pos += 4 * DefMinWords;
+        } else if (value == DictWordMarker) {
+            if (OnWord)
+                OnWord(pos + 4);
+            pos += 4 * WordMinWords;
+        } else {
+            pos += 4;
+        }
+    }
+}
+
+void TDictionary::BuildMainIndexes(int ChineseWordCount, int DefsCount)
+{
+    auto& words = ChinMainIndex.Records;
+    auto& defs = DefsMainIndex.Records;
+    words.assign(1, TChinIndexRec());
+    defs.assign(1, TDefIndexRec());
+    words.reserve(std::size_t(std::clamp(ChineseWordCount, 0, fBytesUsed / 24)) + 1);
+    defs.reserve(std::size_t(std::clamp(DefsCount, 0, fBytesUsed / 20)) + 1);
+
+    ScanBlock([&](int start) { words.push_back(ReadChinIndexRec(start)); },
+              [&](int start) {
+                  TDefIndexRec rec;
+                  rec.StartByte = start;
+                  defs.push_back(rec);
+              });
+    for (std::size_t i = 1; i < defs.size(); ++i)
+        IndexDefinition(defs[i]);
+    ChinMainIndex.RecordCount = int(words.size()) - 1;
+    DefsMainIndex.RecordCount = int(defs.size()) - 1;
+    DefsMainIndex.IsValid = true;
+    InvalidateChinSortIndexes();
+    InvalidateDefsSortIndexes();
+}
+
+TChinIndexRec TDictionary::ReadChinIndexRec(int StartByte) const
+{
+    TChinIndexRec rec;
+    rec.StartByte = StartByte;
+    const int simp = TerminatedLength(qint64(StartByte) + WordFixedBytes, 2 * (DictMaxChineseChars + 1), 2);
+    const int tradOffset = WordFixedBytes + 2 * (simp + 1);
+    const int trad =
+        simp < 0 ? -1 : TerminatedLength(qint64(StartByte) + tradOffset, 2 * (DictMaxChineseChars + 1), 2);
+    const int mandOffset = tradOffset + 2 * (trad + 1);
+    const int mand = trad < 0 ? -1 : TerminatedLength(qint64(StartByte) + mandOffset, DictMaxRomBytes + 1, 1);
+    const int cantOffset = mandOffset + mand + 1;
+    const int cant = mand < 0 ? -1 : TerminatedLength(qint64(StartByte) + cantOffset, DictMaxRomBytes + 1, 1);
+    if (cant < 0)
+        return rec; // a text without terminator: all offsets stay 0 and every text reads empty
+    rec.TradOffset = std::uint8_t(tradOffset);
+    rec.MandOffset = std::uint8_t(mandOffset);
+    rec.CantOffset = std::uint8_t(cantOffset);
+    rec.CantLength = std::uint8_t(cant);
+    return rec;
+}
+
+// Finds the text and notes of one definition. A legacy record holds its notes inside the text
+// as "{notes}": the "{" becomes the text terminator and the "}" a blank.
+void TDictionary::IndexDefinition(TDefIndexRec& Rec)
+{
+    Rec.TextLength = 0;
+    Rec.NotesLength = 0;
+    const qint64 textPos = qint64(Rec.StartByte) + DefFixedBytes;
+    bool converted = false;
+    int textLength = -1;
+    for (int i = 0; i < DefTextScanLimit && InBlock(textPos + i, 1); ++i) {
+        std::uint8_t& byte = DictData[std::size_t(textPos + i)];
+        if (byte == '{') {
+            byte = 0;
+            converted = true;
+            fSaved = false;
+        }
+        if (byte == 0) {
+            textLength = i;
+            break;
+        }
+    }
+    if (textLength < 0)
+        return;
+    const qint64 notesPos = textPos + textLength + 1;
+    int notesLength = -1;
+    for (int i = 0; i < NotesScanLimit && InBlock(notesPos + i, 1); ++i) {
+        std::uint8_t& byte = DictData[std::size_t(notesPos + i)];
+        if (byte == 0) {
+            notesLength = i;
+            break;
+        }
+        if (converted && byte == '}') {
+            byte = ' ';
+            converted = false;
+        }
+    }
+    if (notesLength < 0)
+        return;
+    Rec.TextLength = std::int16_t(textLength);
+    Rec.NotesLength = std::int16_t(notesLength);
+}
+
+void TDictionary::CleanEntryDef(int MarkerPos, QSet<QString>& Keys, bool& Changed)
+{
+    const int recordEnd = RecordEnd(MarkerPos, DefMinWords);
+    const int textPos = MarkerPos + 4 + DefFixedBytes;
+    int textLength = 0;
+    while (textPos + textLength < recordEnd && DictData[std::size_t(textPos + textLength)] != 0)
+        ++textLength;
+    const QString text = QString::fromUtf8(BytesAt(textPos, textLength)).trimmed();
+    const QString key = QString::number(ReadU8(MarkerPos + 12, 0)) + u'_' + text;
+    if (Keys.contains(key)) {
+        MarkDeadSpace(MarkerPos, recordEnd);
+        Changed = true;
+        return;
+    }
+    Keys.insert(key);
+    if (textLength <= DictMaxDefTextBytes)
+        return;
+    // Cut to 200 bytes at a character boundary; keep an empty notes text after the terminator.
+    int cut = DictMaxDefTextBytes;
+    while (cut > 0 && (DictData[std::size_t(textPos + cut)] & 0xC0) == 0x80)
+        --cut;
+    const int keepEnd = std::min((textPos + cut + 2 + 3) & ~3, recordEnd);
+    std::memset(DictData.data() + textPos + cut, 0, std::size_t(keepEnd - textPos - cut));
+    MarkDeadSpace(keepEnd, recordEnd);
+    Changed = true;
+}
+
+void TDictionary::CleanLoadedDefs()
+{
+    QSet<QString> keys;
+    bool changed = false;
+    const int end = UsedWordsEnd();
+    for (int pos = 0; pos < end;) {
+        const std::uint32_t value = ReadU32(pos, 0);
+        if (value == DictWordMarker) {
+            keys.clear();
+            pos += 4 * WordMinWords;
+        } else if (value == DictDefMarker) {
+            CleanEntryDef(pos, keys, changed);
+            pos = std::max(RecordEnd(pos, DefMinWords), pos + 4);
+        } else {
+            pos += 4;
+        }
+    }
+    if (changed)
+        fSaved = false;
+    Compact(true);
+}
+
+void TDictionary::EnsureDefsIndex()
+{
+    if (!DefsMainIndex.IsValid)
+        CreateMainIndexes(ChinMainIndex.RecordCount, DefsMainIndex.RecordCount);
+}
+
+} // namespace qv

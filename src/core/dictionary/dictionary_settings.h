@@ -1,0 +1,20 @@
+#pragma once
+
+// The settings that the dictionary reads, gathered in one record so that every part of the
+// dictionary reads them the same way.
+
+#include <QString>
+
+namespace qv {
+
+struct TDictSettings {
+    int YiBuTones = 1;        // 0 raw readings, 1 changed tones of 一/不, 2 dictionary tones
+    QString UserDefFlag1Char; // display marks of the definition user flags
+    QString UserDefFlag2Char;
+    int LastCantRomScheme = 21; // the Cantonese scheme last used (orders the Cantonese index)
+};
+
+// The values in force now, read from the settings object.
+TDictSettings CurrentDictSettings();
+
+} // namespace qv

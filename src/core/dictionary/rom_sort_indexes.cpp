@@ -1,0 +1,253 @@
+// The Mandarin and Cantonese word orders: a radix pre-sort on the first 24 letters of each
+// reading, then an insertion sort with the romanization collation, which settles what the
+// letters leave open on an array that is by then almost sorted. Both start from the rank order.
+
+#include "core/dictionary/dictionary.h"
+#include "core/dictionary/dictionary_settings.h"
+#include "core/dictionary/radix_sort.h"
+#include "core/dictionary/yi_bu_tones.h"
+#include "core/romanization/cantonese_conversion.h"
+#include "core/romanization/rom_collation.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace qv {
+
+namespace {
+
+constexpr int PreSortLetters = 24;
+constexpr int PreSortTones = 4;
+
+// What the pre-sort knows of a reading: its first 24 letters (non-letters skipped, capitals
+// folded, "v" read as "u"), its length in bytes and its first four tone digits, the keys of
+// the collation's first levels.
+struct TPreSortKey {
+    std::array<std::uint8_t, PreSortLetters> Letters{};
+    std::uint8_t Count = 0;
+    std::uint8_t Length = 0;
+    std::array<std::uint8_t, PreSortTones> Tones{};
+    std::uint16_t CaseBits = 0; // bit 15 - i set when byte i is a capital
+    // All letters are in Letters and every digit is a tone digit: the collation's first level
+    // (letters and other digits) then compares exactly as Letters do.
+    bool Complete = true;
+    // Complete, without "v", with at most four tone digits and no capital past the 16th byte:
+    // the collation's remaining levels (u/v, length, tones, capitals) then compare exactly as
+    // Length, Tones and CaseBits do.
+    bool Plain = true;
+};
+
+// What the insertion sort needs of a pre-sort key, kept beside the WordIDs in sorted order so
+// that the sort reads it in sequence: a hash of the letters and the two flags.
+struct TOrderHint {
+    std::uint64_t LetterHash = 0;
+    bool Complete = false;
+    bool Plain = false;
+};
+
+TOrderHint OrderHint(const TPreSortKey& Key)
+{
+    std::uint64_t hash = 1469598103934665603ull ^ Key.Count;
+    for (int i = 0; i < Key.Count; ++i)
+        hash = (hash ^ Key.Letters[std::size_t(i)]) * 1099511628211ull;
+    return {hash, Key.Complete, Key.Plain};
+}
+
+// Whether A, which the counting passes put before B, is known to sort no later than B without
+// asking the collation: by different letters, or by all of the pre-sort key. (Equal hashes of
+// different letters only cost a call of the collation.)
+bool KnownInOrder(const TOrderHint& A, const TOrderHint& B)
+{
+    if (!A.Complete || !B.Complete)
+        return false;
+    return A.LetterHash != B.LetterHash || (A.Plain && B.Plain);
+}
+
+bool IsLetter(char Ch)
+{
+    return (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z');
+}
+
+bool EndsSyllable(QByteArrayView Key, qsizetype Pos)
+{
+    return Pos >= Key.size() || Key[Pos] == ' ' || Key[Pos] == '-' || Key[Pos] == '_';
+}
+
+TPreSortKey PreSortKey(QByteArrayView Key)
+{
+    TPreSortKey key;
+    key.Length = std::uint8_t(std::min<qsizetype>(Key.size(), 255));
+    std::size_t tones = 0;
+    for (qsizetype i = 0; i < Key.size(); ++i) {
+        char ch = Key[i];
+        if (ch >= '1' && ch <= '6' && i > 0 && IsLetter(Key[i - 1]) && EndsSyllable(Key, i + 1)) {
+            if (tones < key.Tones.size())
+                key.Tones[tones] = std::uint8_t(ch);
+            else
+                key.Plain = false;
+            ++tones;
+            continue;
+        }
+        if (ch == 'v' || ch == 'V')
+            key.Plain = false;
+        if (ch >= 'A' && ch <= 'Z') {
+            if (i < 16)
+                key.CaseBits = std::uint16_t(key.CaseBits | (0x8000u >> i));
+            else
+                key.Plain = false;
+        }
+        if (ch >= '0' && ch <= '9')
+            key.Complete = false;
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+        if (ch < 'a' || ch > 'z')
+            continue;
+        if (key.Count == PreSortLetters) {
+            key.Complete = false;
+            continue;
+        }
+        key.Letters[key.Count++] = std::uint8_t(ch == 'v' ? 'u' : ch);
+    }
+    key.Plain = key.Plain && key.Complete;
+    return key;
+}
+
+// Gathers the keys once, in block order, into one buffer, so that the sort compares within a
+// few hundred kilobytes instead of jumping through the whole block; Keys then point into Flat.
+void GatherKeys(std::vector<QByteArrayView>& Keys, QByteArray& Flat)
+{
+    Flat.reserve(std::accumulate(Keys.begin(), Keys.end(), qsizetype(0),
+                                 [](qsizetype sum, QByteArrayView key) { return sum + key.size(); }));
+    std::vector<qsizetype> offsets(Keys.size(), 0);
+    for (std::size_t id = 1; id < Keys.size(); ++id) {
+        offsets[id] = Flat.size();
+        Flat.append(Keys[id]);
+    }
+    for (std::size_t id = 1; id < Keys.size(); ++id)
+        Keys[id] = QByteArrayView(Flat.constData() + offsets[id], Keys[id].size());
+}
+
+// Counting passes, least significant first: capitals, tone digits, length, then the letters
+// (entries with exactly k letters join before the pass for letter k; no letters come last).
+std::vector<int> PreSort(std::vector<int>& Order, const std::vector<TPreSortKey>& Pre)
+{
+    std::vector<int> work;
+    CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].CaseBits & 0xFFu; });
+    CountingSort8(work, Order, [&](int id) { return Pre[std::size_t(id)].CaseBits >> 8; });
+    for (int t = PreSortTones - 1; t >= 0; --t) {
+        CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].Tones[std::size_t(t)]; });
+        Order.swap(work);
+    }
+    CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].Length; });
+    Order.swap(work);
+
+    std::array<std::vector<int>, PreSortLetters + 1> byCount;
+    for (int id : Order)
+        byCount[Pre[std::size_t(id)].Count].push_back(id);
+    std::vector<int> sorted;
+    for (int k = PreSortLetters; k >= 1; --k) {
+        work.assign(byCount[std::size_t(k)].begin(), byCount[std::size_t(k)].end());
+        work.insert(work.end(), sorted.begin(), sorted.end());
+        CountingSort8(work, sorted, [&](int id) { return Pre[std::size_t(id)].Letters[std::size_t(k - 1)]; });
+    }
+    sorted.insert(sorted.end(), byCount[0].begin(), byCount[0].end());
+    return sorted;
+}
+
+// Insertion sort with the collation over the pre-sorted entries (stable); pairs whose pre-sort
+// keys already decide are not compared again.
+void InsertionSort(std::vector<int>& Sorted, const std::vector<QByteArrayView>& Keys,
+                   const std::vector<TPreSortKey>& Pre)
+{
+    std::vector<TOrderHint> hints(Sorted.size());
+    for (std::size_t i = 0; i < Sorted.size(); ++i)
+        hints[i] = OrderHint(Pre[std::size_t(Sorted[i])]);
+    for (std::size_t i = 1; i < Sorted.size(); ++i) {
+        const int id = Sorted[i];
+        const TOrderHint hint = hints[i];
+        std::size_t j = i;
+        for (; j > 0; --j) {
+            if (KnownInOrder(hints[j - 1], hint) ||
+                CompareRomText(Keys[std::size_t(Sorted[j - 1])], Keys[std::size_t(id)]) <= 0)
+                break;
+            Sorted[j] = Sorted[j - 1];
+            hints[j] = hints[j - 1];
+        }
+        Sorted[j] = id;
+        hints[j] = hint;
+    }
+}
+
+// Sorts Order (WordIDs in rank order) by Keys[id] under the romanization collation: stable, so
+// equal readings stay in rank order; readings without letters (no reading at all) come last.
+void SortByReading(std::vector<int>& Order, std::vector<QByteArrayView>& Keys)
+{
+    QByteArray flat;
+    GatherKeys(Keys, flat);
+    std::vector<TPreSortKey> pre(Keys.size());
+    for (std::size_t id = 1; id < Keys.size(); ++id)
+        pre[id] = PreSortKey(Keys[id]);
+    Order = PreSort(Order, pre);
+    InsertionSort(Order, Keys, pre);
+}
+
+} // namespace
+
+// Whether the simplified characters hold 一 or 不, read in place.
+bool TDictionary::HasYiOrBu(int WordID) const
+{
+    const TChinIndexRec* rec = WordRec(WordID);
+    int chars = 0;
+    const int pos = rec ? ChinTextPos(*rec, true, chars) : 0;
+    for (int c = 0; c < chars && InBlock(pos + 2 * c, 2); ++c) {
+        const int ch = DictData[std::size_t(pos + 2 * c)] | (DictData[std::size_t(pos + 2 * c + 1)] << 8);
+        if (ch == 0x4E00 || ch == 0x4E0D)
+            return true;
+    }
+    return false;
+}
+
+// Keys are the raw Mandarin read in place in the block, or, under the 一/不 tone view, the
+// changed reading of the words that hold 一 or 不.
+void TDictionary::BuildMandarinOrder(std::vector<int>& Order) const
+{
+    const int mode = CurrentDictSettings().YiBuTones;
+    std::vector<QByteArrayView> keys(std::size_t(ChinMainIndex.RecordCount) + 1);
+    std::vector<QByteArray> changed;
+    changed.reserve(std::size_t(ChinMainIndex.RecordCount));
+    for (int id = 1; id <= ChinMainIndex.RecordCount; ++id) {
+        keys[std::size_t(id)] = MandRawBytes(id);
+        if ((mode != 1 && mode != 2) || !HasYiOrBu(id))
+            continue;
+        const QString simp = GetCWSimp(id);
+        const QString raw = GetCWMandRaw(id);
+        const QString view = ApplyYiBuToneRule(simp, raw, mode);
+        if (view != raw) {
+            changed.push_back(view.toUtf8());
+            keys[std::size_t(id)] = changed.back();
+        }
+    }
+    SortByReading(Order, keys);
+}
+
+// Keys are the raw Cantonese, or its form in the last Cantonese scheme used when that is Lau
+// or Jyutping.
+void TDictionary::BuildCantoneseOrder(std::vector<int>& Order) const
+{
+    const int scheme = CurrentDictSettings().LastCantRomScheme;
+    std::vector<QByteArrayView> keys(std::size_t(ChinMainIndex.RecordCount) + 1);
+    std::vector<QByteArray> converted;
+    if (scheme > 23)
+        converted.resize(keys.size());
+    for (int id = 1; id <= ChinMainIndex.RecordCount; ++id) {
+        keys[std::size_t(id)] = CantRawBytes(id);
+        if (scheme > 23 && !keys[std::size_t(id)].isEmpty()) {
+            converted[std::size_t(id)] = ConvertCantRom(GetCWCantRaw(id), 0, scheme).toUtf8();
+            keys[std::size_t(id)] = converted[std::size_t(id)];
+        }
+    }
+    SortByReading(Order, keys);
+}
+
+} // namespace qv

@@ -1,0 +1,85 @@
+#pragma once
+
+// A small dictionary built in the test through the block writer.
+
+#include "core/dictionary/dictionary.h"
+#include "core/settings/options.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace qv::test {
+
+// A fresh settings object, with default values, while it lives; tests set the values the
+// dictionary reads through Options(). The test program points the settings at a temporary
+// folder (TSettingsEnvironment), so nothing reads or writes the user's own settings.
+class TTestSettings {
+public:
+    TTestSettings() { ResetOptions(); }
+    ~TTestSettings() { ResetOptions(); }
+    TTestSettings(const TTestSettings&) = delete;
+    TTestSettings& operator=(const TTestSettings&) = delete;
+};
+
+class TSettingsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        TQVFolders folders;
+        folders.fUserFolder = fDir.path();
+        folders.fProgramFolder = fDir.path();
+        folders.fDocumentsFolder = fDir.path();
+        SetOptionsFolders(folders);
+        ResetOptions();
+    }
+    void TearDown() override { ResetOptions(); }
+
+private:
+    QTemporaryDir fDir;
+};
+
+struct TTestWord {
+    QString Simp;
+    QString Trad;
+    QString Mand;
+    QString Cant;
+    int Rank = 0;
+    std::uint32_t Freq = 0;
+};
+
+inline int AddWord(TDictionary& Dict, const TTestWord& Word, int Level = 0, int Flags = 0)
+{
+    TChinWordData data;
+    data.Simplified = Word.Simp;
+    data.Traditional = Word.Trad;
+    data.Mandarin = Word.Mand;
+    data.Cantonese = Word.Cant;
+    data.Rank = Word.Rank;
+    data.Frequency = Word.Freq;
+    data.Level = std::uint8_t(Level);
+    data.Flags = std::uint8_t(Flags);
+    return Dict.AppendWordRecord(data);
+}
+
+inline int AddDef(TDictionary& Dict, int Language, const QString& Text, const QString& Notes = QString(),
+                  int POSID = 0, int Rank = 0, int Flags = 0)
+{
+    TDefsData data;
+    data.Language = std::uint8_t(Language);
+    data.DefText = Text;
+    data.Notes = Notes;
+    data.POSID = std::uint8_t(POSID);
+    data.Rank = Rank;
+    data.Flags = std::uint8_t(Flags);
+    return Dict.AppendDefRecord(data);
+}
+
+} // namespace qv::test
