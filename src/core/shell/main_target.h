@@ -17,6 +17,8 @@ public:
     // Connects to the target application, opening it first when `promptToOpenApp`. The dummy
     // target never connects.
     bool Connect(bool /*promptToOpenApp*/) { return false; }
+    // Places the target's window; the dummy target has none.
+    void SetAppWindowPos(int /*left*/, int /*top*/, int /*width*/, int /*height*/, bool /*activate*/) {}
     // How many targets the user can choose from.
     static int AvailableTargetCount() { return 1; }
 };
