@@ -174,6 +174,7 @@ void TMainForm::BuildResultsGrid()
     for (int column = 0; column < TResultsModel::kColumnCount; ++column)
         sgChinWords->setColumnHidden(column, column != TResultsModel::colHtml);
     sgChinWords->setMouseTracking(true);
+    sgChinWords->viewport()->installEventFilter(this);
     connect(sgChinWords->verticalScrollBar(), &QScrollBar::valueChanged, fFitRowsTimer,
             qOverload<>(&QTimer::start));
     fResultsStack->addWidget(lblSearchResults);

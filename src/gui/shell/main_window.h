@@ -9,6 +9,7 @@
 #include "core/shell/speech_settings.h"
 
 #include <QMainWindow>
+#include <QStyleOptionViewItem>
 
 #include <array>
 #include <functional>
@@ -131,7 +132,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Building the window (main_window.cpp).
@@ -180,6 +180,9 @@ private:
     TResultRowStyle ResultRowStyle() const;
     void ApplyResultsLayout();
     void FitVisibleRows();
+    void ResultsGridResized();
+    QStyleOptionViewItem ResultsItemOption(const QModelIndex& index) const;
+    void UpdateLinkCursor(const QPoint& point);
     void UpdatePageCaptions();
     void UpdateDisplayMenu();
     void ChooseScheme(int scheme);

@@ -81,6 +81,24 @@ void TMainForm::ApplyResultsLayout()
     sgChinWords->verticalHeader()->setDefaultSectionSize(ResultRowHeight(heights, fResultsLayout, ScreenDPI) +
                                                          padding);
     fDelegate->SetLinkColor(ToQColor(options.DisplayFontDef1().ForeColor));
+    // The selected row in the settings' selection colour, so that the coloured texts stay readable.
+    QPalette palette = sgChinWords->palette();
+    const QColor selection = ToQColor(options.MainGridSelColor());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, selection);
+        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
+    sgChinWords->setPalette(palette);
+}
+
+QStyleOptionViewItem TMainForm::ResultsItemOption(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(sgChinWords);
+    option.font = sgChinWords->font();
+    option.widget = sgChinWords;
+    option.rect = sgChinWords->visualRect(index);
+    return option;
 }
 
 void TMainForm::FitVisibleRows()
@@ -90,25 +108,18 @@ void TMainForm::FitVisibleRows()
     const int rows = fResults->rowCount();
     if (rows == 0 || !sgChinWords->isVisible())
         return;
-    QStyleOptionViewItem option;
-    option.initFrom(sgChinWords);
-    option.font = sgChinWords->font();
-    option.widget = sgChinWords;
-    const int width = sgChinWords->columnWidth(TResultsModel::colHtml);
     const int top = std::max(0, sgChinWords->rowAt(0));
     const int viewHeight = sgChinWords->viewport()->height();
     for (int row = top; row < rows && sgChinWords->rowViewportPosition(row) < viewHeight; ++row) {
         const QModelIndex index = fResults->index(row, TResultsModel::colHtml);
-        option.rect = QRect(0, 0, width, sgChinWords->rowHeight(row));
-        const int wanted = fDelegate->sizeHint(option, index).height();
+        const int wanted = fDelegate->sizeHint(ResultsItemOption(index), index).height();
         if (wanted > sgChinWords->rowHeight(row))
             sgChinWords->setRowHeight(row, wanted);
     }
 }
 
-void TMainForm::resizeEvent(QResizeEvent* event)
+void TMainForm::ResultsGridResized()
 {
-    QMainWindow::resizeEvent(event);
     if (!Options().StartupComplete())
         return;
     const int layout = ChooseResultsLayout(Options().DictionaryLayout(), sgChinWords->viewport()->width());

@@ -9,11 +9,13 @@
 #include "core/shell/lookup_sources.h"
 #include "core/shell/speech_engine.h"
 #include "render/canvas_font.h"
+#include "gui/shell/html_item_delegate.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/word_list_model.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -30,6 +32,17 @@ namespace {
 
 constexpr int kTruncatedMs = 10000;
 constexpr int kPhraseMinWords = 2;
+
+// A list shows many rows in little room: the display font's face at no more than a few points
+// above the window's own size.
+QFont ListFont(const TQVFont& display)
+{
+    QFont font = ToQFont(display);
+    const double limit = QApplication::font().pointSizeF() + 3;
+    if (font.pointSizeF() > limit)
+        font.setPointSizeF(limit);
+    return font;
+}
 
 bool IsMandarinScheme()
 {
@@ -258,15 +271,15 @@ void TMainForm::BuildList(TLookupPage page)
     TWordListModel& model = WordList(page);
     switch (page) {
     case TLookupPage::Romanization:
-        model.SetFont(ToQFont(options.DisplayFontRom()));
+        model.SetFont(ListFont(options.DisplayFontRom()));
         model.Rebuild(std::make_unique<TRomListSource>(dict, options.RomScheme(), options.YiBuTones()), true);
         break;
     case TLookupPage::Characters:
-        model.SetFont(ToQFont(options.DisplayFontChin1()));
+        model.SetFont(ListFont(options.DisplayFontChin1()));
         model.Rebuild(std::make_unique<TCharListSource>(dict, options.CharacterSet() == 2 ? 2 : 1), false);
         break;
     case TLookupPage::Definitions:
-        model.SetFont(ToQFont(options.DisplayFontDef1()));
+        model.SetFont(ListFont(options.DisplayFontDef1()));
         model.Rebuild(std::make_unique<TDefListSource>(dict, options.DefsMainLanguage()), false);
         break;
     }
@@ -286,8 +299,26 @@ void TMainForm::ResultLinkActivated(const QModelIndex& index, const QString& lin
     (void)Speech().SpeakDictWord(word, mandarin);
 }
 
+void TMainForm::UpdateLinkCursor(const QPoint& point)
+{
+    // A pointing hand over the speaker and definition links of a row.
+    const QModelIndex index = sgChinWords->indexAt(point);
+    const bool link =
+        index.isValid() && !fDelegate->AnchorAt(ResultsItemOption(index), index, point).isEmpty();
+    if (link)
+        sgChinWords->viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        sgChinWords->viewport()->unsetCursor();
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == sgChinWords->viewport()) {
+        if (event->type() == QEvent::Resize)
+            ResultsGridResized();
+        else if (event->type() == QEvent::MouseMove)
+            UpdateLinkCursor(static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
     if (watched == edtSearchText && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
