@@ -1,11 +1,10 @@
 #include "cedict_dictionary.h"
 
 #include "core/dictionary/dictionary.h"
-#include "mkdata/source_data.h"
 #include "mkdata/pinyin_normalize.h"
+#include "mkdata/source_data.h"
 
 #include <QHash>
-
 #include <algorithm>
 #include <numeric>
 

@@ -3,7 +3,6 @@
 // (romanization), 1 (characters) or 2 (definitions).
 
 #include "cedict_dictionary.h"
-
 #include "core/dictionary/dictionary.h"
 #include "core/services/font_catalogue.h"
 #include "core/settings/options.h"
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cstdio>
 
 int main(int argc, char* argv[])

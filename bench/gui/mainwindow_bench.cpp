@@ -3,7 +3,6 @@
 // to the updated results, painted. Runs on the offscreen platform unless a display is chosen.
 
 #include "cedict_dictionary.h"
-
 #include "core/dictionary/dictionary.h"
 #include "core/services/font_catalogue.h"
 #include "core/settings/options.h"
@@ -18,9 +17,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -95,11 +92,12 @@ void BM_BuildWordList(benchmark::State& state)
     World();
     std::unique_ptr<TMainForm> form = StartWindow();
     const auto page = TLookupPage(state.range(0));
-    const TLookupPage other = page == TLookupPage::Characters ? TLookupPage::Romanization : TLookupPage::Characters;
+    const TLookupPage other =
+        page == TLookupPage::Characters ? TLookupPage::Romanization : TLookupPage::Characters;
     for (auto _ : state) {
         state.PauseTiming();
         form->SetActivePage(other);
-        form->RefreshSGLists();  // every list stale; the other page's is rebuilt here
+        form->RefreshSGLists(); // every list stale; the other page's is rebuilt here
         state.ResumeTiming();
         form->SetActivePage(page);
     }
@@ -130,7 +128,7 @@ void TypeAndMeasure(benchmark::State& state, TLookupPage page, const QString& te
             commit.setCommitString(QString(text.back()));
             QApplication::sendEvent(form->edtSearchText, &commit);
         }
-        QCoreApplication::processEvents();  // the quick search, then the layout and paint of the rows
+        QCoreApplication::processEvents(); // the quick search, then the layout and paint of the rows
         rows = form->Results().rowCount();
     }
     state.counters["rows"] = rows;

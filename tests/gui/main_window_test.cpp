@@ -1,11 +1,10 @@
 // The main window driven as a person would: typing into the search box, switching pages,
 // reading the results.
 
-#include "gui_fixture.h"
-
 #include "core/shell/lookup_text.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/word_list_model.h"
+#include "gui_fixture.h"
 #include "platform/single_instance.h"
 
 #include <QAction>
@@ -28,7 +27,7 @@ TEST_F(MainWindowTest, StartsWithFocusInTheSearchBoxAndTheWelcome)
     EXPECT_FALSE(form.btnSearch->isVisible());
     EXPECT_TRUE(Options().StartupComplete());
     EXPECT_EQ(form.Results().rowCount(), 0);
-    EXPECT_TRUE(fPrompts.Prompts.Asked.empty());  // one target only: nothing to choose
+    EXPECT_TRUE(fPrompts.Prompts.Asked.empty()); // one target only: nothing to choose
 }
 
 TEST_F(MainWindowTest, TypingCharactersShowsTheWordWithItsReading)
@@ -96,7 +95,7 @@ TEST_F(MainWindowTest, WildcardSearchRunsOnEnter)
     EXPECT_TRUE(form.btnSearch->isVisible());
     EXPECT_EQ(form.Results().rowCount(), 0);
     QTest::keyClick(form.edtSearchText, Qt::Key_Return);
-    EXPECT_EQ(ResultChars(), (std::vector<QString>{u"银行"_s, u"银"_s}));  // by rank
+    EXPECT_EQ(ResultChars(), (std::vector<QString>{u"银行"_s, u"银"_s})); // by rank
     QTest::keyClick(form.edtSearchText, Qt::Key_Escape);
     EXPECT_FALSE(form.WildcardMode());
 }
@@ -128,8 +127,12 @@ TEST_F(MainWindowTest, PhraseThatIsNoWordShowsItsWords)
 TEST_F(MainWindowTest, MoreThanAThousandResultsAreCut)
 {
     for (int i = 0; i < 1200; ++i)
-        AddEntry(fDict, {QString(QChar(char16_t(0x5000 + i))), QString(QChar(char16_t(0x5000 + i))), u"shi4"_s,
-                         u"si6"_s, 100 + i, {u"a thing"_s}});
+        AddEntry(fDict, {QString(QChar(char16_t(0x5000 + i))),
+                         QString(QChar(char16_t(0x5000 + i))),
+                         u"shi4"_s,
+                         u"si6"_s,
+                         100 + i,
+                         {u"a thing"_s}});
     TMainForm& form = Start();
     form.SetActivePage(TLookupPage::Romanization);
     Type(u"shi4"_s);
@@ -140,12 +143,23 @@ TEST_F(MainWindowTest, MoreThanAThousandResultsAreCut)
 TEST_F(MainWindowTest, DisplayMenuChangesSchemeAndCharacters)
 {
     TMainForm& form = Start();
-    Type(u"银行"_s);
-    ASSERT_EQ(form.Results().rowCount(), 1);
+    TWordListModel& romList = form.WordList(TLookupPage::Romanization);
+    form.SetActivePage(TLookupPage::Romanization);
+    form.SetActivePage(TLookupPage::Characters);
+    ASSERT_TRUE(romList.List().Enabled());
     Options().SetRomScheme(26);
     form.UpdateDisplay();
-    EXPECT_TRUE(RowHtml(0).contains(u"ngan4-hong4"_s)) << RowHtml(0).toStdString();
+    // The romanization list waits until its page shows again.
+    EXPECT_FALSE(romList.List().Enabled());
+    form.SetActivePage(TLookupPage::Romanization);
+    EXPECT_TRUE(romList.List().Enabled());
+    EXPECT_EQ(romList.data(romList.index(0)), u"gung1-zok3"_s);
     EXPECT_EQ(form.pgcWordLists->tabText(int(TLookupPage::Romanization)), u"Jyutping"_s);
+
+    form.SetActivePage(TLookupPage::Characters);
+    Type(u"银行"_s);
+    ASSERT_EQ(form.Results().rowCount(), 1);
+    EXPECT_TRUE(RowHtml(0).contains(u"ngan4-hong4"_s)) << RowHtml(0).toStdString();
     // Ctrl+H: traditional characters.
     QTest::keySequence(&form, QKeySequence(u"Ctrl+H"_s));
     EXPECT_EQ(Options().CharacterSet(), 2);
@@ -157,7 +171,7 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultSettingsAtShutdown)
     const QString file = fUserDir.filePath(u"Quorvel.ini"_s);
     ASSERT_FALSE(QFile::exists(file));
     TMainForm& form = Start();
-    EXPECT_FALSE(QFile::exists(file));  // nothing is written while the program runs
+    EXPECT_FALSE(QFile::exists(file)); // nothing is written while the program runs
     EXPECT_TRUE(form.close());
     ASSERT_TRUE(QFile::exists(file));
     QFile ini(file);
@@ -185,13 +199,13 @@ TEST_F(MainWindowTest, ShutdownAsksToSaveTheDictionaryWithProgress)
     TMainForm& form = Start(std::move(modules));
     ASSERT_FALSE(fDict.Saved());
     fPrompts.Prompts.Expect(TPromptButton::Cancel);
-    EXPECT_FALSE(form.close());  // Cancel keeps the program open
+    EXPECT_FALSE(form.close()); // Cancel keeps the program open
     EXPECT_EQ(saves, 0);
     fPrompts.Prompts.Expect(TPromptButton::Yes);
     EXPECT_TRUE(form.close());
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(progressShown);
-    EXPECT_FALSE(ProgressFormExists());  // released after the save
+    EXPECT_FALSE(ProgressFormExists()); // released after the save
     ASSERT_EQ(fPrompts.Prompts.Asked.size(), 2u);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Caption, u"Save Dictionary"_s);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Text, u"Do you wish to save the dictionary?"_s);

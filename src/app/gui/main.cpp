@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-
 #include <cstdio>
 #include <memory>
 

@@ -2,7 +2,6 @@
 
 #include <QCollator>
 #include <QLocale>
-
 #include <algorithm>
 #include <unordered_set>
 
@@ -38,8 +37,7 @@ int CompareCharacters(QStringView a, QStringView b)
 
 // The first row for which `below(row)` is false; the rows are ordered so that `below` holds for a
 // leading part of them.
-template <class TBelow>
-int FirstRowNotBelow(const TLookupList& list, TBelow below)
+template <class TBelow> int FirstRowNotBelow(const TLookupList& list, TBelow below)
 {
     int low = 0, high = list.RowCount();
     while (low < high) {
@@ -116,7 +114,8 @@ std::vector<int> SearchRomanizationRows(const TLookupList& list, const TLookupLi
     if (prefix.isEmpty())
         return {};
     auto rowText = [&](int row) { return source.SearchText(list.RowPosition(row)); };
-    const int first = FirstRowNotBelow(list, [&](int row) { return FoldRomanization(rowText(row)) < prefix; });
+    const int first =
+        FirstRowNotBelow(list, [&](int row) { return FoldRomanization(rowText(row)) < prefix; });
     const bool uAsU = mandarinScheme && key.contains(u'u') && !key.contains(u'ü');
     const int limit = prefix.size() == 1 ? kMaxOneLetterRows : list.RowCount();
     std::vector<int> selected;
@@ -152,7 +151,8 @@ std::vector<int> SearchDefinitionRows(const TLookupList& list, const TLookupList
 {
     const QString wanted = text.toLower();
     auto rowText = [&](int row) { return source.SearchText(list.RowPosition(row)); };
-    const int first = FirstRowNotBelow(list, [&](int r) { return CompareDefinitionKeys(rowText(r), wanted) < 0; });
+    const int first =
+        FirstRowNotBelow(list, [&](int r) { return CompareDefinitionKeys(rowText(r), wanted) < 0; });
     if (first >= list.RowCount())
         return {};
     std::vector<int> selected{first};

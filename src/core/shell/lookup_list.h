@@ -3,7 +3,6 @@
 #include "core/shell/lookup_text.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace qv {

@@ -44,9 +44,9 @@ int SearchKeyScheme(int scheme)
 }
 
 TRomListSource::TRomListSource(TDictionary& dict, int scheme, int yiBuTones)
-    : fDict(&dict), fScheme(scheme), fDigitScheme(SearchKeyScheme(scheme)), fMandarin(!IsCantRomScheme(scheme)),
-      fRunsOnDisplay(fMandarin && yiBuTones > 0), fIndex(fMandarin ? cdxMandarin : cdxCantonese),
-      fCount(ChinPositionCount(dict, fIndex))
+    : fDict(&dict), fScheme(scheme), fDigitScheme(SearchKeyScheme(scheme)),
+      fMandarin(!IsCantRomScheme(scheme)), fRunsOnDisplay(fMandarin && yiBuTones > 0),
+      fIndex(fMandarin ? cdxMandarin : cdxCantonese), fCount(ChinPositionCount(dict, fIndex))
 {
 }
 
@@ -76,7 +76,8 @@ QString TRomListSource::SearchText(int position) const
 }
 
 TCharListSource::TCharListSource(TDictionary& dict, int charSet)
-    : fDict(&dict), fIndex(charSet == 1 ? cdxSimplified : cdxTraditional), fCount(ChinPositionCount(dict, fIndex))
+    : fDict(&dict), fIndex(charSet == 1 ? cdxSimplified : cdxTraditional),
+      fCount(ChinPositionCount(dict, fIndex))
 {
 }
 

@@ -144,7 +144,9 @@ bool WildcardMatch(QStringView pattern, QStringView text, bool ignoreCase)
 QString CleanStatusText(QStringView text)
 {
     qsizetype first = 0, last = text.size();
-    auto blank = [](QChar ch) { return ch.unicode() <= 0x20 || ch.isSpace() || ch.category() == QChar::Other_Control; };
+    auto blank = [](QChar ch) {
+        return ch.unicode() <= 0x20 || ch.isSpace() || ch.category() == QChar::Other_Control;
+    };
     while (first < last && blank(text[first]))
         ++first;
     while (last > first && blank(text[last - 1]))

@@ -3,7 +3,6 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
-
 #include <optional>
 
 // The rules of the look-up window's search box: which page a typed text belongs to, when it is a

@@ -33,7 +33,8 @@ std::vector<int> Attempt(TDictionary& dict, const QString& phrase, int charSet, 
         return {};
     std::vector<int> ids;
     for (int i = 0; i < count; ++i) {
-        const int id = WordRowID(dict, (*words)[std::size_t(i)].Items[std::size_t(charSet - 1)].Text, charSet);
+        const int id =
+            WordRowID(dict, (*words)[std::size_t(i)].Items[std::size_t(charSet - 1)].Text, charSet);
         if (id == 0)
             return {};
         ids.push_back(id);

@@ -3,7 +3,6 @@
 #include "core/conversion/convert_details.h"
 
 #include <QString>
-
 #include <functional>
 #include <vector>
 

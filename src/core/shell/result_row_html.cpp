@@ -17,8 +17,8 @@ QString CssFontFamily(const QString& name)
 {
     QString family;
     for (QChar ch : name)
-        if (ch != u'\'' && ch != u'"' && ch != u';' && ch != u'<' && ch != u'>' && ch != u'&' && ch != u'\\' &&
-            ch.unicode() >= 0x20)
+        if (ch != u'\'' && ch != u'"' && ch != u';' && ch != u'<' && ch != u'>' && ch != u'&' &&
+            ch != u'\\' && ch.unicode() >= 0x20)
             family.append(ch);
     return family;
 }
@@ -82,7 +82,8 @@ QString ResultRowHtml(const TResultRowTexts& texts, const TResultRowStyle& style
     if (style.Speaker)
         html += u" <a href=\""_s + SpeakerLinkTarget(style.CantoneseScheme) + u"\"><img src=\""_s +
                 SpeakerIconName(style.SpeakerIconSize) + u"\" align=\"bottom\"></a>"_s;
-    const QString romanization = style.KeepOptHyphens ? texts.Romanization : WithoutControlChars(texts.Romanization);
+    const QString romanization =
+        style.KeepOptHyphens ? texts.Romanization : WithoutControlChars(texts.Romanization);
     if (!romanization.isEmpty())
         html += u' ' + InFont(Escaped(romanization), style.RomFont);
     html += style.TwoLines ? u"<br>"_s : u" "_s;
@@ -91,13 +92,15 @@ QString ResultRowHtml(const TResultRowTexts& texts, const TResultRowStyle& style
     if (texts.NotFound)
         html += InFont(u" [NOT FOUND IN DICTIONARY]"_s, style.Def1Font, kNotFoundGrey);
     if (!texts.SubLanguageName.isEmpty())
-        html += InFont(u" //"_s + Escaped(texts.SubLanguageName) + u": "_s + Escaped(texts.SubDefs), style.Def2Font);
+        html += InFont(u" //"_s + Escaped(texts.SubLanguageName) + u": "_s + Escaped(texts.SubDefs),
+                       style.Def2Font);
     html += u"</p>"_s;
     html.remove(QChar(kUnitSeparator));
     return html;
 }
 
-QString ApplyFinalToneOverride(const QString& romanization, const QString& chars, int scheme, int overrideTone)
+QString ApplyFinalToneOverride(const QString& romanization, const QString& chars, int scheme,
+                               int overrideTone)
 {
     if (romanization.isEmpty() || chars.isEmpty() || (overrideTone != 2 && overrideTone != 4))
         return romanization;

@@ -8,13 +8,13 @@ namespace qv {
 
 // The fonts and switches that results rows are drawn with.
 struct TResultRowStyle {
-    TQVFont ChinFont;       // the characters in the character set shown
-    TQVFont OtherChinFont;  // the other form, in brackets
+    TQVFont ChinFont;      // the characters in the character set shown
+    TQVFont OtherChinFont; // the other form, in brackets
     TQVFont RomFont;
     TQVFont Def1Font;
     TQVFont Def2Font;
-    bool TwoLines = false;       // the two-line layout: the definitions start a new line
-    bool Speaker = false;        // speech is enabled: a speaker link after the characters
+    bool TwoLines = false; // the two-line layout: the definitions start a new line
+    bool Speaker = false;  // speech is enabled: a speaker link after the characters
     bool CantoneseScheme = false;
     int SpeakerIconSize = 16;    // 16, 24, 32 or 48
     bool KeepOptHyphens = false; // keep the optional-hyphen marks of the romanization
@@ -22,12 +22,12 @@ struct TResultRowStyle {
 
 // The texts of one results row.
 struct TResultRowTexts {
-    QString Chars;         // in the character set shown
-    QString OtherChars;    // the other form; shown in brackets when not empty
-    QString Romanization;  // in the current scheme
-    QString MainDefs;      // the main language's definitions: plain text, or markup when MainDefsAreHtml
+    QString Chars;        // in the character set shown
+    QString OtherChars;   // the other form; shown in brackets when not empty
+    QString Romanization; // in the current scheme
+    QString MainDefs;     // the main language's definitions: plain text, or markup when MainDefsAreHtml
     bool MainDefsAreHtml = false;
-    bool NotFound = false; // not a dictionary word
+    bool NotFound = false;   // not a dictionary word
     QString SubLanguageName; // with SubDefs: the second display language
     QString SubDefs;
 };

@@ -80,7 +80,8 @@ bool TResultList::SetWordIDs(const std::vector<int>& ids, TDictionary& dict)
         fRows.push_back({id, OrderOf(id, dict), std::nullopt});
     }
     // The grid is ordered on its hidden rank column; character rows come last.
-    std::stable_sort(fRows.begin(), fRows.end(), [](const TRow& a, const TRow& b) { return a.Order < b.Order; });
+    std::stable_sort(fRows.begin(), fRows.end(),
+                     [](const TRow& a, const TRow& b) { return a.Order < b.Order; });
     return truncated;
 }
 

@@ -3,7 +3,6 @@
 #include "core/shell/result_row_html.h"
 
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -23,23 +22,23 @@ bool IsCharacterRowID(int id);
 
 // What results rows show, from the settings and the target.
 struct TResultTextSettings {
-    int CharSet = 1;              // 2 traditional, else simplified
+    int CharSet = 1; // 2 traditional, else simplified
     int RomScheme = 1;
-    bool SimpAndTrad = false;     // the other form beside the characters when they differ
+    bool SimpAndTrad = false; // the other form beside the characters when they differ
     int MainLanguage = 1;
-    int SubLanguage = 0;          // the second display language; 0 for none
+    int SubLanguage = 0; // the second display language; 0 for none
     QString SubLanguageName;
-    bool SelectableDefs = false;  // definitions as links (definitions are inserted, or the own editor)
-    int OverrideFinalTone = 255;  // 2 or 4 for words ending in 一 or 不
+    bool SelectableDefs = false; // definitions as links (definitions are inserted, or the own editor)
+    int OverrideFinalTone = 255; // 2 or 4 for words ending in 一 or 不
 };
 
 // The texts of a results row and its plain columns.
 struct TResultRowData {
-    TResultRowTexts Texts;  // column 1's pieces
-    QString Chars;          // column 2: the characters shown
-    QString Trad;           // column 3: the traditional form
-    QString Romanization;   // column 4: as displayed
-    QString Defs;           // column 5: the main language's definitions
+    TResultRowTexts Texts; // column 1's pieces
+    QString Chars;         // column 2: the characters shown
+    QString Trad;          // column 3: the traditional form
+    QString Romanization;  // column 4: as displayed
+    QString Defs;          // column 5: the main language's definitions
 };
 
 // Reads a row's texts from the dictionary. A character row gets its character alone, marked as
@@ -70,7 +69,7 @@ public:
 private:
     struct TRow {
         int ID = 0;
-        unsigned Order = 0;  // the hidden ordering column: the word's rank
+        unsigned Order = 0; // the hidden ordering column: the word's rank
         std::optional<TResultRowData> Data;
     };
     static unsigned OrderOf(int id, TDictionary& dict);

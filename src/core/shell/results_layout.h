@@ -3,7 +3,6 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
-
 #include <utility>
 
 // Arithmetic of the look-up window's layout: the results grid's row layout and heights, the
@@ -18,10 +17,10 @@ int ChooseResultsLayout(int dictionaryLayoutSetting, int gridWidthPixels);
 
 // Line heights at 96 pixels per inch, as measured in the display fonts.
 struct TResultLineHeights {
-    double Chars = 0;  // "一" in the characters font (the larger of the two when both sets show)
-    double Rom = 0;    // "gh" in the romanization font
-    double Def1 = 0;   // "gh" in the first definition font
-    double Def2 = 0;   // "gh" in the second definition font (0 when no second language shows)
+    double Chars = 0; // "一" in the characters font (the larger of the two when both sets show)
+    double Rom = 0;   // "gh" in the romanization font
+    double Def1 = 0;  // "gh" in the first definition font
+    double Def2 = 0;  // "gh" in the second definition font (0 when no second language shows)
 };
 // The height of a results row in screen pixels: layout 2 takes the first line (characters or
 // romanization, the larger) and the definition line together, layout 1 the largest of them.

@@ -58,12 +58,14 @@ void THtmlItemDelegate::Prepare(QTextDocument& document, const QStyleOptionViewI
             fIcons.push_back(SpeakerIcon(size, link));
     }
     for (std::size_t i = 0; i < fIcons.size(); ++i)
-        document.addResource(QTextDocument::ImageResource, QUrl(u"PLAY_SOUND_%1"_s.arg(kIconSizes[i])), fIcons[i]);
+        document.addResource(QTextDocument::ImageResource, QUrl(u"PLAY_SOUND_%1"_s.arg(kIconSizes[i])),
+                             fIcons[i]);
     document.setHtml(index.data(Qt::DisplayRole).toString());
     document.setTextWidth(option.rect.width());
 }
 
-void THtmlItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void THtmlItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
@@ -78,8 +80,8 @@ void THtmlItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QAbstractTextDocumentLayout::PaintContext context;
     const bool selected = option.state & QStyle::State_Selected;
     context.palette = option.palette;
-    context.palette.setColor(QPalette::Text, option.palette.color(
-                                                 selected ? QPalette::HighlightedText : QPalette::Text));
+    context.palette.setColor(QPalette::Text,
+                             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->save();
     painter->translate(option.rect.topLeft());
     painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
@@ -104,8 +106,8 @@ QString THtmlItemDelegate::AnchorAt(const QStyleOptionViewItem& option, const QM
     return document.documentLayout()->anchorAt(point - option.rect.topLeft());
 }
 
-bool THtmlItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index)
+bool THtmlItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                    const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QStyledItemDelegate>
-
 #include <vector>
 
 class QTextDocument;
@@ -20,7 +19,8 @@ public:
     // The colour of links (the first definition font's colour); invalid: the palette's.
     void SetLinkColor(const QColor& color) { fLinkColor = color; }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The link under a point of the item, empty when there is none.
     QString AnchorAt(const QStyleOptionViewItem& option, const QModelIndex& index, const QPoint& point) const;
@@ -36,8 +36,8 @@ private:
     void Prepare(QTextDocument& document, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     QColor fLinkColor;
-    mutable QColor fIconColor;            // the colour the cached icons were drawn in
-    mutable std::vector<QImage> fIcons;   // one per icon size
+    mutable QColor fIconColor;          // the colour the cached icons were drawn in
+    mutable std::vector<QImage> fIcons; // one per icon size
 };
 
 // The speaker icon of the results rows, drawn in the colour at the size.

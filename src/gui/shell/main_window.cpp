@@ -154,8 +154,9 @@ void TMainForm::BuildResultsGrid()
 
     sgChinWords = new QTableView(fResultsStack);
     sgChinWords->setObjectName(u"sgChinWords"_s);
-    fResults = new TResultsModel([]() -> TDictionary& { return Dictionary(); },
-                                 [this] { return ResultTextSettings(); }, [this] { return ResultRowStyle(); }, this);
+    fResults =
+        new TResultsModel([]() -> TDictionary& { return Dictionary(); },
+                          [this] { return ResultTextSettings(); }, [this] { return ResultRowStyle(); }, this);
     sgChinWords->setModel(fResults);
     fDelegate = new THtmlItemDelegate(this);
     sgChinWords->setItemDelegateForColumn(TResultsModel::colHtml, fDelegate);
@@ -184,8 +185,8 @@ void TMainForm::BuildResultsGrid()
 void TMainForm::BuildMenus()
 {
     QMenu* file = menuBar()->addMenu(u"&File"_s);
-    actSaveDictionary = AddAction(file, u"Save Dictionary"_s, QKeySequence(u"Ctrl+S"_s),
-                                  [this] { SaveDictionaryCommand(); });
+    actSaveDictionary =
+        AddAction(file, u"Save Dictionary"_s, QKeySequence(u"Ctrl+S"_s), [this] { SaveDictionaryCommand(); });
     actSaveDictionary->setEnabled(bool(fSetup.Modules.SaveDictionary));
     file->addSeparator();
     AddAction(file, u"Exit"_s, QKeySequence(u"Alt+F4"_s), [this] { close(); });
@@ -207,14 +208,15 @@ void TMainForm::BuildMenus()
     BuildDisplayMenu(menuBar()->addMenu(u"&Display"_s));
 
     QMenu* window = menuBar()->addMenu(u"&Window"_s);
-    const QString tiles[] = {u"Tile (Quorvel At Top)"_s, u"Tile (Quorvel At Left)"_s, u"Tile (Quorvel At Bottom)"_s,
-                             u"Tile (Quorvel At Right)"_s};
+    const QString tiles[] = {u"Tile (Quorvel At Top)"_s, u"Tile (Quorvel At Left)"_s,
+                             u"Tile (Quorvel At Bottom)"_s, u"Tile (Quorvel At Right)"_s};
     const QKeySequence tileKeys[] = {QKeySequence(u"Ctrl+Alt+Up"_s), QKeySequence(u"Ctrl+Alt+Left"_s),
                                      QKeySequence(u"Ctrl+Alt+Down"_s), QKeySequence(u"Ctrl+Alt+Right"_s)};
     for (int position = 0; position < 4; ++position)
         AddAction(window, tiles[position], tileKeys[position], [this, position] { TileWindows(position); });
     window->addSeparator();
-    AddAction(window, u"Restore Default Size"_s, QKeySequence(u"Ctrl+Alt+D"_s), [this] { RestoreDefaultSize(); });
+    AddAction(window, u"Restore Default Size"_s, QKeySequence(u"Ctrl+Alt+D"_s),
+              [this] { RestoreDefaultSize(); });
 }
 
 void TMainForm::BuildDisplayMenu(QMenu* menu)
@@ -236,7 +238,8 @@ void TMainForm::BuildDisplayMenu(QMenu* menu)
     menu->addSeparator();
     fSchemeGroup = new QActionGroup(this);
     for (const int scheme : kSchemes) {
-        QAction* action = AddAction(menu, RomSchemeName(scheme), {}, [this, scheme] { ChooseScheme(scheme); });
+        QAction* action =
+            AddAction(menu, RomSchemeName(scheme), {}, [this, scheme] { ChooseScheme(scheme); });
         action->setCheckable(true);
         action->setData(scheme);
         fSchemeGroup->addAction(action);

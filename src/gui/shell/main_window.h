@@ -10,7 +10,6 @@
 
 #include <QMainWindow>
 #include <QStyleOptionViewItem>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -56,9 +55,9 @@ struct TMainFormModules {
 
 // What the program hands the main window at start.
 struct TMainFormSetup {
-    QStringList Arguments;             // the command line after the program name
-    QString WorkingDir;                // the folder the program was started in
-    TSingleInstance* Instance = nullptr;  // the single-instance channel, when this is the running instance
+    QStringList Arguments;               // the command line after the program name
+    QString WorkingDir;                  // the folder the program was started in
+    TSingleInstance* Instance = nullptr; // the single-instance channel, when this is the running instance
     TMainFormModules Modules;
 };
 
@@ -113,7 +112,7 @@ public:
 
     // The state of the look-up.
     int ScreenDPI = 96;
-    TListBuildState DisplayState;  // DisplayCharSet, DisplayRomScheme, DisplayDefLangID
+    TListBuildState DisplayState; // DisplayCharSet, DisplayRomScheme, DisplayDefLangID
     bool QuickSearchRequested = false;
     int InitialTextLength = 0;
     bool SelectedByQuickSearch = false;
@@ -205,8 +204,8 @@ private:
     TSpeechSettings fSpeechSettings;
     std::unique_ptr<TSpeechEngine> fSpeech;
     bool fWildcardMode = false;
-    bool fSettingText = false;     // the box's text is being set by the program, not typed
-    bool fPendingTyped = false;    // a typed change waits for the quick search
+    bool fSettingText = false;  // the box's text is being set by the program, not typed
+    bool fPendingTyped = false; // a typed change waits for the quick search
     bool fFirstShowDone = false;
     int fResultsLayout = 1;
     QString fStatusText;

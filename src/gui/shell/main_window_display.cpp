@@ -1,13 +1,12 @@
 // The main window's display: results rows and their layout, the Display menu, the status text,
 // the window size and tiling.
 
-#include "gui/shell/main_window.h"
-
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 #include "core/shell/results_layout.h"
 #include "gui/shell/html_item_delegate.h"
+#include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/word_list_model.h"
 #include "render/canvas_font.h"
@@ -135,8 +134,8 @@ void TMainForm::UpdateDisplay()
     const TQVOptions& options = Options();
     ApplyResultsLayout();
     fResults->RefreshAll();
-    const TDisplayChange change =
-        UpdateListBuildState(DisplayState, options.CharacterSet(), options.RomScheme(), options.DefsMainLanguage());
+    const TDisplayChange change = UpdateListBuildState(DisplayState, options.CharacterSet(),
+                                                       options.RomScheme(), options.DefsMainLanguage());
     if (change.RomList)
         WordList(TLookupPage::Romanization).List().Disable();
     if (change.CharList)

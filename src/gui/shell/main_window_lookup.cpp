@@ -1,24 +1,24 @@
 // The main window's look-up: the search box, the searches of the three pages, the word lists and
 // the results.
 
-#include "gui/shell/main_window.h"
-
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_classes.h"
 #include "core/settings/options.h"
 #include "core/shell/lookup_sources.h"
+#include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
-#include "render/canvas_font.h"
 #include "gui/shell/html_item_delegate.h"
+#include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/word_list_model.h"
+#include "render/canvas_font.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -184,9 +184,8 @@ std::vector<int> TMainForm::SearchRows(TLookupPage page, const QString& text)
 
 void TMainForm::ShowPhrase(const QString& phrase)
 {
-    const std::vector<int> ids =
-        PhraseWordIDs(Dictionary(), phrase, Options().CharacterSet() == 2 ? 2 : 1, kPhraseMinWords,
-                      fSetup.Modules.SegmentPhrase);
+    const std::vector<int> ids = PhraseWordIDs(Dictionary(), phrase, Options().CharacterSet() == 2 ? 2 : 1,
+                                               kPhraseMinWords, fSetup.Modules.SegmentPhrase);
     for (int id : ids)
         fResults->AppendRow(id);
     if (fResults->rowCount() > 0)
@@ -297,6 +296,7 @@ void TMainForm::ResultLinkActivated(const QModelIndex& index, const QString& lin
     const TSpeechWord word{id, fResults->RowData(index.row()).Chars,
                            mandarin ? dict.GetCWMandRaw(id) : dict.GetCWCantRaw(id)};
     (void)Speech().SpeakDictWord(word, mandarin);
+    StoreSpeechSettings(fSpeechSettings, Options());
 }
 
 void TMainForm::UpdateLinkCursor(const QPoint& point)

@@ -1,7 +1,5 @@
 // The main window's start-up, first show, second starts, hot key and shutdown.
 
-#include "gui/shell/main_window.h"
-
 #include "core/dictionary/dictionary.h"
 #include "core/services/prompt_service.h"
 #include "core/services/speech_backend.h"
@@ -10,6 +8,7 @@
 #include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
 #include "core/shell/startup_steps.h"
+#include "gui/shell/main_window.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/results_model.h"
 #include "platform/hot_key.h"
@@ -50,6 +49,7 @@ void TMainForm::RunStartup()
     SetSearchText(QString());
     SetWildcardMode(false);
     DisplayState = TListBuildState{};
+    Options().SetDictDisplayChanged(true);
 
     fTrayIcon = new TTrayIcon(windowIcon(), u"Quorvel"_s, this);
     connect(fTrayIcon, &TTrayIcon::Clicked, this, &TMainForm::BringToFront);
@@ -97,17 +97,20 @@ void TMainForm::LoadDictionaryAtStartup()
 
 void TMainForm::TestSpeechAtStartup()
 {
-    if (Options().SpeechEnabled() && !Speech().TestAvailabilityOnce()) {
-        Options().SetSpeechAvailable(false);
-        Options().SetSpeechEnabled(false);
+    if (Options().SpeechEnabled()) {
+        if (!Speech().TestAvailabilityOnce()) {
+            Options().SetSpeechAvailable(false);
+            Options().SetSpeechEnabled(false);
+        }
     }
     SpeechTested = true;
 }
 
 TSpeechEngine& TMainForm::Speech()
 {
+    // The engine reads the settings in force (the scheme may have changed since the last word).
+    fSpeechSettings = SpeechSettingsFromOptions(Options());
     if (!fSpeech) {
-        fSpeechSettings = SpeechSettingsFromOptions(Options());
         fSpeechReadings = std::make_unique<TDictSpeechReadings>(Dictionary());
         fSpeech = std::make_unique<TSpeechEngine>(SpeechBackend(), fSpeechSettings);
         fSpeech->SetReadingSource(fSpeechReadings.get());
@@ -237,8 +240,9 @@ bool TMainForm::AskToSaveDictionary()
 {
     TDictionary& dict = Dictionary();
     if (fSetup.Modules.SaveDictionary && !dict.Saved()) {
-        const TPromptButton answer = AskPrompt(u"Save Dictionary"_s, u"Do you wish to save the dictionary?"_s,
-                                               TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel);
+        const TPromptButton answer =
+            AskPrompt(u"Save Dictionary"_s, u"Do you wish to save the dictionary?"_s,
+                      TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel);
         if (answer == TPromptButton::Cancel || answer == TPromptButton::None)
             return false;
         if (answer == TPromptButton::Yes && !SaveDictionaryWithProgress())

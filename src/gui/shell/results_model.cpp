@@ -68,7 +68,8 @@ int TResultsModel::columnCount(const QModelIndex& parent) const
 
 QVariant TResultsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= fRows.RowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= fRows.RowCount() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const int row = index.row();
     if (index.column() == colID)

@@ -3,7 +3,6 @@
 #include "core/shell/result_rows.h"
 
 #include <QAbstractTableModel>
-
 #include <functional>
 
 namespace qv {

@@ -4,7 +4,6 @@
 
 #include <QAbstractListModel>
 #include <QFont>
-
 #include <memory>
 
 namespace qv {

@@ -3,11 +3,11 @@
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
 #include "core/shell/lookup_sources.h"
+#include "core/shell/lookup_speech.h"
 #include "core/shell/phrase_lookup.h"
 #include "core/shell/result_rows.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -87,7 +87,7 @@ TEST_F(LookupDictionary, RomanizationListFindsTypedReadings)
     const TRomListSource source(fDict, 1, 1);
     TLookupList list;
     list.Build(source, true);
-    ASSERT_EQ(list.RowCount(), 11);  // one row per distinct reading
+    ASSERT_EQ(list.RowCount(), 11); // one row per distinct reading
     EXPECT_EQ(source.DisplayText(list.RowPosition(0)), u"àn"_s);
 
     const auto find = [&](const char16_t* typed) {
@@ -109,7 +109,8 @@ TEST_F(LookupDictionary, SingleSyllableFindsEveryToneButNotLongerWords)
     TLookupList list;
     list.Build(source, true);
     const QString key = RomSearchInput(u"yin", true);
-    const std::vector<QString> chars = Chars(WordIDsOfRows(list, source, SearchRomanizationRows(list, source, key, true)));
+    const std::vector<QString> chars =
+        Chars(WordIDsOfRows(list, source, SearchRomanizationRows(list, source, key, true)));
     EXPECT_EQ(chars, (std::vector<QString>{u"银"_s, u"印"_s}));
 }
 
@@ -129,7 +130,7 @@ TEST_F(LookupDictionary, CharacterAndDefinitionLists)
     const TCharListSource chars(fDict, 1);
     TLookupList list;
     list.Build(chars, false);
-    EXPECT_EQ(list.RowCount(), 10);  // 行 twice in one row
+    EXPECT_EQ(list.RowCount(), 10); // 行 twice in one row
     std::vector<int> rows = SearchCharacterRows(list, chars, u"行"_s);
     EXPECT_EQ(Chars(WordIDsOfRows(list, chars, rows)), (std::vector<QString>{u"行"_s, u"行"_s}));
     EXPECT_TRUE(SearchCharacterRows(list, chars, u"银行家"_s).empty());
@@ -161,9 +162,9 @@ TEST_F(LookupDictionary, ResultRowsAreSortedByRankAndCapped)
     const int music = IdOf(u"音乐"_s, u"yin1 yue4"_s);
     EXPECT_FALSE(results.SetWordIDs({bank, 0, 999, -5, -0x94F6, music}, fDict));
     ASSERT_EQ(results.RowCount(), 3);
-    EXPECT_EQ(results.RowID(0), music);        // rank 1
-    EXPECT_EQ(results.RowID(1), bank);         // rank 3
-    EXPECT_EQ(results.RowID(2), -0x94F6);      // a character row last
+    EXPECT_EQ(results.RowID(0), music);   // rank 1
+    EXPECT_EQ(results.RowID(1), bank);    // rank 3
+    EXPECT_EQ(results.RowID(2), -0x94F6); // a character row last
 
     std::vector<int> many(1200, bank);
     EXPECT_TRUE(results.SetWordIDs(many, fDict));
@@ -233,10 +234,35 @@ TEST_F(LookupDictionary, PhraseIsCutIntoItsWords)
     // second attempt (in simplified) gives 银 and 行.
     EXPECT_EQ(Chars(PhraseWordIDs(fDict, u"銀行河岸"_s, 2, 2, segmenter)),
               (std::vector<QString>{u"银行"_s, u"河岸"_s}));
-    EXPECT_EQ(Chars(PhraseWordIDs(fDict, u"银行"_s, 1, 2, segmenter)), (std::vector<QString>{u"银"_s, u"行"_s}));
+    EXPECT_EQ(Chars(PhraseWordIDs(fDict, u"银行"_s, 1, 2, segmenter)),
+              (std::vector<QString>{u"银"_s, u"行"_s}));
     // One word in both sets is no phrase; without a segmenter nothing is looked up.
     EXPECT_TRUE(PhraseWordIDs(fDict, u"河岸"_s, 1, 2, segmenter).empty());
     EXPECT_TRUE(PhraseWordIDs(fDict, u"银行河岸"_s, 1, 2, TPhraseSegmenter()).empty());
+}
+
+TEST_F(LookupDictionary, SpeechReadsDictionaryWordsFromTheirReadings)
+{
+    const TDictSpeechReadings readings(fDict);
+    EXPECT_EQ(readings.CutIntoWords(u"银行"), QStringList{u"银行"_s});
+    EXPECT_EQ(readings.WordReading(u"银行", TSpeechLanguage::Mandarin), u"yin2 hang2"_s);
+    EXPECT_EQ(readings.WordReading(u"銀行", TSpeechLanguage::Cantonese), u"ngan4 hong4"_s);
+    EXPECT_TRUE(readings.WordReading(u"银河岸", TSpeechLanguage::Mandarin).isEmpty());
+    EXPECT_EQ(readings.CantoneseForVoice(u"ngan4 hong4"), u"ngan4 hong4"_s);
+    EXPECT_EQ(readings.CantoneseForVoice(u"yam1 ngok6"), u"jam1 ngok6"_s);
+
+    // The engine's findings go back into the settings.
+    TQVOptions& options = Options();
+    options.SetRomScheme(26);
+    TSpeechSettings speech = SpeechSettingsFromOptions(options);
+    EXPECT_TRUE(speech.CantoneseScheme);
+    speech.SpeechAvailable = false;
+    speech.SpeechEnabled = false;
+    speech.SpeechVoiceCant = u"yue"_s;
+    StoreSpeechSettings(speech, options);
+    EXPECT_FALSE(options.SpeechAvailable());
+    EXPECT_FALSE(options.SpeechEnabled());
+    EXPECT_EQ(options.SpeechVoiceCant(), u"yue"_s);
 }
 
 } // namespace

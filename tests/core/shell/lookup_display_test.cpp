@@ -1,13 +1,12 @@
+#include "core/settings/options.h"
 #include "core/shell/display_commands.h"
 #include "core/shell/result_row_html.h"
 #include "core/shell/results_layout.h"
 #include "core/shell/startup_steps.h"
-#include "core/settings/options.h"
 #include "fakes/scripted_prompts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -46,7 +45,8 @@ TEST(ResultRowHtml, PiecesInTheirFontsAndEscaped)
     style.Speaker = true;
     style.SpeakerIconSize = 24;
     const QString html = ResultRowHtml(texts, style);
-    EXPECT_TRUE(html.contains(u"font-family:'Noto Sans CJK SC';font-size:14pt;\">银行</span>"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"font-family:'Noto Sans CJK SC';font-size:14pt;\">银行</span>"_s))
+        << html.toStdString();
     EXPECT_TRUE(html.contains(u"[銀行]"_s));
     EXPECT_TRUE(html.contains(u"<a href=\"speakMand\"><img src=\"PLAY_SOUND_24\" align=\"bottom\"></a>"_s));
     EXPECT_TRUE(html.contains(u"color:#ff0000;\">yínháng</span>"_s)) << html.toStdString();
@@ -104,11 +104,11 @@ TEST(ResultsLayout, LayoutHeightsAndIcon)
     EXPECT_EQ(ResultRowHeight(heights, 1, 96), 20);
     EXPECT_EQ(ResultRowHeight(heights, 2, 96), 38);
     EXPECT_EQ(ResultRowHeight(heights, 2, 144), 57);
-    EXPECT_EQ(SpeakerIconSize(14, 96), 16);   // 16.38
-    EXPECT_EQ(SpeakerIconSize(18, 96), 24);   // 21.06
-    EXPECT_EQ(SpeakerIconSize(14, 144), 24);  // 24.57
-    EXPECT_EQ(SpeakerIconSize(24, 96), 32);   // 28.08
-    EXPECT_EQ(SpeakerIconSize(32, 96), 48);   // 37.44
+    EXPECT_EQ(SpeakerIconSize(14, 96), 16);  // 16.38
+    EXPECT_EQ(SpeakerIconSize(18, 96), 24);  // 21.06
+    EXPECT_EQ(SpeakerIconSize(14, 144), 24); // 24.57
+    EXPECT_EQ(SpeakerIconSize(24, 96), 32);  // 28.08
+    EXPECT_EQ(SpeakerIconSize(32, 96), 48);  // 37.44
     EXPECT_EQ(DefaultWindowSize(false, 96).Size, QSize(676, 369));
     EXPECT_EQ(DefaultWindowSize(false, 144).BottomSplit, 255);
     EXPECT_EQ(DefaultWindowSize(true, 192).Size, QSize(820, 500));
@@ -147,13 +147,13 @@ TEST_F(DisplayCommands, CharacterSetsAndSchemes)
     options.SetCharacterSet(1);
     EXPECT_TRUE(SimplifiedChecked(options));
     EXPECT_FALSE(TraditionalChecked(options));
-    ChooseTraditional(options);  // simplified with the traditional forms beside it
+    ChooseTraditional(options); // simplified with the traditional forms beside it
     EXPECT_EQ(options.CharacterSet(), 1);
     EXPECT_TRUE(options.DisplaySimpAndTrad());
     EXPECT_TRUE(TraditionalChecked(options));
-    ChooseTraditional(options);  // unchecks the traditional forms again
+    ChooseTraditional(options); // unchecks the traditional forms again
     EXPECT_FALSE(options.DisplaySimpAndTrad());
-    ChooseSimplified(options);   // checked: traditional alone
+    ChooseSimplified(options); // checked: traditional alone
     EXPECT_EQ(options.CharacterSet(), 2);
     ChooseSimplified(options);
     EXPECT_EQ(options.CharacterSet(), 1);
@@ -200,7 +200,7 @@ TEST(DisplayState, StaleListsAfterAChange)
     EXPECT_TRUE(change.RomList);
     EXPECT_FALSE(change.CharList || change.DefList);
     change = UpdateListBuildState(state, 1, 21, 1);
-    EXPECT_TRUE(change.InvalidateCantoneseIndex);  // entering Cantonese
+    EXPECT_TRUE(change.InvalidateCantoneseIndex); // entering Cantonese
     change = UpdateListBuildState(state, 1, 22, 1);
     EXPECT_FALSE(change.InvalidateCantoneseIndex); // between the Yale schemes
     change = UpdateListBuildState(state, 1, 26, 1);
@@ -234,7 +234,7 @@ TEST_F(DisplayCommands, TargetQuestionIsAskedUntilAnswered)
     test::TScopedPrompts prompts;
     TQVOptions& options = Options();
     ASSERT_FALSE(options.TargetAppPrompted());
-    EXPECT_FALSE(AskTargetQuestion(options, 1));  // nothing to choose from
+    EXPECT_FALSE(AskTargetQuestion(options, 1)); // nothing to choose from
     prompts.Prompts.Expect(TPromptButton::Cancel);
     EXPECT_TRUE(AskTargetQuestion(options, 2));
     EXPECT_FALSE(options.TargetAppPrompted());

@@ -1,7 +1,6 @@
 #include "core/shell/lookup_list.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -61,9 +60,9 @@ TEST(LookupList, RowsAreRunsOfEqualKeysAndHideTheUnknownLastRow)
     list.Build(source, true);
     EXPECT_TRUE(list.Enabled());
     ASSERT_EQ(list.RowCount(), 8);
-    EXPECT_EQ(list.RowPosition(2), 3);  // lǜ at positions 3 and 4
+    EXPECT_EQ(list.RowPosition(2), 3); // lǜ at positions 3 and 4
     EXPECT_EQ(list.RowEnd(2), 5);
-    EXPECT_EQ(list.RowEnd(7), 12);      // the hidden "?" entries belong to no row
+    EXPECT_EQ(list.RowEnd(7), 12); // the hidden "?" entries belong to no row
     EXPECT_EQ(list.RowOfPosition(4), 2);
     EXPECT_EQ(list.RowOfPosition(12), -1);
     EXPECT_EQ(list.PositionsOfRows({6, 2}), (std::vector<int>{9, 10, 3, 4}));
@@ -106,8 +105,11 @@ TEST(LookupList, RomanizationSearch)
 
 TEST(LookupList, CharacterAndDefinitionSearch)
 {
-    const TTableSource chars({{u"银"_s, u"银"_s, 1}, {u"银行"_s, u"银行"_s, 2}, {u"银行"_s, u"银行"_s, 3},
-                              {u"银行家"_s, u"银行家"_s, 4}, {u"T恤"_s, u"T恤"_s, 5}});
+    const TTableSource chars({{u"银"_s, u"银"_s, 1},
+                              {u"银行"_s, u"银行"_s, 2},
+                              {u"银行"_s, u"银行"_s, 3},
+                              {u"银行家"_s, u"银行家"_s, 4},
+                              {u"T恤"_s, u"T恤"_s, 5}});
     TLookupList list;
     list.Build(chars, false);
     EXPECT_EQ(SearchCharacterRows(list, chars, u"银行"_s), Rows({1}));
@@ -123,7 +125,7 @@ TEST(LookupList, CharacterAndDefinitionSearch)
     list.Build(defs, false);
     ASSERT_EQ(list.RowCount(), 4);
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"Bank"_s), Rows({1, 2}));
-    EXPECT_EQ(SearchDefinitionRows(list, defs, u"bal"_s), Rows({1, 2}));  // the first not below
+    EXPECT_EQ(SearchDefinitionRows(list, defs, u"bal"_s), Rows({1, 2})); // the first not below
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"zebra"_s), Rows({}));
     // Definitions become the words that own them, without repeats.
     EXPECT_EQ(WordIDsOfRows(list, defs, {1, 2}), (std::vector<int>{1, 2}));
@@ -138,7 +140,8 @@ TEST(LookupList, WildcardSearchStopsAfter1001Rows)
     TLookupList list;
     list.Build(source, false);
     EXPECT_EQ(int(SearchWildcardRows(list, source, u"w*"_s, false).size()), kMaxWildcardRows);
-    EXPECT_EQ(SearchWildcardRows(list, source, u"W00?5"_s, true), Rows({5, 15, 25, 35, 45, 55, 65, 75, 85, 95}));
+    EXPECT_EQ(SearchWildcardRows(list, source, u"W00?5"_s, true),
+              Rows({5, 15, 25, 35, 45, 55, 65, 75, 85, 95}));
     EXPECT_TRUE(SearchWildcardRows(list, source, u"W*"_s, false).empty());
 }
 

@@ -55,9 +55,16 @@ TEST(LookupText, TypedRomanizationBecomesASearchKey)
         bool mandarin;
         const char16_t* key;
     } cases[] = {
-        {u"yin hang", true, u"yinhang-"},   {u"Yin2 Hang2", true, u"yinhang-22"}, {u"yin2hang2", true, u"yinhang-22"},
-        {u"yínháng", true, u"yinhang-22"},  {u"nihao-33", true, u"nihao-33"},    {u"lv", true, u"lü-"},
-        {u"lv4", true, u"lü-4"},            {u"nǚ", true, u"nü-3"},            {u"y", true, u"y-"},                 {u"ngan4 hong4", false, u"nganhong-44"},
+        {u"yin hang", true, u"yinhang-"},
+        {u"Yin2 Hang2", true, u"yinhang-22"},
+        {u"yin2hang2", true, u"yinhang-22"},
+        {u"yínháng", true, u"yinhang-22"},
+        {u"nihao-33", true, u"nihao-33"},
+        {u"lv", true, u"lü-"},
+        {u"lv4", true, u"lü-4"},
+        {u"nǚ", true, u"nü-3"},
+        {u"y", true, u"y-"},
+        {u"ngan4 hong4", false, u"nganhong-44"},
         {u"yin\u001Fhang", true, u"yinhang-"},
     };
     for (const auto& c : cases) {
@@ -75,14 +82,24 @@ TEST(LookupText, WildcardMatching)
         const char16_t* text;
         bool match;
     } cases[] = {
-        {u"银*", u"银行", true},    {u"*行", u"银行", true},     {u"*行", u"行人", false}, {u"?行", u"银行", true},
-        {u"?行", u"行", false},     {u"*", u"", true},           {u"a*b*c", u"aXbYc", true}, {u"a*b*c", u"aXbY", false},
-        {u"yin*-*", u"yinhang-22", true}, {u"*hang-*", u"yinhang-22", true}, {u"b?nk", u"bank", true},
-        {u"**a", u"a", true},       {u"a", u"ab", false},
+        {u"银*", u"银行", true},
+        {u"*行", u"银行", true},
+        {u"*行", u"行人", false},
+        {u"?行", u"银行", true},
+        {u"?行", u"行", false},
+        {u"*", u"", true},
+        {u"a*b*c", u"aXbYc", true},
+        {u"a*b*c", u"aXbY", false},
+        {u"yin*-*", u"yinhang-22", true},
+        {u"*hang-*", u"yinhang-22", true},
+        {u"b?nk", u"bank", true},
+        {u"**a", u"a", true},
+        {u"a", u"ab", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WildcardMatch(QStringView(c.pattern), QStringView(c.text), false), c.match)
-            << QString::fromUtf16(c.pattern).toStdString() << " / " << QString::fromUtf16(c.text).toStdString();
+            << QString::fromUtf16(c.pattern).toStdString() << " / "
+            << QString::fromUtf16(c.text).toStdString();
     EXPECT_TRUE(WildcardMatch(u"BA*", u"bank", true));
     EXPECT_FALSE(WildcardMatch(u"BA*", u"bank", false));
     // A long text against many stars stays quick (no exponential backtracking).
