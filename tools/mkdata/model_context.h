@@ -7,7 +7,6 @@
 #include "mkdata/source_model.h"
 
 #include <QHash>
-
 #include <vector>
 
 namespace qv::mkdata {

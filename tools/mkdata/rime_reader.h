@@ -9,7 +9,6 @@
 #include "mkdata/source_file.h"
 
 #include <QStringList>
-
 #include <vector>
 
 namespace qv::mkdata {

@@ -2,10 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <bzlib.h>
-
 #include <algorithm>
+#include <bzlib.h>
 #include <climits>
 
 namespace qv::mkdata {

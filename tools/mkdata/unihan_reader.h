@@ -5,7 +5,6 @@
 #include "mkdata/source_file.h"
 
 #include <QStringList>
-
 #include <unordered_map>
 #include <vector>
 

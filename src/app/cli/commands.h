@@ -6,6 +6,9 @@
 namespace qv::cli {
 
 TCommand RomCommand(); // rom: romanization formatting, conversion, detection, collation
+// char_commands.cpp: "char" (what the character tables know) and "convert" (simplified/traditional).
+TCommand CharCommand();
+TCommand ConvertCommand();
 // speech_commands.cpp: "speak" and "voices".
 TCommand SpeakCommand();
 TCommand VoicesCommand();

@@ -28,6 +28,8 @@ TCommand BuildRoot()
                  },
                  {}},
         RomCommand(),
+        CharCommand(),
+        ConvertCommand(),
         SpeakCommand(),
         VoicesCommand(),
     };

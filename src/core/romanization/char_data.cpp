@@ -1,6 +1,8 @@
 #include "core/romanization/char_data.h"
 
+#include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/data_folder.h"
+#include "core/romanization/mandarin_format.h"
 
 #include <QLoggingCategory>
 
@@ -168,10 +170,20 @@ TDataFileResult TdmCharData::SaveCharInfoData_qv2()
     return SaveCharInfo(TFileFormat::qv2);
 }
 
+TSyllableRepairs DefaultSyllableRepairs()
+{
+    // The return types are spelt out: with QStringBuilder the formatters' results could otherwise
+    // be deduced as builders that refer to parts already gone.
+    return {
+        [](const QString& pinyinWithDigit) -> QString { return FormatMandRom(pinyinWithDigit, 1, false); },
+        [](const QString& yaleWithDigit) -> QString { return FormatCantRom(yaleWithDigit, 21); }};
+}
+
 TdmCharData& dmCharData()
 {
     static TdmCharData module = [] {
         TdmCharData created(DataFolder());
+        created.SetSyllableRepairs(DefaultSyllableRepairs());
         created.DataModuleCreate();
         return created;
     }();

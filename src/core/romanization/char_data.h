@@ -99,6 +99,10 @@ private:
     std::vector<TDataFileResult> fCreationResults;
 };
 
+// The repairs of old files by the program's own formatting: FormatMandRom(text, 1, false) and
+// FormatCantRom(text, 21). dmCharData() always applies them.
+TSyllableRepairs DefaultSyllableRepairs();
+
 // The process-wide character data module. The first call creates it over DataFolder() and loads
 // every table; a file that cannot be loaded leaves its tables empty (see CreationResults).
 TdmCharData& dmCharData();

@@ -77,7 +77,10 @@ void CheckFilesAreRead()
 {
     for (const TSourceReadResult& file : Sources().Files()) {
         EXPECT_TRUE(file.Ok()) << file.fPath.toStdString() << ": " << file.fMessage.toStdString();
-        EXPECT_GT(file.fEntries, 1000) << file.fPath.toStdString();
+        // CJKRadicals.txt lists the 214 radicals and their simplified forms; every other source
+        // holds thousands of entries.
+        EXPECT_GT(file.fEntries, file.fPath.endsWith(QStringLiteral("CJKRadicals.txt")) ? 214 : 1000)
+            << file.fPath.toStdString();
         EXPECT_LT(file.fSkipped * 1000, file.fEntries) << file.fPath.toStdString();
     }
     EXPECT_GT(Sources().fCedict.fEntries.size(), 100000u);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <bzlib.h>
 
 namespace qv::mkdata::test {
@@ -55,6 +54,7 @@ TSourcePaths FixtureSources(const TFixtureDir& dir)
     paths.fCharFrequencies = data.filePath(QStringLiteral("frequencyjunda.txt.js"));
     paths.fRimeChars = data.filePath(QStringLiteral("jyut6ping3.chars.dict.yaml"));
     paths.fRimeWords = data.filePath(QStringLiteral("jyut6ping3.words.dict.yaml"));
+    paths.fRadicals = data.filePath(QStringLiteral("CJKRadicals.txt"));
     return paths;
 }
 

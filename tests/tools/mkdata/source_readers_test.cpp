@@ -137,3 +137,22 @@ TEST(RimeReader, HeaderColumnsWeightsAndDamagedLines)
     EXPECT_TRUE(headless.fEntries.empty());
     EXPECT_FALSE(headless.fFile.fComplete);
 }
+
+TEST(RadicalReader, RadicalsAndTheirSimplifiedForms)
+{
+    const TRadicalData data = ReadRadicals(QStringLiteral(QV_TEST_DATA_DIR "/mkdata/CJKRadicals.txt"));
+    EXPECT_TRUE(data.fFile.Ok());
+    EXPECT_EQ(data.fFile.fSkipped, 2); // radical 300, a line with two fields
+    ASSERT_EQ(data.fForms.size(), 6u);
+    const TRadicalForm& simplified = data.fForms[5];
+    EXPECT_EQ(simplified.fNumber, 213);
+    EXPECT_TRUE(simplified.fSimplified);
+    EXPECT_EQ(simplified.fRadicalChar, U'\u2EF3');
+    EXPECT_EQ(simplified.fIdeograph, U'龟');
+    EXPECT_FALSE(data.fForms[4].fSimplified);
+
+    TRadicalForm form;
+    EXPECT_FALSE(ParseRadicalLine(u"120''; 2EB0; 7E9F", form));
+    EXPECT_FALSE(ParseRadicalLine(u"12'0; 2EB0; 7E9F", form));
+    EXPECT_FALSE(ParseRadicalLine(u"120; zz; 7E9F", form));
+}

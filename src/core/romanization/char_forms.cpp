@@ -1,0 +1,162 @@
+#include "core/romanization/char_forms.h"
+
+#include "core/romanization/char_classes.h"
+#include "core/romanization/char_data.h"
+
+namespace qv {
+
+namespace {
+
+constexpr char16_t kXia = 0x5413; // 吓
+
+qsizetype WordLength(QStringView text)
+{
+    return std::min<qsizetype>(text.size(), MaxWordChars);
+}
+
+TRomDef CharRomDef(quint16 romID, quint16 character)
+{
+    TRomDef def;
+    def.RomID = romID;
+    def.FallbackChar = character;
+    def.IsPopulated = true;
+    return def;
+}
+
+// The character type of `c` in tblCharInfo, 0 when the character is not there.
+quint16 CharType(const TdmCharData& data, QChar c)
+{
+    const TCharInfo* row = data.tblCharInfo.idxCharCode.FindFirst(data.tblCharInfo.fRows, c.unicode());
+    return row != nullptr ? row->ci_CharType : 0;
+}
+
+bool OnlyIn(quint16 type, quint16 set, quint16 other)
+{
+    return (type & set) != 0 && (type & other) == 0;
+}
+
+} // namespace
+
+void FillCharInfoFromSimp(const TdmCharData& data, QStringView text, TChinCharInfo& simpInfo,
+                          TChinCharInfo& tradInfo, TRomInfo& mandInfo, TRomInfo& cantInfo)
+{
+    const qsizetype length = WordLength(text);
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto p = static_cast<std::size_t>(i);
+        const quint16 s = text[i].unicode();
+        simpInfo.SelectedChars[p] = s;
+        TCandList& mand = mandInfo.Candidates[p];
+        GetMandRomCandidates(data, s, false, i == text.size() - 1, mand, 0);
+        const quint16 romID = mand.First();
+        mandInfo.RomDefs[p] = CharRomDef(romID, s);
+        TCandList& trads = tradInfo.Candidates[p];
+        trads.Count = GetTradForms(data, s, romID, trads, false);
+        const quint16 t = trads.First() != 0 ? trads.First() : s;
+        tradInfo.SelectedChars[p] = t;
+        TCandList& cant = cantInfo.Candidates[p];
+        cant.Count = GetCantRomCandidates(data, t, cant, romID);
+        cantInfo.RomDefs[p] = CharRomDef(cant.First(), t);
+    }
+}
+
+void FillCharInfoFromTrad(const TdmCharData& data, QStringView text, TChinCharInfo& tradInfo,
+                          TChinCharInfo& simpInfo, TRomInfo& mandInfo, TRomInfo& cantInfo)
+{
+    const qsizetype length = WordLength(text);
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto p = static_cast<std::size_t>(i);
+        const quint16 t = text[i].unicode();
+        tradInfo.SelectedChars[p] = t;
+        TCandList& mand = mandInfo.Candidates[p];
+        GetMandRomCandidates(data, t, true, i == text.size() - 1, mand, 0);
+        const quint16 romID = mand.First();
+        mandInfo.RomDefs[p] = CharRomDef(romID, t);
+        TCandList& simps = simpInfo.Candidates[p];
+        simps.Count = GetSimpForms(data, t, romID, simps);
+        simpInfo.SelectedChars[p] = simps.First();
+        TCandList& cant = cantInfo.Candidates[p];
+        cant.Count = GetCantRomCandidates(data, t, cant, romID);
+        cantInfo.RomDefs[p] = CharRomDef(cant.First(), t);
+    }
+}
+
+QString SimpToTrad(const TdmCharData& data, QStringView text, bool keepXia)
+{
+    TChinCharInfo simpInfo, tradInfo;
+    TRomInfo mandInfo, cantInfo;
+    FillCharInfoFromSimp(data, text, simpInfo, tradInfo, mandInfo, cantInfo);
+    QString result = text.toString();
+    for (qsizetype i = 0; i < WordLength(text); ++i) {
+        if (keepXia && result[i] == QChar(kXia))
+            continue;
+        result[i] = QChar(tradInfo.SelectedChars[static_cast<std::size_t>(i)]);
+    }
+    return result;
+}
+
+QString TradToSimp(const TdmCharData& data, QStringView text)
+{
+    TChinCharInfo tradInfo, simpInfo;
+    TRomInfo mandInfo, cantInfo;
+    FillCharInfoFromTrad(data, text, tradInfo, simpInfo, mandInfo, cantInfo);
+    QString result = text.toString();
+    for (qsizetype i = 0; i < WordLength(text); ++i) {
+        if (const quint16 s = simpInfo.SelectedChars[static_cast<std::size_t>(i)]; s != 0)
+            result[i] = QChar(s);
+    }
+    return result;
+}
+
+void ConvertTradOnlyChars(const TdmCharData& data, QString& text)
+{
+    for (QChar& ch : text) {
+        if (IsSpaceChar(ch) || !OnlyIn(CharType(data, ch), ctTraditional, ctSimplified))
+            continue;
+        TChinCharInfo tradInfo, simpInfo;
+        TRomInfo mandInfo, cantInfo;
+        FillCharInfoFromTrad(data, QStringView(&ch, 1), tradInfo, simpInfo, mandInfo, cantInfo);
+        if (simpInfo.SelectedChars[0] != 0)
+            ch = QChar(simpInfo.SelectedChars[0]);
+    }
+}
+
+void ConvertSimpOnlyChars(const TdmCharData& data, QString& text)
+{
+    for (QChar& ch : text) {
+        if (IsSpaceChar(ch) || !OnlyIn(CharType(data, ch), ctSimplified, ctTraditional))
+            continue;
+        TChinCharInfo simpInfo, tradInfo;
+        TRomInfo mandInfo, cantInfo;
+        FillCharInfoFromSimp(data, QStringView(&ch, 1), simpInfo, tradInfo, mandInfo, cantInfo);
+        ch = QChar(tradInfo.SelectedChars[0]);
+    }
+}
+
+void FillCharInfoFromSimp(QStringView text, TChinCharInfo& simpInfo, TChinCharInfo& tradInfo,
+                          TRomInfo& mandInfo, TRomInfo& cantInfo)
+{
+    FillCharInfoFromSimp(dmCharData(), text, simpInfo, tradInfo, mandInfo, cantInfo);
+}
+void FillCharInfoFromTrad(QStringView text, TChinCharInfo& tradInfo, TChinCharInfo& simpInfo,
+                          TRomInfo& mandInfo, TRomInfo& cantInfo)
+{
+    FillCharInfoFromTrad(dmCharData(), text, tradInfo, simpInfo, mandInfo, cantInfo);
+}
+QString SimpToTrad(QStringView text, bool keepXia)
+{
+    return SimpToTrad(dmCharData(), text, keepXia);
+}
+QString TradToSimp(QStringView text)
+{
+    return TradToSimp(dmCharData(), text);
+}
+void ConvertTradOnlyChars(QString& text)
+{
+    ConvertTradOnlyChars(dmCharData(), text);
+}
+void ConvertSimpOnlyChars(QString& text)
+{
+    ConvertSimpOnlyChars(dmCharData(), text);
+}
+
+} // namespace qv
