@@ -1,6 +1,7 @@
 #include "core/shell/phrase_lookup.h"
 
 #include "core/dictionary/dictionary.h"
+#include "core/romanization/char_sets.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,6 +44,15 @@ std::vector<int> Attempt(TDictionary& dict, const QString& phrase, int charSet, 
 }
 
 } // namespace
+
+int PhraseFirstCharSet(const QString& phrase, int settingsCharSet)
+{
+    const bool simplified = IsSimplifiedText(phrase);
+    const bool traditional = IsTraditionalText(phrase);
+    if (simplified != traditional)
+        return simplified ? 1 : 2;
+    return settingsCharSet == 2 ? 2 : 1;
+}
 
 std::vector<int> PhraseWordIDs(TDictionary& dict, const QString& phrase, int firstCharSet, int minWords,
                                const TPhraseSegmenter& segmenter)

@@ -24,4 +24,8 @@ using TPhraseSegmenter = std::function<int(TWordInfoArray& words, int cursor, co
 std::vector<int> PhraseWordIDs(TDictionary& dict, const QString& phrase, int firstCharSet, int minWords,
                                const TPhraseSegmenter& segmenter);
 
+// The character set a phrase is segmented in first: simplified for a text that is simplified only,
+// traditional for one that is traditional only, otherwise the settings' set.
+int PhraseFirstCharSet(const QString& phrase, int settingsCharSet);
+
 } // namespace qv

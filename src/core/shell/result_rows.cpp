@@ -1,6 +1,10 @@
 #include "core/shell/result_rows.h"
 
 #include "core/dictionary/dictionary.h"
+#include "core/romanization/char_candidates.h"
+#include "core/romanization/char_forms.h"
+#include "core/romanization/rom_scheme.h"
+#include "core/romanization/syllable_lookup.h"
 
 #include <algorithm>
 
@@ -23,13 +27,33 @@ bool IsResultRowID(int id, int wordCount)
     return (id >= 1 && id <= wordCount) || IsCharacterRowID(id);
 }
 
+namespace {
+
+// A character that the dictionary lacks: its usual reading from the character tables.
+void LoadCharacterRow(TResultRowData& row, char16_t code, const TResultTextSettings& settings)
+{
+    row.Chars = QString(QChar(code));
+    row.Trad = SimpToTrad(row.Chars);
+    TCandList readings;
+    if (IsCantRomScheme(settings.RomScheme)) {
+        GetCantRomCandidates(code, readings);
+        row.Romanization = CantRomIDToText(readings.First(), settings.RomScheme);
+    } else {
+        GetMandRomCandidates(code, settings.CharSet == 2, true, readings);
+        row.Romanization = MandRomIDToText(readings.First(), settings.RomScheme);
+    }
+    row.Texts.Chars = row.Chars;
+    row.Texts.Romanization = row.Romanization;
+    row.Texts.NotFound = true;
+}
+
+} // namespace
+
 TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings)
 {
     TResultRowData row;
     if (IsCharacterRowID(id)) {
-        row.Chars = QString(QChar(char16_t(-id)));
-        row.Texts.Chars = row.Chars;
-        row.Texts.NotFound = true;
+        LoadCharacterRow(row, char16_t(-id), settings);
         return row;
     }
     const bool simplified = settings.CharSet != 2;

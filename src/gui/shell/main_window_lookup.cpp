@@ -184,8 +184,9 @@ std::vector<int> TMainForm::SearchRows(TLookupPage page, const QString& text)
 
 void TMainForm::ShowPhrase(const QString& phrase)
 {
-    const std::vector<int> ids = PhraseWordIDs(Dictionary(), phrase, Options().CharacterSet() == 2 ? 2 : 1,
-                                               kPhraseMinWords, fSetup.Modules.SegmentPhrase);
+    const int firstCharSet = PhraseFirstCharSet(phrase, Options().CharacterSet());
+    const std::vector<int> ids =
+        PhraseWordIDs(Dictionary(), phrase, firstCharSet, kPhraseMinWords, fSetup.Modules.SegmentPhrase);
     for (int id : ids)
         fResults->AppendRow(id);
     if (fResults->rowCount() > 0)
