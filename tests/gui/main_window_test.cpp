@@ -1,6 +1,7 @@
 // The main window driven as a person would: typing into the search box, switching pages,
 // reading the results.
 
+#include "core/shell/cancel_flag.h"
 #include "core/shell/lookup_text.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/word_list_model.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QFile>
 #include <QListView>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -185,13 +187,21 @@ TEST_F(MainWindowTest, ShutdownAsksToSaveTheDictionaryWithProgress)
 {
     int saves = 0;
     bool progressShown = false;
+    bool pressCancel = true;
     TMainFormModules modules;
+    // A save in ten steps that stops when the progress window's Cancel was pressed.
     modules.SaveDictionary = [&](TDictionary& dict, TQVOnProgress* progress) {
         ++saves;
-        if (progress) {
-            progressShown = ProgressFormExists() && ProgressForm().isVisible() &&
-                            ProgressForm().windowTitle() == u"Saving Dictionary..."_s;
-            progress->SetProgress(50, true, QString());
+        if (!progress)
+            return false;
+        progressShown = ProgressFormExists() && ProgressForm().isVisible() &&
+                        ProgressForm().windowTitle() == u"Saving Dictionary..."_s;
+        for (int step = 1; step <= 10; ++step) {
+            progress->SetProgress(step * 10, true, QString());
+            if (step == 5 && pressCancel)
+                QTest::mouseClick(ProgressForm().btnCancel, Qt::LeftButton);
+            if (UserCancel())
+                return false;
         }
         dict.SetSaved(true);
         return true;
@@ -202,11 +212,16 @@ TEST_F(MainWindowTest, ShutdownAsksToSaveTheDictionaryWithProgress)
     EXPECT_FALSE(form.close()); // Cancel keeps the program open
     EXPECT_EQ(saves, 0);
     fPrompts.Prompts.Expect(TPromptButton::Yes);
-    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.close()); // the save was cancelled: the program stays open
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(form.isEnabled());
     EXPECT_FALSE(ProgressFormExists()); // released after the save
-    ASSERT_EQ(fPrompts.Prompts.Asked.size(), 2u);
+    pressCancel = false;
+    fPrompts.Prompts.Expect(TPromptButton::Yes);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(saves, 2);
+    ASSERT_EQ(fPrompts.Prompts.Asked.size(), 3u);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Caption, u"Save Dictionary"_s);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Text, u"Do you wish to save the dictionary?"_s);
 }

@@ -1,6 +1,6 @@
 #include "gui/shell/progress_window.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -100,8 +100,10 @@ void TfrmProgress::btnCancelClick()
 TfrmProgress& ProgressForm()
 {
     QPointer<TfrmProgress>& form = ProgressSlot();
+    // A window of its own: the caller disables its window while the operation runs, and Cancel
+    // must stay usable.
     if (!form)
-        form = new TfrmProgress(QApplication::activeWindow());
+        form = new TfrmProgress(nullptr);
     return *form;
 }
 
