@@ -88,6 +88,8 @@ const std::vector<TMkdataStep>& MkdataSteps()
          {QStringLiteral("MandChar.qv2"), QStringLiteral("CantChar.qv2"), QStringLiteral("Radicals.qv1"),
           QStringLiteral("CharInfo.qv1")},
          RunCharsStep},
+        {QStringLiteral("dictionary"), QStringLiteral("the shipped dictionary"), {QStringLiteral("MainDict.qv1")},
+         RunDictionaryStep},
         {QStringLiteral("licences"), QStringLiteral("the licence and attribution of every source"),
          LicenceFileNames(), RunLicencesStep},
     };

@@ -67,6 +67,7 @@ const std::vector<TMkdataStep>& MkdataSteps();
 // The steps (one file each).
 bool RunCharsStep(TMkdataRun& run);
 bool RunLicencesStep(TMkdataRun& run);
+bool RunDictionaryStep(TMkdataRun& run);
 
 // The licence and attribution files, one per source, as they are named in the Data folder.
 QStringList LicenceFileNames();

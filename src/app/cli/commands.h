@@ -12,5 +12,8 @@ TCommand ConvertCommand();
 // speech_commands.cpp: "speak" and "voices".
 TCommand SpeakCommand();
 TCommand VoicesCommand();
+// lookup_commands.cpp: "lookup" and "dict".
+TCommand LookupCommand();
+TCommand DictCommand();
 
 } // namespace qv::cli

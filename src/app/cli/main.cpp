@@ -32,6 +32,8 @@ TCommand BuildRoot()
         ConvertCommand(),
         SpeakCommand(),
         VoicesCommand(),
+        LookupCommand(),
+        DictCommand(),
     };
     return root;
 }

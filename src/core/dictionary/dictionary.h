@@ -18,6 +18,8 @@
 
 namespace qv {
 
+class TQVOnProgress;
+
 class TDictionary {
 public:
     TDictionary();
@@ -64,6 +66,58 @@ public:
     // Walks the block in order and calls OnWord / OnDef (either may be empty) with the StartByte
     // of every word and definition record.
     void ScanBlock(const std::function<void(int)>& OnWord, const std::function<void(int)>& OnDef) const;
+
+    // ---- Writing and maintenance (dictionary_write.cpp, dictionary_delete.cpp,
+    // dictionary_ranks.cpp) ----
+    // Writes a word record with its definitions at the end of the block. ExistingID is a valid
+    // WordID (that entry is replaced and becomes dead space) or -1 (a new entry). Returns the
+    // WordID, or -1 when the record breaks the store's limits or ExistingID is neither.
+    int WriteNewRecord(int ExistingID, const TChinWordData& ChinWordData, const TDefsDataArray& AddDefs,
+                       TIfExistsActions IfExistsAction, bool Imported, int DefsLanguage);
+    // Whether a record respects the limits of the block (texts, romanizations, definitions, notes).
+    [[nodiscard]] static bool RecordFitsStore(const TChinWordData& ChinWordData,
+                                              const TDefsDataArray& AddDefs);
+    void DeleteEntry(int WordID);
+    void DeleteDef(int DefID);
+    void DeleteDefs(int Language);
+    void CorrectChinWordRanks(int RankingMethod);
+    void CorrectDefRanks(int RankingMethod);
+    void MoveChinWordRank(int OldRank, int NewRank);
+    void MoveDefRank(int OldRank, int NewRank);
+    void ResetDefRanks();
+    [[nodiscard]] int ImportRank(const QString& ImportRow, bool TradChars);
+    void ResetSegFreq();
+    void ResetSegSpec();
+    void ResetUserFlags();
+    void ResetWordFreqs();
+    void ClearUserFlag(int FlagID, int LanguageID);
+    void ReassignPOS(int OldPOSID, int NewPOSID, int LanguageID);
+    void ReassignCat(int OldCatID, int NewCatID, int LanguageID);
+
+    // ---- Dictionary file (dictionary_file.cpp, dictionary_backup.cpp, dictionary_known_files.cpp)
+    // Reads the first dictionary file that exists (per-user "MainDict.qv1", per-user
+    // "BackupDict.qv1", then the same in the shared data folder) and the known-word lists. True
+    // only when a file was read and its data checksum matched. With WriteBack false nothing is
+    // ever written (a cleaned known-word list is not rewritten): read-only users such as the CLI.
+    [[nodiscard]] bool Load(bool WriteBack = true);
+    // Writes "MainDict.tmp" in the save folder and puts it in place of "MainDict.qv1", keeping the
+    // previous file as "BackupDict.qv1". True when the new file is in place; on failure or cancel
+    // the old file stays as it was.
+    [[nodiscard]] bool Save(TQVOnProgress* OnProgressValue = nullptr);
+    // A zip archive at filePath holding the current dictionary file as "MainDict.qv1".
+    [[nodiscard]] bool SaveBackup(const QString& filePath);
+    // Replaces the dictionary file by the "MainDict.qv1" of a backup archive, once the extracted
+    // file has been read successfully; the replaced file is kept as "MainDict.bak".
+    [[nodiscard]] bool RestoreBackup(const QString& filePath);
+    // Writes each known-word list whose changed flag is set; false when a write failed.
+    bool SaveKnownLists();
+    // The file the last Load read (empty when none was found).
+    [[nodiscard]] const QString& LoadedFileName() const { return fLoadedFileName; }
+    // The folder a save writes to: the shared data folder when UseSharedAppData, else the per-user
+    // folder when CanSaveToLocal, else empty (no save possible).
+    [[nodiscard]] static QString SaveFolder();
+    // The dictionary file the load order finds, or empty.
+    [[nodiscard]] static QString FindDictFile();
 
     // ---- Words (dictionary_words.cpp) ----
     [[nodiscard]] int GetChinWordCount() const { return ChinMainIndex.RecordCount; }
@@ -267,8 +321,19 @@ public:
 
 private:
     // Bounded reads of the block: every read stays inside the used part.
-    [[nodiscard]] bool InBlock(qint64 Pos, qint64 Length) const;
-    [[nodiscard]] std::uint32_t ReadU32(qint64 Pos, std::uint32_t Default) const;
+    [[nodiscard]] bool InBlock(qint64 Pos, qint64 Length) const
+    {
+        return Pos >= 0 && Length >= 0 && Pos + Length <= fBytesUsed;
+    }
+    // Inline: the block scans of load and index builds call it for every 32-bit word.
+    [[nodiscard]] std::uint32_t ReadU32(qint64 Pos, std::uint32_t Default) const
+    {
+        if (!InBlock(Pos, 4))
+            return Default;
+        const std::uint8_t* p = DictData.data() + Pos;
+        return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+               (std::uint32_t(p[3]) << 24);
+    }
     [[nodiscard]] int ReadI32(qint64 Pos, int Default) const;
     [[nodiscard]] int ReadU8(qint64 Pos, int Default) const;
     void WriteI32(qint64 Pos, int Value);
@@ -315,6 +380,19 @@ private:
     void BuildDefsIndex(int LangID, TDefsSortOrders Order);
     [[nodiscard]] TChinSortIndex& UsableChinIndex(TChinSortOrders Index);
 
+    [[nodiscard]] std::vector<TExistingDefRec> PopulateExistingDefRecs(int WordID) const;
+    struct TLanguageDefs; // the old and new definitions of one language during a write
+    void WriteLanguageDefs(int Language, TIfExistsActions Action, int DefsLanguage,
+                           const TDefsDataArray& AddDefs, std::vector<TExistingDefRec>& Existing);
+    void WriteDefsAddBefore(TLanguageDefs& Defs);
+    void WriteDefsDeleting(const TLanguageDefs& Defs);
+    void WriteNewDef(const TDefsData& Data);
+    void UpdateDefInPlace(int StartByte, const TDefsData& Data);
+    void ReassignDefByte(int Offset, int OldID, int NewID, int LanguageID);
+
+    void ApplyLanguageSettings();
+    void LoadKnownList(QStringList& List, const QString& FileName, bool WriteBack);
+
     [[nodiscard]] bool KnownIn(const QStringList& List, const QString& Chinese, const QString& Raw) const;
     void SetKnownIn(QStringList& List, bool& Changed, const QString& Chinese, const QString& Raw, bool Value);
 
@@ -329,6 +407,8 @@ private:
     bool ChinRanksNormalized = false;
     TChinWordData LastChinWordData;
     std::uint64_t fWriteCounter = 0;
+    QString fLoadedFileName;
+    int fNextDefRank = 0; // rank of the last definition written without one
     bool fMandKnownChanged = false;
     bool fCantKnownChanged = false;
 };

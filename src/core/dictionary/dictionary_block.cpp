@@ -110,18 +110,6 @@ void TDictionary::SetBlockBytes(QByteArrayView Bytes)
     InvalidateDefsSortIndexes();
 }
 
-bool TDictionary::InBlock(qint64 Pos, qint64 Length) const
-{
-    return Pos >= 0 && Length >= 0 && Pos + Length <= fBytesUsed;
-}
-
-std::uint32_t TDictionary::ReadU32(qint64 Pos, std::uint32_t Default) const
-{
-    if (!InBlock(Pos, 4))
-        return Default;
-    return qFromLittleEndian<std::uint32_t>(DictData.data() + Pos);
-}
-
 int TDictionary::ReadI32(qint64 Pos, int Default) const
 {
     if (!InBlock(Pos, 4))

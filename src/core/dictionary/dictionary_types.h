@@ -87,6 +87,15 @@ struct TDefsMainIndex {
     bool IsValid = false;
 };
 
+// What happens to the definitions of an entry that is being rewritten.
+enum TIfExistsActions : int {
+    ixaIgnore = 0,     // old definitions stay; new ones only when the language had none
+    ixaAddAfter = 1,   // old ones first, then the new ones not among them
+    ixaAddBefore = 2,  // new ones first (matching old ones updated), then the remaining old ones
+    ixaOverwrite = 3,  // the write's language is replaced, other languages keep theirs
+    ixaDeleteDefs = 4, // old definitions equal to a new one are dropped, nothing is added
+};
+
 // A definition of an entry that is being rewritten.
 struct TExistingDefRec {
     std::int32_t StartByte = -1;

@@ -1,0 +1,99 @@
+// Load and save of the shipped dictionary, and look-ups in it.
+
+#include "core/dictionary/dictionary.h"
+#include "core/settings/options.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace qv;
+
+// Settings over a scratch per-user folder; the shared folder is the generated Data folder.
+struct TBenchFolders {
+    TBenchFolders()
+    {
+        qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
+        TQVFolders folders;
+        folders.fUserFolder = folders.fProgramFolder = folders.fDocumentsFolder = fDir.path();
+        SetOptionsFolders(folders);
+        ResetOptions();
+    }
+    QTemporaryDir fDir;
+};
+
+TBenchFolders& Folders()
+{
+    static TBenchFolders folders;
+    return folders;
+}
+
+// Load builds the main indexes and the rank index; the character indexes of the look-up
+// follow, and with ReadingIndexes the Mandarin and Cantonese ones too.
+void LoadWithIndexes(TDictionary& Dict, bool ReadingIndexes = false)
+{
+    if (!Dict.Load(false))
+        return;
+    for (TChinSortOrders index : {cdxSimplified, cdxTraditional})
+        Dict.ActivateSortIndex(index);
+    if (ReadingIndexes) {
+        Dict.ActivateSortIndex(cdxMandarin);
+        Dict.ActivateSortIndex(cdxCantonese);
+    }
+}
+
+void BM_LoadShippedDictionary(benchmark::State& state)
+{
+    Folders();
+    for (auto _ : state) {
+        TDictionary dict;
+        LoadWithIndexes(dict, state.range(0) != 0);
+        if (dict.GetChinWordCount() == 0) {
+            state.SkipWithError("no shipped dictionary");
+            return;
+        }
+        benchmark::DoNotOptimize(dict.GetChinWordCount());
+    }
+}
+BENCHMARK(BM_LoadShippedDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SaveShippedDictionary(benchmark::State& state)
+{
+    Folders();
+    TDictionary dict;
+    if (!dict.Load(false)) {
+        state.SkipWithError("no shipped dictionary");
+        return;
+    }
+    for (auto _ : state) {
+        if (!dict.Save())
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() * dict.BytesUsed());
+}
+BENCHMARK(BM_SaveShippedDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_LookUpCharacters(benchmark::State& state)
+{
+    Folders();
+    TDictionary dict;
+    LoadWithIndexes(dict);
+    std::vector<QString> words;
+    for (int id = 1; id <= dict.GetChinWordCount(); id += 97)
+        words.push_back(dict.GetCWSimp(id));
+    if (words.empty()) {
+        state.SkipWithError("no shipped dictionary");
+        return;
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::vector<int> found;
+        benchmark::DoNotOptimize(dict.GetChinDictIDs(words[next], cdxSimplified, found));
+        next = (next + 1) % words.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LookUpCharacters);
+
+} // namespace

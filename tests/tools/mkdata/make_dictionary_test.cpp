@@ -1,0 +1,106 @@
+// The shipped dictionary: the definitions of an entry, and checks over the generated file.
+
+#include "core/dictionary/dictionary.h"
+#include "core/settings/options.h"
+#include "mkdata/make_dictionary.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qv::mkdata {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(ShippedDefinitions, SensesClassifiersAndPartsOfSpeech)
+{
+    const TDefsDataArray defs =
+        ShippedDefinitions({u"bank"_s, u"CL:家[jia1],間|间[jian1]"_s, u"to walk {fast}"_s, u"bank"_s,
+                            u"classifier for books"_s, u"suffix forming nouns"_s});
+    ASSERT_EQ(defs.size(), 4u);
+    EXPECT_EQ(defs[0].DefText, u"bank");
+    EXPECT_EQ(defs[0].Notes, u"CL:家[jia1],間|间[jian1]");
+    EXPECT_EQ(defs[0].POSID, posNoun);
+    EXPECT_EQ(defs[0].Language, 1);
+    EXPECT_EQ(defs[1].DefText, u"to walk (fast)"); // braces would read as legacy notes
+    EXPECT_EQ(defs[1].POSID, posVerb);
+    EXPECT_EQ(defs[2].POSID, posMeasure);
+    EXPECT_EQ(defs[3].POSID, posSuffix);
+
+    const QString longSense = QString(u"word "_s).repeated(60).trimmed();
+    const TDefsDataArray cut = ShippedDefinitions({longSense});
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_LE(cut[0].DefText.toUtf8().size(), DictMaxDefTextBytes);
+    EXPECT_FALSE(cut[0].Notes.isEmpty());
+    EXPECT_TRUE(TDictionary::RecordFitsStore(TChinWordData(), cut));
+}
+
+// Over the generated Data folder.
+class ShippedDictionary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
+        fUser = new QTemporaryDir;
+        TQVFolders folders;
+        folders.fUserFolder = folders.fProgramFolder = folders.fDocumentsFolder = fUser->path();
+        SetOptionsFolders(folders);
+        ResetOptions();
+        fDict = new TDictionary;
+        fLoaded = fDict->Load(false);
+    }
+    static void TearDownTestSuite()
+    {
+        delete fDict;
+        ResetOptions();
+        delete fUser;
+    }
+    // The WordIDs whose simplified text is Text.
+    static std::vector<int> Find(const QString& Text)
+    {
+        std::vector<int> positions;
+        std::vector<int> ids;
+        fDict->GetChinDictIDs(Text, cdxSimplified, positions);
+        for (int p : positions)
+            ids.push_back(fDict->GetWordIDFromIndex(p, cdxSimplified));
+        return ids;
+    }
+    static inline QTemporaryDir* fUser = nullptr;
+    static inline TDictionary* fDict = nullptr;
+    static inline bool fLoaded = false;
+};
+
+TEST_F(ShippedDictionary, LoadsCleanWithTheExpectedSize)
+{
+    ASSERT_TRUE(fLoaded);
+    EXPECT_TRUE(fDict->Saved()); // nothing for a start-up save to do
+    EXPECT_GE(fDict->GetChinWordCount(), 110000);
+    EXPECT_EQ(fDict->LanguageList, QStringList{u"English=1"_s});
+    for (const QString& shortText : {u"v"_s, u"adv"_s, u"adj"_s, u"suff"_s, u"n"_s, u"m"_s})
+        EXPECT_GT(TDictionary::CPFindShortText(shortText, fDict->POSList), 0) << shortText.toStdString();
+}
+
+TEST_F(ShippedDictionary, KnownWordsAndReadings)
+{
+    const std::vector<int> china = Find(u"中国"_s);
+    ASSERT_FALSE(china.empty());
+    EXPECT_EQ(fDict->GetCWMandRaw(china[0]), u"Zhong1 guo2");
+    EXPECT_EQ(fDict->GetCWCantRaw(china[0]), u"jung1 gwok3");
+    EXPECT_EQ(fDict->GetCWTrad(china[0]), u"中國");
+    EXPECT_FALSE(fDict->GetChinWord_CantNeedsCheck(china[0]));
+
+    const std::vector<int> bank = Find(u"银行"_s);
+    ASSERT_FALSE(bank.empty());
+    EXPECT_EQ(fDict->GetCWMandRaw(bank[0]), u"yin2 hang2");
+    EXPECT_EQ(fDict->GetCWFirstDefText(bank[0], 1), u"bank");
+    EXPECT_GT(fDict->GetCWFreq(bank[0]), 0);
+
+    // More frequent words rank higher.
+    const std::vector<int> de = Find(u"的"_s);
+    ASSERT_FALSE(de.empty());
+    EXPECT_LT(fDict->GetCWRank(de[0]), fDict->GetCWRank(bank[0]));
+}
+
+} // namespace
+} // namespace qv::mkdata
