@@ -1,8 +1,8 @@
-// Writes the README's picture of the main window: the window over CC-CEDICT after a search,
-// grabbed to a PNG file. Usage: main_window_screenshot OUTPUT.png [SEARCH [PAGE]] with PAGE 0
-// (romanization), 1 (characters) or 2 (definitions).
+// Writes the README's picture of the main window: the window over the shipped dictionary of the
+// generated Data folder after a search, grabbed to a PNG file.
+// Usage: main_window_screenshot OUTPUT.png [SEARCH [PAGE]], PAGE 0 (romanization), 1 (characters)
+// or 2 (definitions).
 
-#include "cedict_dictionary.h"
 #include "core/dictionary/dictionary.h"
 #include "core/services/font_catalogue.h"
 #include "core/settings/options.h"
@@ -20,6 +20,7 @@
 
 int main(int argc, char* argv[])
 {
+    qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(qv::ProgramIcon());
     const QStringList args = QApplication::arguments();
@@ -31,13 +32,6 @@ int main(int argc, char* argv[])
     qv::SetFontCatalogue(std::make_shared<qv::TQtFontCatalogue>());
     QTemporaryDir settings;
     qv::SetOptionsFolders({settings.path(), settings.path(), settings.path()});
-    qv::TDictionary dict;
-    QString error;
-    if (!qv::BuildCedictDictionary(dict, error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    qv::TScopedDictionary scope(dict);
     qv::TMainForm form(qv::TMainFormSetup{});
     form.show();
     form.resize(860, 540);

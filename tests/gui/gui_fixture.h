@@ -1,8 +1,8 @@
 #pragma once
 
-// The main window over a small dictionary built in the test, with the settings, the Data folder
-// and the single-instance socket in temporary folders, the platform's fonts and scripted message
-// boxes.
+// The main window over a small dictionary built in the test and saved as the user's dictionary
+// file, which the start-up loads; the settings and the Data folder are temporary folders, the
+// fonts the platform's, and message boxes are answered from a script.
 
 #include "core/dictionary/dictionary.h"
 #include "core/services/font_catalogue.h"
@@ -75,9 +75,9 @@ protected:
         SetFontCatalogue(std::make_shared<TQtFontCatalogue>());
         SetOptionsFolders({fUserDir.path(), fUserDir.path(), fUserDir.path()});
         ResetOptions();
-        fDict.LanguageList = {QStringLiteral("English=1")};
+        fBuilder.LanguageList = {QStringLiteral("English=1")};
         for (const TTestEntry& entry : SampleEntries())
-            AddEntry(fDict, entry);
+            AddEntry(fBuilder, entry);
     }
 
     void TearDown() override
@@ -87,10 +87,12 @@ protected:
         qunsetenv("QUORVEL_DATA_DIR");
     }
 
-    // Creates and shows the main window over the dictionary built so far.
+    // Saves the dictionary built so far as the user's dictionary file, then creates and shows the
+    // main window, whose start-up loads it.
     TMainForm& Start(TMainFormModules modules = {})
     {
-        fDict.CreateMainIndexes();
+        fBuilder.CreateMainIndexes();
+        EXPECT_TRUE(fBuilder.Save());
         TMainFormSetup setup;
         setup.Modules = std::move(modules);
         setup.Instance = fInstance;
@@ -137,7 +139,8 @@ protected:
 
     QTemporaryDir fUserDir;
     QTemporaryDir fDataDir;
-    TDictionary fDict;
+    TDictionary fBuilder; // writes the dictionary file
+    TDictionary fDict;    // the program's dictionary
     TScopedDictionary fScope{fDict};
     TScopedPrompts fPrompts;
     TSingleInstance* fInstance = nullptr;

@@ -9,11 +9,14 @@
 #include "platform/single_instance.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -129,12 +132,12 @@ TEST_F(MainWindowTest, PhraseThatIsNoWordShowsItsWords)
 TEST_F(MainWindowTest, MoreThanAThousandResultsAreCut)
 {
     for (int i = 0; i < 1200; ++i)
-        AddEntry(fDict, {QString(QChar(char16_t(0x5000 + i))),
-                         QString(QChar(char16_t(0x5000 + i))),
-                         u"shi4"_s,
-                         u"si6"_s,
-                         100 + i,
-                         {u"a thing"_s}});
+        AddEntry(fBuilder, {QString(QChar(char16_t(0x5000 + i))),
+                            QString(QChar(char16_t(0x5000 + i))),
+                            u"shi4"_s,
+                            u"si6"_s,
+                            100 + i,
+                            {u"a thing"_s}});
     TMainForm& form = Start();
     form.SetActivePage(TLookupPage::Romanization);
     Type(u"shi4"_s);
@@ -183,44 +186,57 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultSettingsAtShutdown)
     EXPECT_TRUE(text.contains(u"[Main Form]"_s));
 }
 
+TEST_F(MainWindowTest, StartupLoadsTheDictionaryFile)
+{
+    TMainForm& form = Start();
+    EXPECT_EQ(fDict.GetChinWordCount(), int(SampleEntries().size()));
+    EXPECT_TRUE(fDict.Saved());
+    EXPECT_EQ(fDict.LoadedFileName(), fUserDir.filePath(u"MainDict.qv1"_s));
+    EXPECT_EQ(form.pgcWordLists->tabText(int(TLookupPage::Definitions)), u"English"_s);
+}
+
 TEST_F(MainWindowTest, ShutdownAsksToSaveTheDictionaryWithProgress)
 {
-    int saves = 0;
-    bool progressShown = false;
-    bool pressCancel = true;
-    TMainFormModules modules;
-    // A save in ten steps that stops when the progress window's Cancel was pressed.
-    modules.SaveDictionary = [&](TDictionary& dict, TQVOnProgress* progress) {
-        ++saves;
-        if (!progress)
-            return false;
-        progressShown = ProgressFormExists() && ProgressForm().isVisible() &&
-                        ProgressForm().windowTitle() == u"Saving Dictionary..."_s;
-        for (int step = 1; step <= 10; ++step) {
-            progress->SetProgress(step * 10, true, QString());
-            if (step == 5 && pressCancel)
-                QTest::mouseClick(ProgressForm().btnCancel, Qt::LeftButton);
-            if (UserCancel())
-                return false;
-        }
-        dict.SetSaved(true);
-        return true;
-    };
-    TMainForm& form = Start(std::move(modules));
-    ASSERT_FALSE(fDict.Saved());
+    // Enough words for a save of several chunks, so that it reports progress on the way.
+    for (int i = 0; i < 3000; ++i)
+        AddEntry(fBuilder, {QString(QChar(char16_t(0x5000 + i))),
+                            QString(QChar(char16_t(0x5000 + i))),
+                            u"shi4"_s,
+                            u"si6"_s,
+                            100 + i,
+                            {u"a thing of some length"_s}});
+    TMainForm& form = Start();
+    fDict.SetSaved(false); // as after an edit
+    const QString file = fUserDir.filePath(u"MainDict.qv1"_s);
+    const QDateTime before = QFileInfo(file).lastModified();
+
     fPrompts.Prompts.Expect(TPromptButton::Cancel);
     EXPECT_FALSE(form.close()); // Cancel keeps the program open
-    EXPECT_EQ(saves, 0);
+
+    // Yes saves with the progress window; its Cancel stops the save and the program stays open.
+    bool progressShown = false;
+    QTimer pressCancel;
+    pressCancel.setInterval(0);
+    QObject::connect(&pressCancel, &QTimer::timeout, [&] {
+        if (ProgressFormExists() && ProgressForm().isVisible()) {
+            progressShown = ProgressForm().windowTitle() == u"Saving Dictionary..."_s;
+            QTest::mouseClick(ProgressForm().btnCancel, Qt::LeftButton);
+        }
+    });
+    pressCancel.start();
     fPrompts.Prompts.Expect(TPromptButton::Yes);
-    EXPECT_FALSE(form.close()); // the save was cancelled: the program stays open
-    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(form.close());
+    pressCancel.stop();
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(form.isEnabled());
     EXPECT_FALSE(ProgressFormExists()); // released after the save
-    pressCancel = false;
+    EXPECT_FALSE(fDict.Saved());
+    EXPECT_EQ(QFileInfo(file).lastModified(), before); // the old file stays as it was
+
     fPrompts.Prompts.Expect(TPromptButton::Yes);
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(fDict.Saved());
+    EXPECT_TRUE(QFile::exists(fUserDir.filePath(u"BackupDict.qv1"_s)));
     ASSERT_EQ(fPrompts.Prompts.Asked.size(), 3u);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Caption, u"Save Dictionary"_s);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Text, u"Do you wish to save the dictionary?"_s);

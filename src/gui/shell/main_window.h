@@ -40,15 +40,8 @@ class TWordListModel;
 
 // The parts of the program that the main window uses and that other modules provide. An empty
 // one belongs to a module that is not part of the program yet, and what needs it is left out:
-// without the dictionary file nothing is loaded or saved, without the conversion engine a phrase
-// is not cut into words.
+// without the conversion engine a phrase is not cut into words.
 struct TMainFormModules {
-    // Loads the dictionary file (and the known-word lists); true when a file was read intact.
-    std::function<bool(TDictionary&)> LoadDictionary;
-    // Saves the dictionary file, reporting to the progress callback when one is given.
-    std::function<bool(TDictionary&, TQVOnProgress*)> SaveDictionary;
-    // Saves the known-word lists that changed.
-    std::function<void(TDictionary&)> SaveKnownLists;
     // The conversion engine's segmentation of a phrase.
     TPhraseSegmenter SegmentPhrase;
 };

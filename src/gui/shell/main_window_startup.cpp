@@ -87,10 +87,10 @@ void TMainForm::RunStartup()
 
 void TMainForm::LoadDictionaryAtStartup()
 {
+    // A dictionary that the load brought up to date is saved at once.
     TDictionary& dict = Dictionary();
-    if (fSetup.Modules.LoadDictionary && fSetup.Modules.LoadDictionary(dict) && !dict.Saved() &&
-        fSetup.Modules.SaveDictionary)
-        (void)fSetup.Modules.SaveDictionary(dict, nullptr);
+    if (dict.Load() && !dict.Saved())
+        (void)dict.Save();
     if (!dict.LanguageList.isEmpty())
         Options().SetFirstDefLanguageName(LanguageLineName(dict.LanguageList.first()));
 }
@@ -224,7 +224,7 @@ bool TMainForm::SaveDictionaryWithProgress()
     setEnabled(false);
     BeginProgress(progress, u"Saving Dictionary..."_s);
     progress.ShowOver(*this);
-    const bool saved = fSetup.Modules.SaveDictionary(Dictionary(), &progress);
+    const bool saved = Dictionary().Save(&progress);
     ReleaseProgressForm();
     setEnabled(true);
     return saved;
@@ -232,14 +232,13 @@ bool TMainForm::SaveDictionaryWithProgress()
 
 void TMainForm::SaveDictionaryCommand()
 {
-    if (fSetup.Modules.SaveDictionary)
-        (void)SaveDictionaryWithProgress();
+    (void)SaveDictionaryWithProgress();
 }
 
 bool TMainForm::AskToSaveDictionary()
 {
     TDictionary& dict = Dictionary();
-    if (fSetup.Modules.SaveDictionary && !dict.Saved()) {
+    if (!dict.Saved()) {
         const TPromptButton answer =
             AskPrompt(u"Save Dictionary"_s, u"Do you wish to save the dictionary?"_s,
                       TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel);
@@ -248,10 +247,10 @@ bool TMainForm::AskToSaveDictionary()
         if (answer == TPromptButton::Yes && !SaveDictionaryWithProgress())
             return false;
     }
-    if (fSetup.Modules.SaveKnownLists && (dict.MandKnownChanged() || dict.CantKnownChanged()) &&
+    if ((dict.MandKnownChanged() || dict.CantKnownChanged()) &&
         AskPrompt(u"Save Known Words"_s, u"Do you wish to save changes to list of known words?"_s,
                   TPromptButton::Yes | TPromptButton::No) == TPromptButton::Yes)
-        fSetup.Modules.SaveKnownLists(dict);
+        (void)dict.SaveKnownLists();
     return true;
 }
 
