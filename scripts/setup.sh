@@ -15,6 +15,7 @@ PACKAGES=(
   unicode-data rime-data-jyut6ping3
   fonts-noto-cjk
   xvfb xauth sox poppler-utils gettext
+  python3-jieba opencc
 )
 
 as_root() {

@@ -16,4 +16,8 @@ TCommand VoicesCommand();
 TCommand LookupCommand();
 TCommand DictCommand();
 
+// annotate_commands.cpp: the conversion engine over running text.
+TCommand SegmentCommand();
+TCommand AnnotateCommand();
+
 } // namespace qv::cli

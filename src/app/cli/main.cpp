@@ -28,6 +28,8 @@ TCommand BuildRoot()
                  },
                  {}},
         RomCommand(),
+        SegmentCommand(),
+        AnnotateCommand(),
         CharCommand(),
         ConvertCommand(),
         SpeakCommand(),

@@ -1,0 +1,46 @@
+#pragma once
+
+// Annotation of running text: every run of Chinese characters is cut into words and each word
+// filled by the conversion engine; other text passes through. The forms below write the result as
+// plain text, TAB-separated lines, JSON, an HTML page with ruby, or an RTF document of fields.
+
+#include "core/conversion/convert_details.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace qv {
+
+struct TAnnotatedToken {
+    bool IsWord = false; // a word of a Chinese run; else other text in `Text`
+    QString Text;        // the characters as they stand in the source
+    TWordInfo Word;      // filled words: items as in a conversion
+    int WordID = 0;      // the dictionary entry the word was filled from, 0 when none
+};
+
+using TAnnotatedText = QList<TAnnotatedToken>;
+
+// Cuts the text into Chinese words and other text. Runs longer than 100 characters are handed
+// over in pieces, as the engine's word list holds 100 words.
+[[nodiscard]] TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
+                                          const TConvertDetails& TargetInfo);
+
+// The word's reading in the target scheme, and its characters in the target set (else the source text).
+[[nodiscard]] QString TokenReading(const TAnnotatedToken& Token, const TConvertDetails& TargetInfo);
+[[nodiscard]] QString TokenChars(const TAnnotatedToken& Token, const TConvertDetails& TargetInfo);
+
+// The words and other text separated by single spaces (blank text between words dropped).
+[[nodiscard]] QString FormatSegmented(const TAnnotatedText& Tokens);
+// Characters with the reading of each word in brackets after it.
+[[nodiscard]] QString FormatAnnotatedText(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
+// One line per word: characters, reading, definition.
+[[nodiscard]] QString FormatAnnotatedTsv(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
+// An array of word objects.
+[[nodiscard]] QByteArray FormatAnnotatedJson(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
+// A UTF-8 page with one ruby per word and the definition as its title, every text escaped.
+[[nodiscard]] QByteArray FormatAnnotatedHtml(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
+// An RTF document: words as equation fields in the settings' first fonts, other text as runs.
+[[nodiscard]] QByteArray FormatAnnotatedRtf(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
+
+} // namespace qv

@@ -1,0 +1,190 @@
+// The pattern strategies of the segmentation cascade: romanization patterns (fixed readings for
+// set phrases, free stretches and suffix rules) and the placing of a suffix after its stem.
+
+#include "core/conversion/segmentation.h"
+#include "core/conversion/segmenter.h"
+#include "core/dictionary/dictionary.h"
+#include "core/romanization/cantonese_conversion.h"
+#include "core/romanization/mandarin_format.h"
+#include "core/romanization/rom_scheme.h"
+
+#include <QStringList>
+
+namespace qv {
+
+namespace {
+
+bool IsWildcard(QChar c)
+{
+    return c == u'#' || c == u'^';
+}
+
+// The length of the stem mask of a suffix segment ("^^们": 2), 0 when the segment is not one:
+// one or more wildcards followed by one or more ordinary characters, no wildcard after them.
+int StemMaskLength(QStringView segment)
+{
+    qsizetype mask = 0;
+    while (mask < segment.size() && IsWildcard(segment[mask]))
+        ++mask;
+    if (mask == 0 || mask == segment.size())
+        return 0;
+    for (qsizetype i = mask; i < segment.size(); ++i) {
+        if (IsWildcard(segment[i]))
+            return 0;
+    }
+    return int(mask);
+}
+
+// The last `count` syllables of a stored reading (syllables separated by " ", "-" or "_").
+QString LastSyllables(const QString& reading, int count)
+{
+    int seen = 0;
+    for (qsizetype i = reading.size() - 1; i >= 0; --i) {
+        const QChar c = reading[i];
+        if ((c == u' ' || c == u'-' || c == u'_') && ++seen == count)
+            return reading.mid(i + 1);
+    }
+    return reading;
+}
+
+QString FormatReading(const QString& raw, int scheme)
+{
+    return IsCantRomScheme(scheme) ? FormatCantRom(raw, scheme) : FormatMandRom(raw, scheme, false);
+}
+
+bool HasAnyOf(QStringView text, QStringView chars)
+{
+    for (const QChar c : chars) {
+        if (text.contains(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QString& PunctuationAfter,
+                                      bool AddSuffixes)
+{
+    if (fCursor > 99 || fCursor >= int(fList.size()) || fLookups == nullptr)
+        return false;
+    QString simp, trad, mand, cant;
+    if (!fLookups->GetRomPatternSegments(Remaining(), PunctuationBefore, PunctuationAfter, SourceSimplified(),
+                                         simp, trad, mand, cant))
+        return false;
+    const QStringList simpList = simp.split(u'/');
+    const QStringList tradList = trad.split(u'/');
+    const QStringList mandList = mand.split(u'/');
+    const QStringList cantList = cant.split(u'/');
+    if (tradList.size() != simpList.size() || mandList.size() != simpList.size() ||
+        cantList.size() != simpList.size())
+        return false;
+    const bool cantonese = IsCantRomScheme(fTarget.RomScheme);
+    const QStringList& sourceList = SourceSimplified() ? simpList : tradList;
+    const QStringList& otherList = SourceSimplified() ? tradList : simpList;
+    const QStringList& romList = cantonese ? cantList : mandList;
+
+    const int mask = sourceList.size() == 1 ? StemMaskLength(otherList.front()) : 0;
+    if (mask > 0) {
+        const int suffixLength = int(otherList.front().size()) - mask;
+        const QString& sourceSegment = sourceList.front();
+        const int stemLength = int(simpList.front().size()) - suffixLength;
+        if (!AddSuffixes || stemLength <= 0 || DictWordID(Remaining().left(stemLength)) == 0)
+            return false;
+        const QString suffixChars = fTarget.CharSet == fSource.CharSet ? sourceSegment.mid(mask, suffixLength)
+                                                                       : otherList.front().mid(mask);
+        const QString suffixRom = LastSyllables(romList.front(), suffixLength);
+        QString suffixDef;
+        int position = 0;
+        if (fTarget.Def1LangID > 0 &&
+            Dictionary().FindFirstChinRom(sourceSegment.right(suffixLength), suffixRom, SourceSimplified(),
+                                          !cantonese, position)) {
+            const int wordID = Dictionary().GetWordIDFromIndex(position, SourceIndex());
+            suffixDef = Dictionary().GetCWFirstDefText(wordID, fTarget.Def1LangID);
+        }
+        return SegmentBySuffixPattern(mask, suffixChars, suffixRom, suffixDef);
+    }
+
+    const qsizetype start = fPos;
+    for (qsizetype i = 0; i < sourceList.size(); ++i) {
+        const QString& sourceSegment = sourceList[i];
+        const QString& otherSegment = otherList[i];
+        if (sourceSegment.isEmpty() || otherSegment.isEmpty())
+            continue;
+        if (sourceSegment.size() > Remaining().size() || fCursor >= int(fList.size()))
+            break; // a pattern longer than the text, or a full list: stop here
+        if (otherSegment.contains(u'*')) {
+            fCursor = SegmentChineseChars(fList, fCursor, sourceSegment, PunctuationBefore, PunctuationAfter,
+                                          fSource, fTarget, true, false);
+        } else {
+            TWordInfo* word = Append();
+            if (fTarget.CharSet == 1)
+                word->Items[0].Text = simpList[i];
+            else if (fTarget.CharSet == 2)
+                word->Items[1].Text = tradList[i];
+            if (HasAnyOf(otherSegment, u"#*?^")) {
+                LookUpPatternWord(*word);
+            } else {
+                const QString& reading = romList[i];
+                word->Items[cantonese ? 3 : 2].Text = FormatReading(reading, fTarget.RomScheme);
+                int position = 0;
+                // The word is looked up by the characters of the text it stands for.
+                if (fTarget.Def1LangID > 0 &&
+                    Dictionary().FindFirstChinRom(Remaining().left(sourceSegment.size()), reading,
+                                                  SourceSimplified(), !cantonese, position)) {
+                    const int wordID = Dictionary().GetWordIDFromIndex(position, SourceIndex());
+                    (void)FillWordInfoFromDict(*word, wordID, fSource, {}, {}, {}, 0, fTarget);
+                }
+            }
+        }
+        fPos += sourceSegment.size();
+    }
+    return fPos > start;
+}
+
+bool TSegmenter::SegmentBySuffixPattern(int StemLength, const QString& SuffixChars, const QString& SuffixRom,
+                                        const QString& SuffixDef)
+{
+    const int suffixLength = int(SuffixChars.size());
+    const int total = StemLength + suffixLength;
+    if (SegmentByCustomSegments(false) || SegmentByLookahead(total))
+        return true;
+    if (SplitAroundSuffix(total, StemLength, suffixLength))
+        return true;
+    const int stemID = DictWordID(Remaining().left(StemLength));
+    if (stemID == 0 || Remaining().size() < total)
+        return SegmentSingleChar();
+    TWordInfo* word = Append();
+    if (word == nullptr)
+        return false;
+    fPos += total;
+    (void)FillWordInfoFromDict(*word, stemID, fSource, SuffixDef, SuffixRom, SuffixChars, 0, fTarget);
+    return true;
+}
+
+// A first word of 1 to total - 1 characters and a second word that together cover at least the
+// stem and suffix, other than the stem followed by the suffix itself.
+bool TSegmenter::SplitAroundSuffix(int Total, int StemLength, int SuffixLength)
+{
+    const QStringView text = Remaining();
+    if (text.size() < Total)
+        return false;
+    for (int a = 1; a < Total; ++a) {
+        const int firstID = DictWordID(text.left(a));
+        if (firstID == 0)
+            continue;
+        for (int c = int(text.size()) - a; c >= Total - a; --c) {
+            if (a == StemLength && c == SuffixLength)
+                continue;
+            const int secondID = DictWordID(text.mid(a, c));
+            if (secondID == 0)
+                continue;
+            if (AppendDictWord(a, firstID))
+                (void)AppendDictWord(c, secondID);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace qv

@@ -1,0 +1,83 @@
+#include "core/conversion/program_lookups.h"
+
+#include "core/dictionary/chinese_patterns.h"
+#include "core/romanization/char_candidates.h"
+#include "core/romanization/char_forms.h"
+#include "core/romanization/syllable_lookup.h"
+#include "core/romanization/variant_correction.h"
+
+namespace qv {
+
+namespace {
+
+const TCharLookups* gCharLookups = nullptr;
+const TPatternLookups* gPatternLookups = nullptr;
+
+} // namespace
+
+const TPatternLookups* PatternLookups()
+{
+    static const TProgramPatternLookups program;
+    return gPatternLookups != nullptr ? gPatternLookups : &program;
+}
+
+void SetPatternLookups(const TPatternLookups* Lookups)
+{
+    gPatternLookups = Lookups;
+}
+
+const TCharLookups& CharLookups()
+{
+    static const TProgramCharLookups program;
+    return gCharLookups != nullptr ? *gCharLookups : program;
+}
+
+void SetCharLookups(const TCharLookups* Lookups)
+{
+    gCharLookups = Lookups;
+}
+
+QString TProgramCharLookups::CorrectVariants(QStringView Text, bool Traditional) const
+{
+    QString text = Text.toString();
+    if (Traditional)
+        (void)CorrectTradVariants(text);
+    else
+        CorrectSimpVariants(text);
+    return text;
+}
+
+QString TProgramCharLookups::ConvertChars(QStringView Text, bool ToTraditional) const
+{
+    return ToTraditional ? SimpToTrad(Text) : TradToSimp(Text);
+}
+
+QString TProgramCharLookups::DefaultReading(QStringView Char, bool Mandarin, bool WordFinal) const
+{
+    if (Char.size() != 1)
+        return {};
+    TCandList list;
+    const quint16 code = Char[0].unicode();
+    if (Mandarin)
+        GetMandRomCandidates(code, false, WordFinal, list);
+    else
+        GetCantRomCandidates(code, list);
+    if (list.First() == 0)
+        return {};
+    return RomIDToStored(list.First(), Mandarin ? 2 : 22);
+}
+
+QString TProgramPatternLookups::GetSegments(QStringView ChineseChars, bool Simplified) const
+{
+    return dmChinesePatterns().GetSegments(ChineseChars, Simplified);
+}
+
+bool TProgramPatternLookups::GetRomPatternSegments(QStringView ChineseChars, QStringView PunctBefore,
+                                                   QStringView PunctAfter, bool Simplified, QString& Simp,
+                                                   QString& Trad, QString& Mand, QString& Cant) const
+{
+    return dmChinesePatterns().GetRomPatternSegments(ChineseChars, PunctBefore, PunctAfter, Simplified, Simp, Trad,
+                                                     Mand, Cant, 0);
+}
+
+} // namespace qv

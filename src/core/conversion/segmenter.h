@@ -1,0 +1,60 @@
+#pragma once
+
+// The state of one SegmentChineseChars call, shared by its strategies. Each strategy either
+// consumes text from the front and appends words, or leaves both untouched and fails.
+
+#include "core/conversion/conversion_lookups.h"
+#include "core/conversion/convert_details.h"
+#include "core/dictionary/dictionary_types.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace qv {
+
+class TSegmenter {
+public:
+    TSegmenter(TWordInfoArray& WordList, int WordCursor, const QString& SourceText,
+               const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo);
+
+    // Runs the cascade until the text is used up or the list is full; returns the cursor.
+    int Run(QString PunctuationBefore, const QString& PunctuationAfter, bool AddSuffixes,
+            bool SegMustBeInDict);
+
+    bool SegmentByRomPatterns(const QString& PunctuationBefore, const QString& PunctuationAfter,
+                              bool AddSuffixes);
+    bool SegmentByCustomSegments(bool SegMustBeInDict);
+    bool SegmentByLookahead(int MinFirstLength);
+    bool SegmentSingleChar();
+    bool SegmentBySuffixPattern(int StemLength, const QString& SuffixChars, const QString& SuffixRom,
+                                const QString& SuffixDef);
+    void LookUpPatternWord(TWordInfo& Word);
+
+    [[nodiscard]] int Cursor() const { return fCursor; }
+
+private:
+    [[nodiscard]] QStringView Remaining() const { return QStringView(fText).mid(fPos); }
+    [[nodiscard]] bool SourceSimplified() const { return fSource.CharSet == 1; }
+    [[nodiscard]] TChinSortOrders SourceIndex() const
+    {
+        return SourceSimplified() ? cdxSimplified : cdxTraditional;
+    }
+    // The word ID of the characters (exact match in the source index), 0 when they are no word.
+    [[nodiscard]] int DictWordID(QStringView Chars) const;
+    [[nodiscard]] int DictWordID(QStringView Chars, TChinSortOrders Index) const;
+    // The next free entry, cleared, or nullptr when the list is full.
+    TWordInfo* Append();
+    // Appends a dictionary word filled from its entry and consumes its characters.
+    bool AppendDictWord(int Length, int WordID);
+    bool SplitAroundSuffix(int Total, int StemLength, int SuffixLength);
+
+    TWordInfoArray& fList;
+    int fCursor;
+    QString fText;
+    qsizetype fPos = 0;
+    const TConvertDetails& fSource;
+    const TConvertDetails& fTarget;
+    const TPatternLookups* fLookups;
+};
+
+} // namespace qv

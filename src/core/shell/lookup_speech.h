@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/shell/speech_reading_source.h"
+#include "core/shell/speech_settings.h"
+
+namespace qv {
+
+class TDictionary;
+class TQVOptions;
+
+// The speech settings of the settings object, as the speech engine reads them.
+TSpeechSettings SpeechSettingsFromOptions(const TQVOptions& options);
+// What the speech engine changed (availability, the switch, the voice flags) back into the settings.
+void StoreSpeechSettings(const TSpeechSettings& speech, TQVOptions& options);
+
+// The readings that the speech engine's romanization-reading voices speak, from the dictionary.
+// A run of characters is read as one piece: when it is a dictionary word it is spoken from the
+// word's stored reading, otherwise the voice gets the characters. Stored Cantonese is turned into
+// Jyutping for the Cantonese reading voice.
+class TDictSpeechReadings final : public TSpeechReadingSource {
+public:
+    explicit TDictSpeechReadings(TDictionary& dict) : fDict(&dict) {}
+    QStringList CutIntoWords(QStringView chinese) const override;
+    QString WordReading(QStringView word, TSpeechLanguage language) const override;
+    QString CantoneseForVoice(QStringView yale) const override;
+
+private:
+    TDictionary* fDict;
+};
+
+} // namespace qv

@@ -1,0 +1,123 @@
+#include "core/shell/result_row_html.h"
+
+#include "core/romanization/html_entities.h"
+#include "core/settings/colors.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+namespace {
+
+constexpr char16_t kUnitSeparator = 0x001F;
+constexpr TColor kNotFoundGrey = 0x808080;
+
+// A face name that cannot leave its quotes in a style attribute.
+QString CssFontFamily(const QString& name)
+{
+    QString family;
+    for (QChar ch : name)
+        if (ch != u'\'' && ch != u'"' && ch != u';' && ch != u'<' && ch != u'>' && ch != u'&' &&
+            ch != u'\\' && ch.unicode() >= 0x20)
+            family.append(ch);
+    return family;
+}
+
+QString CssColor(TColor color)
+{
+    if (color == kColorAutomatic || color == kColorNone)
+        return QString();
+    return ColorToHtml(color);
+}
+
+// Markup that is already escaped, in the font.
+QString InFont(const QString& markup, const TQVFont& font, TColor colorOverride = kColorNone)
+{
+    QString style;
+    const QString family = CssFontFamily(font.Name);
+    if (!family.isEmpty())
+        style += u"font-family:'"_s + family + u"';"_s;
+    if (font.Size > 0)
+        style += u"font-size:"_s + QString::number(double(font.Size), 'g', 4) + u"pt;"_s;
+    if (font.HasStyle(cfsBold))
+        style += u"font-weight:bold;"_s;
+    if (font.HasStyle(cfsItalic))
+        style += u"font-style:italic;"_s;
+    const QString color = CssColor(colorOverride != kColorNone ? colorOverride : font.ForeColor);
+    if (!color.isEmpty())
+        style += u"color:"_s + color + u';';
+    if (style.isEmpty())
+        return markup;
+    return u"<span style=\""_s + style + u"\">"_s + markup + u"</span>"_s;
+}
+
+QString Escaped(const QString& text)
+{
+    return EncodeHTMLEntities(text);
+}
+
+} // namespace
+
+QString SpeakerLinkTarget(bool cantoneseScheme)
+{
+    return cantoneseScheme ? u"speakCant"_s : u"speakMand"_s;
+}
+
+QString SpeakerIconName(int size)
+{
+    return u"PLAY_SOUND_%1"_s.arg(size);
+}
+
+QString WithoutControlChars(QString text)
+{
+    text.removeIf([](QChar ch) { return ch.unicode() < 0x20; });
+    return text;
+}
+
+QString ResultRowHtml(const TResultRowTexts& texts, const TResultRowStyle& style)
+{
+    QString html = u"<p style=\"margin:0\">"_s + InFont(Escaped(texts.Chars), style.ChinFont);
+    if (!texts.OtherChars.isEmpty())
+        html += u' ' + InFont(u"["_s + Escaped(texts.OtherChars) + u"]"_s, style.OtherChinFont);
+    if (style.Speaker)
+        html += u" <a href=\""_s + SpeakerLinkTarget(style.CantoneseScheme) + u"\"><img src=\""_s +
+                SpeakerIconName(style.SpeakerIconSize) + u"\" align=\"bottom\"></a>"_s;
+    const QString romanization =
+        style.KeepOptHyphens ? texts.Romanization : WithoutControlChars(texts.Romanization);
+    if (!romanization.isEmpty())
+        html += u' ' + InFont(Escaped(romanization), style.RomFont);
+    html += style.TwoLines ? u"<br>"_s : u" "_s;
+    if (!texts.MainDefs.isEmpty())
+        html += InFont(texts.MainDefsAreHtml ? texts.MainDefs : Escaped(texts.MainDefs), style.Def1Font);
+    if (texts.NotFound)
+        html += InFont(u" [NOT FOUND IN DICTIONARY]"_s, style.Def1Font, kNotFoundGrey);
+    if (!texts.SubLanguageName.isEmpty())
+        html += InFont(u" //"_s + Escaped(texts.SubLanguageName) + u": "_s + Escaped(texts.SubDefs),
+                       style.Def2Font);
+    html += u"</p>"_s;
+    html.remove(QChar(kUnitSeparator));
+    return html;
+}
+
+QString ApplyFinalToneOverride(const QString& romanization, const QString& chars, int scheme,
+                               int overrideTone)
+{
+    if (romanization.isEmpty() || chars.isEmpty() || (overrideTone != 2 && overrideTone != 4))
+        return romanization;
+    const QChar last = chars.back();
+    const bool yi = last == u'一';
+    if (!yi && last != u'不')
+        return romanization;
+    QChar replacement;
+    if (scheme == 2)
+        replacement = overrideTone == 2 ? u'2' : u'4';
+    else if (scheme == 1)
+        replacement = yi ? (overrideTone == 2 ? u'í' : u'ì') : (overrideTone == 2 ? u'ú' : u'ù');
+    else
+        return romanization;
+    QString result = romanization;
+    result.back() = replacement;
+    return result;
+}
+
+} // namespace qv

@@ -1,0 +1,153 @@
+#include "core/shell/result_rows.h"
+
+#include "core/dictionary/dictionary.h"
+#include "core/romanization/char_candidates.h"
+#include "core/romanization/char_forms.h"
+#include "core/romanization/rom_scheme.h"
+#include "core/romanization/syllable_lookup.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+QString TruncatedResultsText()
+{
+    return u"Search results have been truncated. (Too many rows.)"_s;
+}
+
+bool IsCharacterRowID(int id)
+{
+    return id >= -65535 && id <= -33;
+}
+
+bool IsResultRowID(int id, int wordCount)
+{
+    return (id >= 1 && id <= wordCount) || IsCharacterRowID(id);
+}
+
+namespace {
+
+// A character that the dictionary lacks: its usual reading from the character tables.
+void LoadCharacterRow(TResultRowData& row, char16_t code, const TResultTextSettings& settings)
+{
+    row.Chars = QString(QChar(code));
+    row.Trad = SimpToTrad(row.Chars);
+    TCandList readings;
+    if (IsCantRomScheme(settings.RomScheme)) {
+        GetCantRomCandidates(code, readings);
+        row.Romanization = CantRomIDToText(readings.First(), settings.RomScheme);
+    } else {
+        GetMandRomCandidates(code, settings.CharSet == 2, true, readings);
+        row.Romanization = MandRomIDToText(readings.First(), settings.RomScheme);
+    }
+    row.Texts.Chars = row.Chars;
+    row.Texts.Romanization = row.Romanization;
+    row.Texts.NotFound = true;
+}
+
+} // namespace
+
+TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings)
+{
+    TResultRowData row;
+    if (IsCharacterRowID(id)) {
+        LoadCharacterRow(row, char16_t(-id), settings);
+        return row;
+    }
+    const bool simplified = settings.CharSet != 2;
+    row.Chars = dict.GetCWChinese(id, simplified);
+    row.Trad = dict.GetCWTrad(id);
+    row.Romanization = ApplyFinalToneOverride(dict.GetChinWord_Romanization(id, settings.RomScheme),
+                                              row.Chars, settings.RomScheme, settings.OverrideFinalTone);
+    row.Defs = dict.GetCWDefsText(id, settings.MainLanguage);
+
+    TResultRowTexts& texts = row.Texts;
+    texts.Chars = row.Chars;
+    if (settings.SimpAndTrad) {
+        const QString other = dict.GetCWChinese(id, !simplified);
+        if (other != row.Chars)
+            texts.OtherChars = other;
+    }
+    texts.Romanization = row.Romanization;
+    if (settings.SelectableDefs) {
+        texts.MainDefs = dict.GetChinWordDefsHTMLText(id, settings.MainLanguage, QString());
+        texts.MainDefsAreHtml = true;
+    } else {
+        texts.MainDefs = row.Defs;
+    }
+    if (settings.SubLanguage > 0) {
+        texts.SubLanguageName = settings.SubLanguageName;
+        texts.SubDefs = dict.GetCWDefsText(id, settings.SubLanguage);
+    }
+    return row;
+}
+
+unsigned TResultList::OrderOf(int id, TDictionary& dict)
+{
+    return id > 0 ? unsigned(dict.GetCWRank(id)) : ~0u;
+}
+
+bool TResultList::SetWordIDs(const std::vector<int>& ids, TDictionary& dict)
+{
+    fRows.clear();
+    const int wordCount = dict.GetChinWordCount();
+    bool truncated = false;
+    for (int id : ids) {
+        if (!IsResultRowID(id, wordCount))
+            continue;
+        if (int(fRows.size()) == kMaxResultRows) {
+            truncated = true;
+            break;
+        }
+        fRows.push_back({id, OrderOf(id, dict), std::nullopt});
+    }
+    // The grid is ordered on its hidden rank column; character rows come last.
+    std::stable_sort(fRows.begin(), fRows.end(),
+                     [](const TRow& a, const TRow& b) { return a.Order < b.Order; });
+    return truncated;
+}
+
+bool TResultList::AppendRow(int id, TDictionary& dict)
+{
+    if (!IsResultRowID(id, dict.GetChinWordCount()) || int(fRows.size()) >= kMaxResultRows)
+        return false;
+    fRows.push_back({id, OrderOf(id, dict), std::nullopt});
+    return true;
+}
+
+void TResultList::Clear()
+{
+    fRows.clear();
+}
+
+void TResultList::RefreshAll()
+{
+    for (TRow& row : fRows)
+        row.Data.reset();
+}
+
+void TResultList::RefreshRow(int row)
+{
+    if (row >= 0 && row < RowCount())
+        fRows[std::size_t(row)].Data.reset();
+}
+
+const TResultRowData& TResultList::Row(int row, TDictionary& dict, const TResultTextSettings& settings)
+{
+    TRow& entry = fRows[std::size_t(row)];
+    if (!entry.Data)
+        entry.Data = LoadResultRow(dict, entry.ID, settings);
+    return *entry.Data;
+}
+
+int TResultList::RowOfID(int id) const
+{
+    for (int row = 0; row < RowCount(); ++row)
+        if (fRows[std::size_t(row)].ID == id)
+            return row;
+    return -1;
+}
+
+} // namespace qv

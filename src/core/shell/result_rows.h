@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/shell/result_row_html.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+class TDictionary;
+
+// The most rows the results grid shows.
+inline constexpr int kMaxResultRows = 1000;
+// The status text when a search found more.
+QString TruncatedResultsText();
+
+// An ID of a results row: a word ID from 1 to the word count, or the negated character code of a
+// single character that the dictionary lacks (-65535 to -33).
+bool IsResultRowID(int id, int wordCount);
+bool IsCharacterRowID(int id);
+
+// What results rows show, from the settings and the target.
+struct TResultTextSettings {
+    int CharSet = 1; // 2 traditional, else simplified
+    int RomScheme = 1;
+    bool SimpAndTrad = false; // the other form beside the characters when they differ
+    int MainLanguage = 1;
+    int SubLanguage = 0; // the second display language; 0 for none
+    QString SubLanguageName;
+    bool SelectableDefs = false; // definitions as links (definitions are inserted, or the own editor)
+    int OverrideFinalTone = 255; // 2 or 4 for words ending in 一 or 不
+};
+
+// The texts of a results row and its plain columns.
+struct TResultRowData {
+    TResultRowTexts Texts; // column 1's pieces
+    QString Chars;         // column 2: the characters shown
+    QString Trad;          // column 3: the traditional form
+    QString Romanization;  // column 4: as displayed
+    QString Defs;          // column 5: the main language's definitions
+};
+
+// Reads a row's texts from the dictionary. A character row gets its character alone, marked as
+// not found.
+TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings);
+
+// The rows of the results grid: their IDs and, once a row was shown, its texts.
+class TResultList {
+public:
+    // Replaces the rows with the valid IDs among `ids`, at most kMaxResultRows of them, sorted by
+    // rank (stable); answers true when more were given.
+    bool SetWordIDs(const std::vector<int>& ids, TDictionary& dict);
+    // Appends a row without sorting (the words of a phrase keep their order). False when the ID is
+    // not valid or the grid is full.
+    bool AppendRow(int id, TDictionary& dict);
+    void Clear();
+    // Forgets the texts read so far: they are read again, in the display settings then in force.
+    void RefreshAll();
+    void RefreshRow(int row);
+
+    int RowCount() const { return int(fRows.size()); }
+    int RowID(int row) const { return fRows[std::size_t(row)].ID; }
+    // The row's texts, read on first use.
+    const TResultRowData& Row(int row, TDictionary& dict, const TResultTextSettings& settings);
+    // The first row of the word; -1 when no row has it.
+    int RowOfID(int id) const;
+
+private:
+    struct TRow {
+        int ID = 0;
+        unsigned Order = 0; // the hidden ordering column: the word's rank
+        std::optional<TResultRowData> Data;
+    };
+    static unsigned OrderOf(int id, TDictionary& dict);
+    std::vector<TRow> fRows;
+};
+
+} // namespace qv

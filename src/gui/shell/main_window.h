@@ -1,0 +1,218 @@
+#pragma once
+
+#include "core/services/progress.h"
+#include "core/shell/display_commands.h"
+#include "core/shell/lookup_text.h"
+#include "core/shell/main_target.h"
+#include "core/shell/phrase_lookup.h"
+#include "core/shell/result_rows.h"
+#include "core/shell/speech_settings.h"
+
+#include <QMainWindow>
+#include <QStyleOptionViewItem>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QTableView;
+class QTabWidget;
+class QTimer;
+
+namespace qv {
+
+class TAppHotKey;
+class TDictionary;
+class THtmlItemDelegate;
+class TResultsModel;
+class TSingleInstance;
+class TSpeechEngine;
+class TDictSpeechReadings;
+class TTrayIcon;
+class TWordListModel;
+
+// The parts of the program that the main window uses and that other modules provide. An empty
+// one belongs to a module that is not part of the program yet, and what needs it is left out:
+// without the conversion engine a phrase is not cut into words.
+struct TMainFormModules {
+    // The conversion engine's segmentation of a phrase.
+    TPhraseSegmenter SegmentPhrase;
+};
+
+// What the program hands the main window at start.
+struct TMainFormSetup {
+    QStringList Arguments;               // the command line after the program name
+    QString WorkingDir;                  // the folder the program was started in
+    TSingleInstance* Instance = nullptr; // the single-instance channel, when this is the running instance
+    TMainFormModules Modules;
+};
+
+// The main window: its creation runs the program's start-up and its closing the shutdown; in
+// between it is the dictionary look-up: the search box, the three word lists and the results.
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(TMainFormSetup setup, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Shows a status text (blanks and control characters trimmed) for the given time; 0 keeps it
+    // until the next one, an empty text clears the panel at once.
+    void SetStatusText(const QString& StatusText, int Milliseconds);
+    QString StatusText() const;
+    // Replaces the conversion target unless it already has this ID; records a new ID in the settings.
+    void SetTargetApp(int NewAppID);
+    // Places the window on one half of the screen and the target's window on the other.
+    void TileWindows(int QuorvelPos);
+    // Applies changed display settings: rows are read again, stale word lists rebuilt when shown.
+    void UpdateDisplay();
+    // Rebuilds the word lists (the dictionary's words changed).
+    void RefreshSGLists();
+    // Reads a results row again.
+    void RefreshRow(int RowID);
+    // Looks up the word selected in the target. With no target connected it only clears the look-up.
+    void DisplaySelField();
+    // Empties the search box, the results and the list selections.
+    void ClearLookup();
+    // Brings the window to the front, restoring it when minimized (a second start, the hot key).
+    void BringToFront();
+
+    TLookupPage ActivePage() const;
+    void SetActivePage(TLookupPage page);
+    bool WildcardMode() const { return fWildcardMode; }
+    TResultsModel& Results() const { return *fResults; }
+    TWordListModel& WordList(TLookupPage page) const { return *fListModels[std::size_t(page)]; }
+    // The results layout in force: 1 one line per word, 2 two lines.
+    int ResultsLayout() const { return fResultsLayout; }
+
+    // The window's controls.
+    QLineEdit* edtSearchText = nullptr;
+    QAction* btnSearch = nullptr;
+    QTabWidget* pgcWordLists = nullptr;
+    QListView* sgRomList = nullptr;
+    QListView* sgCharList = nullptr;
+    QListView* sgDefList = nullptr;
+    QTableView* sgChinWords = nullptr;
+    QLabel* lblSearchResults = nullptr;
+    QLabel* stbMainPanel = nullptr;
+    QTimer* tmStatBar = nullptr;
+
+    // The state of the look-up.
+    int ScreenDPI = 96;
+    TListBuildState DisplayState; // DisplayCharSet, DisplayRomScheme, DisplayDefLangID
+    bool QuickSearchRequested = false;
+    int InitialTextLength = 0;
+    bool SelectedByQuickSearch = false;
+    bool SkipWordListChange = false;
+    bool MainScreenSeen = false;
+    bool MiniViewMode = false;
+    bool AppMinimized = false;
+    bool AppExiting = false;
+    bool SpeechTested = false;
+    int CopiedRecordID = -1;
+    int OverrideFinalTone = 255;
+    bool InitialCapitals = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window (main_window.cpp).
+    void BuildControls();
+    QListView* BuildWordList(TLookupPage page, const QString& name, const QString& caption);
+    void BuildResultsGrid();
+    void BuildMenus();
+    void BuildDisplayMenu(QMenu* menu);
+    QAction* AddAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
+                       const std::function<void()>& handler);
+
+    // Start-up and shutdown (main_window_startup.cpp).
+    void RunStartup();
+    void LoadDictionaryAtStartup();
+    void TestSpeechAtStartup();
+    void ActivateSortIndexes();
+    void ConnectSingleInstance();
+    void OpenCommandLineDocument(const QStringList& args, const QString& workingDir);
+    void ApplySavedGeometry();
+    void StoreWindowPosition();
+    bool AskToSaveDictionary();
+    bool SaveDictionaryWithProgress();
+    void SaveDictionaryCommand();
+    TSpeechEngine& Speech();
+
+    // The look-up (main_window_lookup.cpp).
+    void SearchTextChanged();
+    void RunQuickSearch();
+    void Search();
+    std::vector<int> SearchRows(TLookupPage page, const QString& text);
+    void ShowPhrase(const QString& phrase);
+    void SelectListRows(TLookupPage page, const std::vector<int>& rows);
+    void ListSelectionChanged(TLookupPage page);
+    void ShowResults(const std::vector<int>& ids);
+    void ClearResults();
+    void UpdateResultsVisibility();
+    void PageChanged(int index);
+    void EnsureListBuilt(TLookupPage page);
+    void BuildList(TLookupPage page);
+    void SetWildcardMode(bool wildcard);
+    void SetSearchText(const QString& text);
+    void ResultLinkActivated(const QModelIndex& index, const QString& link);
+
+    // The display (main_window_display.cpp).
+    TResultTextSettings ResultTextSettings() const;
+    TResultRowStyle ResultRowStyle() const;
+    void ApplyResultsLayout();
+    void FitVisibleRows();
+    void ResultsGridResized();
+    QStyleOptionViewItem ResultsItemOption(const QModelIndex& index) const;
+    void UpdateLinkCursor(const QPoint& point);
+    void UpdatePageCaptions();
+    void UpdateDisplayMenu();
+    void ChooseScheme(int scheme);
+    void ChooseLanguage(int n);
+    void RestoreDefaultSize();
+    QListView* ListView(TLookupPage page) const;
+
+    TMainFormSetup fSetup;
+    std::unique_ptr<TMainTarget> TargetApp;
+    std::array<TWordListModel*, kLookupPageCount> fListModels{};
+    TResultsModel* fResults = nullptr;
+    THtmlItemDelegate* fDelegate = nullptr;
+    QStackedWidget* fResultsStack = nullptr;
+    QSplitter* fSplitter = nullptr;
+    QTimer* fQuickSearchTimer = nullptr;
+    QTimer* fFitRowsTimer = nullptr;
+    TAppHotKey* fHotKey = nullptr;
+    TTrayIcon* fTrayIcon = nullptr;
+    std::unique_ptr<TDictSpeechReadings> fSpeechReadings;
+    TSpeechSettings fSpeechSettings;
+    std::unique_ptr<TSpeechEngine> fSpeech;
+    bool fWildcardMode = false;
+    bool fSettingText = false;  // the box's text is being set by the program, not typed
+    bool fPendingTyped = false; // a typed change waits for the quick search
+    bool fFirstShowDone = false;
+    int fResultsLayout = 1;
+    QString fStatusText;
+
+    // The Display menu's checkable items.
+    QAction* actSimplified = nullptr;
+    QAction* actTraditional = nullptr;
+    QAction* actMandarin = nullptr;
+    QAction* actCantonese = nullptr;
+    QAction* actTraditionalToggle = nullptr;
+    QAction* actShowWordLists = nullptr;
+    QAction* actSaveDictionary = nullptr;
+    QActionGroup* fSchemeGroup = nullptr;
+    std::array<QAction*, 4> fLanguageActions{};
+};
+
+} // namespace qv

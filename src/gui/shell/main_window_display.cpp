@@ -1,0 +1,263 @@
+// The main window's display: results rows and their layout, the Display menu, the status text,
+// the window size and tiling.
+
+#include "core/dictionary/dictionary.h"
+#include "core/romanization/rom_scheme.h"
+#include "core/settings/options.h"
+#include "core/shell/results_layout.h"
+#include "gui/shell/html_item_delegate.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/results_model.h"
+#include "gui/shell/word_list_model.h"
+#include "render/canvas_font.h"
+#include "render/qt_text_measuring.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+TResultTextSettings TMainForm::ResultTextSettings() const
+{
+    const TQVOptions& options = Options();
+    TResultTextSettings settings;
+    settings.CharSet = options.CharacterSet();
+    settings.RomScheme = options.RomScheme();
+    settings.SimpAndTrad = options.DisplaySimpAndTrad();
+    settings.MainLanguage = options.DefsMainLanguage();
+    if (options.DisplayLanguageCount() > 1 && options.DefsSubLanguage() > 0 &&
+        options.DefsSubLanguage() != options.DefsMainLanguage()) {
+        settings.SubLanguage = options.DefsSubLanguage();
+        settings.SubLanguageName = LanguageName(Dictionary().LanguageList, settings.SubLanguage);
+    }
+    settings.SelectableDefs = options.InsertDef1() || TargetApp->ApplicationID() == 3;
+    settings.OverrideFinalTone = OverrideFinalTone;
+    return settings;
+}
+
+TResultRowStyle TMainForm::ResultRowStyle() const
+{
+    const TQVOptions& options = Options();
+    TResultRowStyle style;
+    style.ChinFont = options.DisplayFontChin1();
+    style.OtherChinFont = options.DisplayFontChin2();
+    style.RomFont = options.DisplayFontRom();
+    style.Def1Font = options.DisplayFontDef1();
+    style.Def2Font = options.DisplayFontDef2();
+    style.TwoLines = fResultsLayout == 2;
+    style.Speaker = options.SpeechEnabled();
+    style.CantoneseScheme = IsCantRomSchemeNumber(options.RomScheme());
+    style.SpeakerIconSize = SpeakerIconSize(style.ChinFont.Size, ScreenDPI);
+    style.KeepOptHyphens = options.CopyOptHyphens();
+    return style;
+}
+
+void TMainForm::ApplyResultsLayout()
+{
+    const TQVOptions& options = Options();
+    fResultsLayout = ChooseResultsLayout(options.DictionaryLayout(), sgChinWords->viewport()->width());
+    const TQtTextMeasuring measuring;
+    TQVFont chars = options.DisplayFontChin1();
+    if (options.DisplaySimpAndTrad() && options.DisplayFontChin2().Size > chars.Size)
+        chars = options.DisplayFontChin2();
+    TResultLineHeights heights;
+    heights.Chars = measuring.Metrics(chars).fHeight;
+    heights.Rom = measuring.Metrics(options.DisplayFontRom()).fHeight;
+    heights.Def1 = measuring.Metrics(options.DisplayFontDef1()).fHeight;
+    if (options.DisplayLanguageCount() > 1)
+        heights.Def2 = measuring.Metrics(options.DisplayFontDef2()).fHeight;
+    const int padding = 2 * 3 + 2;
+    sgChinWords->verticalHeader()->setDefaultSectionSize(ResultRowHeight(heights, fResultsLayout, ScreenDPI) +
+                                                         padding);
+    fDelegate->SetLinkColor(ToQColor(options.DisplayFontDef1().ForeColor));
+    // The selected row in the settings' selection colour, so that the coloured texts stay readable.
+    QPalette palette = sgChinWords->palette();
+    const QColor selection = ToQColor(options.MainGridSelColor());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, selection);
+        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
+    sgChinWords->setPalette(palette);
+}
+
+QStyleOptionViewItem TMainForm::ResultsItemOption(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(sgChinWords);
+    option.font = sgChinWords->font();
+    option.widget = sgChinWords;
+    option.rect = sgChinWords->visualRect(index);
+    return option;
+}
+
+void TMainForm::FitVisibleRows()
+{
+    // Rows keep the measured height and grow to show their wrapped text; only the rows in view
+    // are measured, so a long list costs nothing until it is scrolled.
+    const int rows = fResults->rowCount();
+    if (rows == 0 || !sgChinWords->isVisible())
+        return;
+    const int top = std::max(0, sgChinWords->rowAt(0));
+    const int viewHeight = sgChinWords->viewport()->height();
+    for (int row = top; row < rows && sgChinWords->rowViewportPosition(row) < viewHeight; ++row) {
+        const QModelIndex index = fResults->index(row, TResultsModel::colHtml);
+        const int wanted = fDelegate->sizeHint(ResultsItemOption(index), index).height();
+        if (wanted > sgChinWords->rowHeight(row))
+            sgChinWords->setRowHeight(row, wanted);
+    }
+}
+
+void TMainForm::ResultsGridResized()
+{
+    if (!Options().StartupComplete())
+        return;
+    const int layout = ChooseResultsLayout(Options().DictionaryLayout(), sgChinWords->viewport()->width());
+    if (layout != fResultsLayout) {
+        ApplyResultsLayout();
+        fResults->RefreshAll();
+    }
+    fFitRowsTimer->start();
+}
+
+void TMainForm::UpdateDisplay()
+{
+    const TQVOptions& options = Options();
+    ApplyResultsLayout();
+    fResults->RefreshAll();
+    const TDisplayChange change = UpdateListBuildState(DisplayState, options.CharacterSet(),
+                                                       options.RomScheme(), options.DefsMainLanguage());
+    if (change.RomList)
+        WordList(TLookupPage::Romanization).List().Disable();
+    if (change.CharList)
+        WordList(TLookupPage::Characters).List().Disable();
+    if (change.DefList)
+        WordList(TLookupPage::Definitions).List().Disable();
+    if (change.InvalidateCantoneseIndex)
+        Dictionary().InvalidateIndex(cdxCantonese);
+    EnsureListBuilt(ActivePage());
+    UpdatePageCaptions();
+    UpdateDisplayMenu();
+    fFitRowsTimer->start();
+}
+
+void TMainForm::RefreshSGLists()
+{
+    for (int page = 0; page < kLookupPageCount; ++page)
+        WordList(TLookupPage(page)).List().Disable();
+    EnsureListBuilt(ActivePage());
+}
+
+void TMainForm::RefreshRow(int RowID)
+{
+    for (int row = 0; row < fResults->rowCount(); ++row)
+        if (fResults->RowID(row) == RowID)
+            fResults->RefreshRow(row);
+}
+
+void TMainForm::DisplaySelField()
+{
+    ClearLookup();
+    // The selected word of the target: with no target connected there is nothing to show.
+    if (!TargetApp->Connect(false))
+        return;
+}
+
+void TMainForm::UpdatePageCaptions()
+{
+    const TQVOptions& options = Options();
+    pgcWordLists->setTabText(int(TLookupPage::Romanization), RomSchemeShortName(options.RomScheme()));
+    const QString language = LanguageName(Dictionary().LanguageList, options.DefsMainLanguage());
+    pgcWordLists->setTabText(int(TLookupPage::Definitions), language.isEmpty() ? u"English"_s : language);
+}
+
+void TMainForm::UpdateDisplayMenu()
+{
+    const TQVOptions& options = Options();
+    actSimplified->setChecked(SimplifiedChecked(options));
+    actSimplified->setEnabled(SimplifiedEnabled(options));
+    actTraditional->setChecked(TraditionalChecked(options));
+    actMandarin->setChecked(IsMandRomSchemeNumber(options.RomScheme()));
+    actCantonese->setChecked(IsCantRomSchemeNumber(options.RomScheme()));
+    actTraditionalToggle->setChecked(options.CharacterSet() == 2);
+    for (QAction* action : fSchemeGroup->actions())
+        action->setChecked(action->data().toInt() == options.RomScheme());
+    const QStringList& languages = Dictionary().LanguageList;
+    for (int n = 1; n <= 4; ++n) {
+        QAction* action = fLanguageActions[std::size_t(n - 1)];
+        const bool present = n <= languages.size();
+        action->setVisible(present || n == 1);
+        action->setEnabled(present);
+        action->setText(present ? LanguageLineName(languages.at(n - 1)) : u"Language %1"_s.arg(n));
+    }
+}
+
+void TMainForm::ChooseScheme(int scheme)
+{
+    Options().SetRomScheme(scheme);
+    UpdateDisplay();
+}
+
+void TMainForm::ChooseLanguage(int n)
+{
+    if (ChooseDefinitionLanguage(Options(), Dictionary().LanguageList, n))
+        UpdateDisplay();
+}
+
+void TMainForm::SetStatusText(const QString& StatusText, int Milliseconds)
+{
+    tmStatBar->stop();
+    fStatusText = CleanStatusText(StatusText);
+    stbMainPanel->setText(fStatusText);
+    if (Milliseconds > 0 && !fStatusText.isEmpty()) {
+        tmStatBar->setInterval(Milliseconds);
+        tmStatBar->start();
+    }
+}
+
+QString TMainForm::StatusText() const
+{
+    return fStatusText;
+}
+
+void TMainForm::RestoreDefaultSize()
+{
+    const TDefaultWindowSize size = DefaultWindowSize(MiniViewMode, ScreenDPI);
+    if (isMaximized())
+        showNormal();
+    resize(size.Size);
+    fSplitter->setSizes({std::max(1, fSplitter->height() - size.BottomSplit), size.BottomSplit});
+}
+
+void TMainForm::TileWindows(int QuorvelPos)
+{
+    // The target's window takes the other half; a target that does not connect leaves the
+    // window where it is.
+    if (!TargetApp->Connect(true))
+        return;
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // Qt places windows by their frames, which already include what the window manager adds.
+    const auto [own, target] = TileRects(screen->availableGeometry(), QuorvelPos, QMargins());
+    if (own.isNull())
+        return;
+    if (isMaximized())
+        showNormal();
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    setGeometry(own.marginsRemoved(frame));
+    TargetApp->SetAppWindowPos(target.left(), target.top(), target.width(), target.height(), true);
+}
+
+} // namespace qv

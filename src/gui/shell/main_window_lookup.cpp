@@ -1,0 +1,347 @@
+// The main window's look-up: the search box, the searches of the three pages, the word lists and
+// the results.
+
+#include "core/dictionary/dictionary.h"
+#include "core/romanization/char_classes.h"
+#include "core/settings/options.h"
+#include "core/shell/lookup_sources.h"
+#include "core/shell/lookup_speech.h"
+#include "core/shell/speech_engine.h"
+#include "gui/shell/html_item_delegate.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/results_model.h"
+#include "gui/shell/word_list_model.h"
+#include "render/canvas_font.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+namespace {
+
+constexpr int kTruncatedMs = 10000;
+constexpr int kPhraseMinWords = 2;
+
+// A list shows many rows in little room: the display font's face at no more than a few points
+// above the window's own size.
+QFont ListFont(const TQVFont& display)
+{
+    QFont font = ToQFont(display);
+    const double limit = QApplication::font().pointSizeF() + 3;
+    if (font.pointSizeF() > limit)
+        font.setPointSizeF(limit);
+    return font;
+}
+
+bool IsMandarinScheme()
+{
+    return !IsCantRomSchemeNumber(Options().RomScheme());
+}
+
+} // namespace
+
+void TMainForm::SetSearchText(const QString& text)
+{
+    fSettingText = true;
+    edtSearchText->setText(text);
+    fSettingText = false;
+}
+
+void TMainForm::SetWildcardMode(bool wildcard)
+{
+    fWildcardMode = wildcard;
+    btnSearch->setVisible(wildcard);
+}
+
+void TMainForm::SearchTextChanged()
+{
+    const bool typed = !fSettingText;
+    if (!Options().StartupComplete())
+        return;
+    const QString text = edtSearchText->text();
+    if (text.isEmpty()) {
+        ClearLookup();
+        return;
+    }
+    SetWildcardMode(IsWildcardSearchText(text));
+    // Typing coalesces: the search runs once the keys already typed have been taken.
+    fPendingTyped = fPendingTyped || typed;
+    QuickSearchRequested = true;
+    fQuickSearchTimer->start();
+}
+
+void TMainForm::RunQuickSearch()
+{
+    if (!QuickSearchRequested)
+        return;
+    QuickSearchRequested = false;
+    const bool typed = std::exchange(fPendingTyped, false);
+    const QString text = edtSearchText->text();
+    if (text.isEmpty())
+        return;
+    if (typed) {
+        if (const std::optional<TLookupPage> page = PageForTypedText(text, ActivePage());
+            page && *page != ActivePage()) {
+            SkipWordListChange = true;
+            SetActivePage(*page);
+            SkipWordListChange = false;
+            edtSearchText->setCursorPosition(int(text.size()));
+        }
+    }
+    // A punctuation mark typed into the empty box goes into a target that is open. The target
+    // inserts it; with no target connected it is searched like any text.
+    const bool punctuation = InitialTextLength == 0 && text.size() == 1 && IsShortcutPunctuation(text[0]);
+    if (punctuation && TargetApp->Connect(false)) {
+        SetSearchText(QString());
+    } else if (!fWildcardMode) {
+        Search();
+    }
+    InitialTextLength = int(edtSearchText->text().size());
+}
+
+void TMainForm::ClearLookup()
+{
+    fQuickSearchTimer->stop();
+    QuickSearchRequested = false;
+    fPendingTyped = false;
+    if (!edtSearchText->text().isEmpty())
+        SetSearchText(QString());
+    InitialTextLength = 0;
+    SetWildcardMode(false);
+    ClearResults();
+    SelectedByQuickSearch = true;
+    for (int page = 0; page < kLookupPageCount; ++page)
+        ListView(TLookupPage(page))->clearSelection();
+    SelectedByQuickSearch = false;
+}
+
+void TMainForm::ClearResults()
+{
+    fResults->Clear();
+    OverrideFinalTone = 255;
+    CopiedRecordID = -1;
+    SetStatusText(QString(), 0);
+    UpdateResultsVisibility();
+}
+
+void TMainForm::UpdateResultsVisibility()
+{
+    const bool any = fResults->rowCount() > 0;
+    fResultsStack->setCurrentWidget(any ? static_cast<QWidget*>(sgChinWords) : lblSearchResults);
+}
+
+void TMainForm::Search()
+{
+    SetStatusText(QString(), 0);
+    ClearResults();
+    const QString text = NormalizeSearchText(edtSearchText->text());
+    if (SearchesNothing(text))
+        return;
+    const TLookupPage page = ActivePage();
+    EnsureListBuilt(page);
+    const std::vector<int> rows = SearchRows(page, text);
+    if (page == TLookupPage::Romanization && !fWildcardMode)
+        InitialCapitals = BeginsWithCapital(text);
+    SelectListRows(page, rows);
+    if (rows.empty() && page == TLookupPage::Characters && !fWildcardMode && HasCJKChars(text))
+        ShowPhrase(text);
+}
+
+std::vector<int> TMainForm::SearchRows(TLookupPage page, const QString& text)
+{
+    const TWordListModel& model = WordList(page);
+    if (!model.Source())
+        return {};
+    const TLookupList& list = model.List();
+    const TLookupListSource& source = *model.Source();
+    const bool mandarin = IsMandarinScheme();
+    if (fWildcardMode) {
+        if (page == TLookupPage::Romanization)
+            return SearchWildcardRows(list, source, RomSearchInput(text, mandarin), true);
+        return SearchWildcardRows(list, source, text, page == TLookupPage::Definitions);
+    }
+    switch (page) {
+    case TLookupPage::Romanization:
+        return SearchRomanizationRows(list, source, RomSearchInput(text, mandarin), mandarin);
+    case TLookupPage::Characters:
+        return SearchCharacterRows(list, source, text);
+    case TLookupPage::Definitions:
+        break;
+    }
+    return SearchDefinitionRows(list, source, text);
+}
+
+void TMainForm::ShowPhrase(const QString& phrase)
+{
+    const int firstCharSet = PhraseFirstCharSet(phrase, Options().CharacterSet());
+    const std::vector<int> ids =
+        PhraseWordIDs(Dictionary(), phrase, firstCharSet, kPhraseMinWords, fSetup.Modules.SegmentPhrase);
+    for (int id : ids)
+        fResults->AppendRow(id);
+    if (fResults->rowCount() > 0)
+        sgChinWords->selectRow(0);
+    UpdateResultsVisibility();
+    fFitRowsTimer->start();
+}
+
+void TMainForm::SelectListRows(TLookupPage page, const std::vector<int>& rows)
+{
+    QListView* view = ListView(page);
+    QAbstractItemModel* model = view->model();
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        selection.select(model->index(rows[i], 0), model->index(rows[end - 1], 0));
+        i = end;
+    }
+    SelectedByQuickSearch = true;
+    view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    SelectedByQuickSearch = false;
+    if (!rows.empty()) {
+        const QModelIndex first = model->index(rows.front(), 0);
+        view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        view->scrollTo(first, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void TMainForm::ListSelectionChanged(TLookupPage page)
+{
+    if (page != ActivePage())
+        return;
+    const TWordListModel& model = WordList(page);
+    if (!model.Source())
+        return;
+    std::vector<int> rows;
+    for (const QModelIndex& index : ListView(page)->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    if (!SelectedByQuickSearch || !rows.empty())
+        ShowResults(WordIDsOfRows(model.List(), *model.Source(), rows));
+}
+
+void TMainForm::ShowResults(const std::vector<int>& ids)
+{
+    fResults->Clear();
+    OverrideFinalTone = 255;
+    CopiedRecordID = -1;
+    const bool truncated = fResults->SetWordIDs(ids);
+    if (fResults->rowCount() > 0)
+        sgChinWords->selectRow(0);
+    sgChinWords->scrollToTop();
+    UpdateResultsVisibility();
+    if (truncated)
+        SetStatusText(TruncatedResultsText(), kTruncatedMs);
+    fFitRowsTimer->start();
+}
+
+void TMainForm::PageChanged(int /*index*/)
+{
+    const TLookupPage page = ActivePage();
+    EnsureListBuilt(page);
+    if (SkipWordListChange || !Options().StartupComplete())
+        return;
+    if (!edtSearchText->text().isEmpty())
+        Search();
+}
+
+void TMainForm::EnsureListBuilt(TLookupPage page)
+{
+    const TWordListModel& model = WordList(page);
+    if (!model.List().Enabled() || model.List().RowCount() == 0)
+        BuildList(page);
+}
+
+void TMainForm::BuildList(TLookupPage page)
+{
+    TDictionary& dict = Dictionary();
+    const TQVOptions& options = Options();
+    TWordListModel& model = WordList(page);
+    switch (page) {
+    case TLookupPage::Romanization:
+        model.SetFont(ListFont(options.DisplayFontRom()));
+        model.Rebuild(std::make_unique<TRomListSource>(dict, options.RomScheme(), options.YiBuTones()), true);
+        break;
+    case TLookupPage::Characters:
+        model.SetFont(ListFont(options.DisplayFontChin1()));
+        model.Rebuild(std::make_unique<TCharListSource>(dict, options.CharacterSet() == 2 ? 2 : 1), false);
+        break;
+    case TLookupPage::Definitions:
+        model.SetFont(ListFont(options.DisplayFontDef1()));
+        model.Rebuild(std::make_unique<TDefListSource>(dict, options.DefsMainLanguage()), false);
+        break;
+    }
+}
+
+void TMainForm::ResultLinkActivated(const QModelIndex& index, const QString& link)
+{
+    if (link != u"speakMand" && link != u"speakCant")
+        return;
+    const int id = fResults->RowID(index.row());
+    if (id <= 0)
+        return;
+    const bool mandarin = link == u"speakMand";
+    TDictionary& dict = Dictionary();
+    const TSpeechWord word{id, fResults->RowData(index.row()).Chars,
+                           mandarin ? dict.GetCWMandRaw(id) : dict.GetCWCantRaw(id)};
+    (void)Speech().SpeakDictWord(word, mandarin);
+    StoreSpeechSettings(fSpeechSettings, Options());
+}
+
+void TMainForm::UpdateLinkCursor(const QPoint& point)
+{
+    // A pointing hand over the speaker and definition links of a row.
+    const QModelIndex index = sgChinWords->indexAt(point);
+    const bool link =
+        index.isValid() && !fDelegate->AnchorAt(ResultsItemOption(index), index, point).isEmpty();
+    if (link)
+        sgChinWords->viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        sgChinWords->viewport()->unsetCursor();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sgChinWords->viewport()) {
+        if (event->type() == QEvent::Resize)
+            ResultsGridResized();
+        else if (event->type() == QEvent::MouseMove)
+            UpdateLinkCursor(static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
+    if (watched == edtSearchText && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            // The arrows move through the results while typing continues in the box.
+            QApplication::sendEvent(sgChinWords, event);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (fWildcardMode) {
+                Search();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace qv

@@ -1,0 +1,276 @@
+// The main window's start-up, first show, second starts, hot key and shutdown.
+
+#include "core/dictionary/dictionary.h"
+#include "core/services/prompt_service.h"
+#include "core/services/speech_backend.h"
+#include "core/settings/options.h"
+#include "core/shell/document_argument.h"
+#include "core/shell/lookup_speech.h"
+#include "core/shell/speech_engine.h"
+#include "core/shell/startup_steps.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/progress_window.h"
+#include "gui/shell/results_model.h"
+#include "platform/hot_key.h"
+#include "platform/single_instance.h"
+#include "platform/tray_icon.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+namespace {
+
+constexpr int kWelcomeMs = 10000;
+
+} // namespace
+
+void TMainForm::RunStartup()
+{
+    // Folders: the settings object holds the program's and the per-user folder (created when
+    // missing); an old settings file beside the program moves to the per-user folder before the
+    // settings are read.
+    const TQVFolders folders = Options().Folders();
+    ScreenDPI = logicalDpiY();
+    CopiedRecordID = -1;
+    if (MoveOldSettingsFile(folders.fUserFolder, folders.fProgramFolder)) {
+        // The settings object found no file in the per-user folder; it reads the moved one afresh.
+        ResetOptions();
+    }
+    setWindowTitle(u"Quorvel"_s);
+    SetSearchText(QString());
+    SetWildcardMode(false);
+    DisplayState = TListBuildState{};
+    Options().SetDictDisplayChanged(true);
+
+    fTrayIcon = new TTrayIcon(windowIcon(), u"Quorvel"_s, this);
+    connect(fTrayIcon, &TTrayIcon::Clicked, this, &TMainForm::BringToFront);
+    fTrayIcon->Show();
+
+    Options().LoadValues();
+    LoadDictionaryAtStartup();
+    TestSpeechAtStartup();
+    if (fTrayIcon->BalloonTimeout() != Options().ClipNotificationTimeout())
+        fTrayIcon->SetBalloonTimeout(Options().ClipNotificationTimeout());
+    MiniViewMode = false;
+    AskTargetQuestion(Options(), TMainTarget::AvailableTargetCount());
+
+    ClearResults();
+    ActivateSortIndexes();
+    QuickSearchRequested = false;
+    InitialTextLength = 0;
+    SkipWordListChange = false;
+    SetTargetApp(Options().TargetAppID());
+
+    fHotKey = new TAppHotKey(this);
+    connect(fHotKey, &TAppHotKey::Activated, this, [this] {
+        if (Options().AppToFrontAllowed())
+            BringToFront();
+        else if (isMinimized())
+            showNormal();
+    });
+    (void)fHotKey->SetHotKey(Options().HotKey(), Options().HotKeyActive());
+    ConnectSingleInstance();
+
+    Options().SetStartupComplete(true);
+    UpdateDisplay();
+    OpenCommandLineDocument(fSetup.Arguments, fSetup.WorkingDir);
+}
+
+void TMainForm::LoadDictionaryAtStartup()
+{
+    // A dictionary that the load brought up to date is saved at once.
+    TDictionary& dict = Dictionary();
+    if (dict.Load() && !dict.Saved())
+        (void)dict.Save();
+    if (!dict.LanguageList.isEmpty())
+        Options().SetFirstDefLanguageName(LanguageLineName(dict.LanguageList.first()));
+}
+
+void TMainForm::TestSpeechAtStartup()
+{
+    if (Options().SpeechEnabled()) {
+        if (!Speech().TestAvailabilityOnce()) {
+            Options().SetSpeechAvailable(false);
+            Options().SetSpeechEnabled(false);
+        }
+    }
+    SpeechTested = true;
+}
+
+TSpeechEngine& TMainForm::Speech()
+{
+    // The engine reads the settings in force (the scheme may have changed since the last word).
+    fSpeechSettings = SpeechSettingsFromOptions(Options());
+    if (!fSpeech) {
+        fSpeechReadings = std::make_unique<TDictSpeechReadings>(Dictionary());
+        fSpeech = std::make_unique<TSpeechEngine>(SpeechBackend(), fSpeechSettings);
+        fSpeech->SetReadingSource(fSpeechReadings.get());
+    }
+    return *fSpeech;
+}
+
+void TMainForm::ActivateSortIndexes()
+{
+    TDictionary& dict = Dictionary();
+    const TQVOptions& options = Options();
+    dict.ActivateSortIndex(options.CharacterSet() == 2 ? cdxTraditional : cdxSimplified);
+    dict.ActivateSortIndex(IsCantRomSchemeNumber(options.RomScheme()) ? cdxCantonese : cdxMandarin);
+    dict.ActivateSortIndex(ddxAlpha, options.DefsMainLanguage());
+}
+
+void TMainForm::SetTargetApp(int NewAppID)
+{
+    // Every ID gives the dummy target until the conversion targets are part of the program.
+    if (!TargetApp || TargetApp->ApplicationID() != NewAppID)
+        TargetApp = std::make_unique<TMainTarget>();
+    if (NewAppID != Options().TargetAppID())
+        Options().SetTargetAppID(NewAppID);
+}
+
+void TMainForm::ConnectSingleInstance()
+{
+    if (!fSetup.Instance)
+        return;
+    connect(fSetup.Instance, &TSingleInstance::CommandLineReceived, this,
+            [this](const QStringList& args, const QString& workingDir) {
+                BringToFront();
+                OpenCommandLineDocument(args, workingDir);
+            });
+}
+
+void TMainForm::OpenCommandLineDocument(const QStringList& args, const QString& workingDir)
+{
+    // A ".qvdoc" named on the command line is opened by the document editor; the program has no
+    // document editor yet, so the document is left unopened.
+    (void)FirstDocumentArgument(args, workingDir);
+}
+
+void TMainForm::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!Options().StartupComplete())
+        return;
+    if (!fFirstShowDone) {
+        fFirstShowDone = true;
+        ApplySavedGeometry();
+        edtSearchText->setFocus();
+    }
+    SetStatusText(u"Welcome to Quorvel!"_s, kWelcomeMs);
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        AppMinimized = isMinimized();
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !MainScreenSeen &&
+               Options().StartupComplete()) {
+        MainScreenSeen = true;
+    }
+}
+
+void TMainForm::ApplySavedGeometry()
+{
+    const TQVOptions& options = Options();
+    const QSize size(options.MainFormWidth(), options.MainFormHeight());
+    if (options.OptionsFile().ValueExists(u"Main Form", u"Left")) {
+        setGeometry(QRect(QPoint(options.MainFormLeft(), options.MainFormTop()), size));
+    } else if (const QScreen* screen = this->screen()) {
+        // First start: the default size in the middle of the screen.
+        QRect frame(QPoint(), size);
+        frame.moveCenter(screen->availableGeometry().center());
+        setGeometry(frame);
+    }
+    const int split = options.MainFormBottomSplit();
+    fSplitter->setSizes({std::max(1, fSplitter->height() - split), split});
+    if (options.MainFormMaximized())
+        showMaximized();
+}
+
+void TMainForm::StoreWindowPosition()
+{
+    TQVOptions& options = Options();
+    options.SetMainFormMaximized(isMaximized());
+    const QRect frame = isMaximized() ? normalGeometry() : geometry();
+    options.SetMainFormLeft(frame.left());
+    options.SetMainFormTop(frame.top());
+    options.SetMainFormWidth(frame.width());
+    options.SetMainFormHeight(frame.height());
+    if (fSplitter->sizes().size() == 2)
+        options.SetMainFormBottomSplit(fSplitter->sizes().at(1));
+}
+
+bool TMainForm::SaveDictionaryWithProgress()
+{
+    TfrmProgress& progress = ProgressForm();
+    setEnabled(false);
+    BeginProgress(progress, u"Saving Dictionary..."_s);
+    progress.ShowOver(*this);
+    const bool saved = Dictionary().Save(&progress);
+    ReleaseProgressForm();
+    setEnabled(true);
+    return saved;
+}
+
+void TMainForm::SaveDictionaryCommand()
+{
+    (void)SaveDictionaryWithProgress();
+}
+
+bool TMainForm::AskToSaveDictionary()
+{
+    TDictionary& dict = Dictionary();
+    if (!dict.Saved()) {
+        const TPromptButton answer =
+            AskPrompt(u"Save Dictionary"_s, u"Do you wish to save the dictionary?"_s,
+                      TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel);
+        if (answer == TPromptButton::Cancel || answer == TPromptButton::None)
+            return false;
+        if (answer == TPromptButton::Yes && !SaveDictionaryWithProgress())
+            return false;
+    }
+    if ((dict.MandKnownChanged() || dict.CantKnownChanged()) &&
+        AskPrompt(u"Save Known Words"_s, u"Do you wish to save changes to list of known words?"_s,
+                  TPromptButton::Yes | TPromptButton::No) == TPromptButton::Yes)
+        (void)dict.SaveKnownLists();
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!Options().StartupComplete() || AppExiting) {
+        event->accept();
+        return;
+    }
+    if (!AskToSaveDictionary()) {
+        event->ignore();
+        return;
+    }
+    tmStatBar->stop();
+    StoreWindowPosition();
+    (void)Options().SaveToFile();
+    AppExiting = true;
+    if (fTrayIcon)
+        fTrayIcon->Hide();
+    event->accept();
+}
+
+} // namespace qv
