@@ -89,12 +89,11 @@ protected:
 
     // Saves the dictionary built so far as the user's dictionary file, then creates and shows the
     // main window, whose start-up loads it.
-    TMainForm& Start(TMainFormModules modules = {})
+    TMainForm& Start()
     {
         fBuilder.CreateMainIndexes();
         EXPECT_TRUE(fBuilder.Save());
         TMainFormSetup setup;
-        setup.Modules = std::move(modules);
         setup.Instance = fInstance;
         fForm = std::make_unique<TMainForm>(std::move(setup));
         fForm->show();

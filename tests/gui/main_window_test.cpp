@@ -107,26 +107,15 @@ TEST_F(MainWindowTest, WildcardSearchRunsOnEnter)
 
 TEST_F(MainWindowTest, PhraseThatIsNoWordShowsItsWords)
 {
-    // The conversion engine cuts the phrase; here a longest-match stand-in over the dictionary.
-    TMainFormModules modules;
-    modules.SegmentPhrase = [this](TWordInfoArray& words, int cursor, const QString& text,
-                                   const TConvertDetails& source, const TConvertDetails&) {
-        const TChinSortOrders index = source.CharSet == 1 ? cdxSimplified : cdxTraditional;
-        for (qsizetype start = 0; start < text.size() && cursor < int(words.size());) {
-            qsizetype length = std::min<qsizetype>(10, text.size() - start);
-            int position = 0;
-            while (length > 1 && !fDict.FindFirstChinese(text.sliced(start, length), index, position))
-                --length;
-            words[std::size_t(cursor)].Clear();
-            words[std::size_t(cursor++)].Items[source.CharSet - 1u].Text = text.sliced(start, length);
-            start += length;
-        }
-        return cursor;
-    };
-    Start(std::move(modules));
+    Start();
     Type(u"我在银行工作"_s);
     EXPECT_EQ(ResultChars(), (std::vector<QString>{u"我"_s, u"在"_s, u"银行"_s, u"工作"_s}));
     EXPECT_TRUE(RowHtml(3).contains(u"gōngzuò"_s)) << RowHtml(3).toStdString();
+    // A character the dictionary lacks stands as a row of its own.
+    QTest::keyClick(fForm->edtSearchText, Qt::Key_Escape);
+    Type(u"我们在银行"_s);
+    EXPECT_EQ(ResultChars(), (std::vector<QString>{u"我"_s, u"们"_s, u"在"_s, u"银行"_s}));
+    EXPECT_TRUE(RowHtml(1).contains(u"NOT FOUND IN DICTIONARY"_s));
 }
 
 TEST_F(MainWindowTest, MoreThanAThousandResultsAreCut)

@@ -1,8 +1,12 @@
 #include "core/shell/lookup_speech.h"
 
+#include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/cantonese_conversion.h"
+#include "core/romanization/char_sets.h"
 #include "core/settings/options.h"
+
+#include <memory>
 
 namespace qv {
 
@@ -38,7 +42,22 @@ void StoreSpeechSettings(const TSpeechSettings& speech, TQVOptions& options)
 
 QStringList TDictSpeechReadings::CutIntoWords(QStringView chinese) const
 {
-    return chinese.isEmpty() ? QStringList() : QStringList{chinese.toString()};
+    if (chinese.isEmpty())
+        return {};
+    // The conversion engine's cut, in the text's own character set; a cut that does not give the
+    // text back (a variant corrected, a run too long for one word list) leaves it in one piece.
+    const QString text = chinese.toString();
+    TConvertDetails details;
+    details.CharSet = IsTraditionalText(text) && !IsSimplifiedText(text) ? 2 : 1;
+    auto words = std::make_unique<TWordInfoArray>();
+    const int count =
+        SegmentChineseChars(*words, 0, text, QString(), QString(), details, details, false, false);
+    QStringList pieces;
+    for (int i = 0; i < count; ++i)
+        pieces << (*words)[std::size_t(i)].Items[details.CharSet - 1u].Text;
+    if (pieces.join(QString()) != text)
+        return {text};
+    return pieces;
 }
 
 QString TDictSpeechReadings::WordReading(QStringView word, TSpeechLanguage language) const

@@ -14,9 +14,9 @@ TSpeechSettings SpeechSettingsFromOptions(const TQVOptions& options);
 void StoreSpeechSettings(const TSpeechSettings& speech, TQVOptions& options);
 
 // The readings that the speech engine's romanization-reading voices speak, from the dictionary.
-// A run of characters is read as one piece: when it is a dictionary word it is spoken from the
-// word's stored reading, otherwise the voice gets the characters. Stored Cantonese is turned into
-// Jyutping for the Cantonese reading voice.
+// A run of characters is cut into dictionary words by the conversion engine and each word is
+// spoken from its stored reading. Stored Cantonese is turned into Jyutping for the Cantonese
+// reading voice.
 class TDictSpeechReadings final : public TSpeechReadingSource {
 public:
     explicit TDictSpeechReadings(TDictionary& dict) : fDict(&dict) {}

@@ -1,5 +1,6 @@
 #include "core/shell/phrase_lookup.h"
 
+#include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_sets.h"
 
@@ -44,6 +45,14 @@ std::vector<int> Attempt(TDictionary& dict, const QString& phrase, int charSet, 
 }
 
 } // namespace
+
+TPhraseSegmenter ProgramPhraseSegmenter()
+{
+    return [](TWordInfoArray& words, int cursor, const QString& text, const TConvertDetails& source,
+              const TConvertDetails& target) {
+        return SegmentChineseChars(words, cursor, text, QString(), QString(), source, target, false, true);
+    };
+}
 
 int PhraseFirstCharSet(const QString& phrase, int settingsCharSet)
 {

@@ -16,6 +16,9 @@ class TDictionary;
 using TPhraseSegmenter = std::function<int(TWordInfoArray& words, int cursor, const QString& text,
                                            const TConvertDetails& source, const TConvertDetails& target)>;
 
+// The conversion engine's segmentation as the phrase look-up uses it.
+TPhraseSegmenter ProgramPhraseSegmenter();
+
 // The look-up of a phrase that is no dictionary word: the words it is made of, as results row
 // IDs in phrase order (a single character that the dictionary lacks as its negated code). The
 // first attempt segments in `firstCharSet`, the second in the other set; an attempt counts when it

@@ -98,8 +98,8 @@ QString TSpeechEngine::SpokenFor(const TUtterance& utterance) const
     return ComposeSpokenText(utterance.Text, language, true, fReadingSource).Text;
 }
 
-bool TSpeechEngine::SpeakUtterance(const TUtterance& utterance, const QString& voiceName, int speed, int volume,
-                                   bool mandarin, bool purge)
+bool TSpeechEngine::SpeakUtterance(const TUtterance& utterance, const QString& voiceName, int speed,
+                                   int volume, bool mandarin, bool purge)
 {
     if ((mandarin ? fMandVoices : fCantVoices).isEmpty())
         return false;
@@ -107,7 +107,7 @@ bool TSpeechEngine::SpeakUtterance(const TUtterance& utterance, const QString& v
         return false;
     const QString spoken = SpokenFor(utterance);
     if (!fBackend.SpeakAsync(spoken, purge) && spoken != utterance.Text)
-        (void)fBackend.SpeakAsync(utterance.Text, purge);  // the voice refused the reading: plain text
+        (void)fBackend.SpeakAsync(utterance.Text, purge); // the voice refused the reading: plain text
     return true;
 }
 
@@ -175,7 +175,8 @@ TSpeakWordResult TSpeechEngine::SpeakDictWord(const TSpeechWord& word, bool mand
         fSettings.SpeechVoiceSet = false;
     }
     const QString& voiceName = mandarin ? fSettings.SpeechVoiceMand : fSettings.SpeechVoiceCant;
-    if (SpeakUtterance(WordUtterance(word), voiceName, fSettings.SpeechSpeed, fSettings.SpeechVol, mandarin, true))
+    if (SpeakUtterance(WordUtterance(word), voiceName, fSettings.SpeechSpeed, fSettings.SpeechVol, mandarin,
+                       true))
         return TSpeakWordResult::Spoken;
     const TPromptButton answer =
         AskPrompt(QStringLiteral("Speech Settings"),
@@ -187,7 +188,8 @@ TSpeakWordResult TSpeechEngine::SpeakDictWord(const TSpeechWord& word, bool mand
 bool TSpeechEngine::EnableSpeech(bool enabled)
 {
     if (enabled && !fSettings.SpeechAvailable) {
-        ShowPromptMessage(QStringLiteral("Warning"), QStringLiteral("Sorry. Speech is not available on this device."),
+        ShowPromptMessage(QStringLiteral("Warning"),
+                          QStringLiteral("Sorry. Speech is not available on this device."),
                           TPromptIcon::Warning);
         fSettings.SpeechEnabled = false;
         return false;
@@ -196,8 +198,8 @@ bool TSpeechEngine::EnableSpeech(bool enabled)
     return enabled;
 }
 
-bool TSpeechEngine::SynthesizeText(const QString& TextToSpeak, const QString& VoiceName, int Speed, int Volume,
-                                   bool Mandarin, TSpeechAudio& audio)
+bool TSpeechEngine::SynthesizeText(const QString& TextToSpeak, const QString& VoiceName, int Speed,
+                                   int Volume, bool Mandarin, TSpeechAudio& audio)
 {
     if ((Mandarin ? fMandVoices : fCantVoices).isEmpty())
         return false;

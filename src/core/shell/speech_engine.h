@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace qv {
@@ -22,9 +21,9 @@ struct TSpeechWord {
 };
 
 enum class TSpeakWordResult {
-    Spoken,        // handed to the voice
-    NotSpoken,     // not a dictionary word, speech unavailable, or the user declined to configure it
-    OpenSettings,  // no voice could be set up and the user asked for the speech settings
+    Spoken,       // handed to the voice
+    NotSpoken,    // not a dictionary word, speech unavailable, or the user declined to configure it
+    OpenSettings, // no voice could be set up and the user asked for the speech settings
 };
 
 // Speaks Mandarin words with a Mandarin voice and Cantonese words with a Cantonese voice. The
@@ -76,8 +75,8 @@ public:
     // leaves it off. Answers the new state.
     bool EnableSpeech(bool enabled);
     // Synthesises text into memory as SpeakText would speak it.
-    [[nodiscard]] bool SynthesizeText(const QString& TextToSpeak, const QString& VoiceName, int Speed, int Volume,
-                                      bool Mandarin, TSpeechAudio& audio);
+    [[nodiscard]] bool SynthesizeText(const QString& TextToSpeak, const QString& VoiceName, int Speed,
+                                      int Volume, bool Mandarin, TSpeechAudio& audio);
     // Drops the speech queued or playing.
     void Purge() { fBackend.Purge(); }
 
@@ -92,8 +91,8 @@ private:
 
     bool PrepareVoice(const QString& voiceName, int speed, int volume, bool mandarin);
     QString SpokenFor(const TUtterance& utterance) const;
-    bool SpeakUtterance(const TUtterance& utterance, const QString& voiceName, int speed, int volume, bool mandarin,
-                        bool purge);
+    bool SpeakUtterance(const TUtterance& utterance, const QString& voiceName, int speed, int volume,
+                        bool mandarin, bool purge);
     TUtterance WordUtterance(const TSpeechWord& word) const;
 
     TSpeechBackend& fBackend;

@@ -19,7 +19,8 @@ void AppendPiece(QString& out, QStringView piece)
 }
 
 // Appends the words of one run of Chinese characters; false when a word had no reading.
-bool AppendChineseRun(QString& out, QStringView run, TSpeechLanguage language, const TSpeechReadingSource* source)
+bool AppendChineseRun(QString& out, QStringView run, TSpeechLanguage language,
+                      const TSpeechReadingSource* source)
 {
     if (!source) {
         AppendPiece(out, run);

@@ -1,7 +1,6 @@
 #include "core/shell/wav_file.h"
 
 #include <QtEndian>
-
 #include <limits>
 
 namespace qv {
@@ -38,13 +37,13 @@ QByteArray WavFileBytes(const TSpeechAudio& audio)
     out.append("RIFF", 4);
     AppendU32(out, quint32(36 + dataBytes));
     out.append("WAVEfmt ", 8);
-    AppendU32(out, 16);                           // size of the format chunk
-    AppendU16(out, 1);                            // PCM
-    AppendU16(out, 1);                            // mono
+    AppendU32(out, 16); // size of the format chunk
+    AppendU16(out, 1);  // PCM
+    AppendU16(out, 1);  // mono
     AppendU32(out, quint32(audio.SampleRate));
-    AppendU32(out, quint32(audio.SampleRate) * 2);  // bytes per second
-    AppendU16(out, 2);                            // bytes per frame
-    AppendU16(out, 16);                           // bits per sample
+    AppendU32(out, quint32(audio.SampleRate) * 2); // bytes per second
+    AppendU16(out, 2);                             // bytes per frame
+    AppendU16(out, 16);                            // bits per sample
     out.append("data", 4);
     AppendU32(out, quint32(dataBytes));
     for (qint16 sample : audio.Samples)

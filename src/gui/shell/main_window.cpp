@@ -7,6 +7,7 @@
 #include "core/settings/options.h"
 #include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
+#include "core/shell/target_factory.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/word_list_model.h"
@@ -40,7 +41,7 @@ const int kSchemes[] = {1, 2, 3, 21, 22, 23, 24, 25, 26, 27};
 } // namespace
 
 TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
-    : QMainWindow(parent), fSetup(std::move(setup)), TargetApp(std::make_unique<TMainTarget>())
+    : QMainWindow(parent), fSetup(std::move(setup)), TargetApp(CreateTargetApp(kAppDummy))
 {
     setObjectName(u"MainForm"_s);
     BuildControls();

@@ -3,8 +3,6 @@
 #include "core/services/progress.h"
 #include "core/shell/display_commands.h"
 #include "core/shell/lookup_text.h"
-#include "core/shell/main_target.h"
-#include "core/shell/phrase_lookup.h"
 #include "core/shell/result_rows.h"
 #include "core/shell/speech_settings.h"
 
@@ -29,6 +27,7 @@ class QTimer;
 namespace qv {
 
 class TAppHotKey;
+class TTargetApp;
 class TDictionary;
 class THtmlItemDelegate;
 class TResultsModel;
@@ -38,20 +37,11 @@ class TDictSpeechReadings;
 class TTrayIcon;
 class TWordListModel;
 
-// The parts of the program that the main window uses and that other modules provide. An empty
-// one belongs to a module that is not part of the program yet, and what needs it is left out:
-// without the conversion engine a phrase is not cut into words.
-struct TMainFormModules {
-    // The conversion engine's segmentation of a phrase.
-    TPhraseSegmenter SegmentPhrase;
-};
-
 // What the program hands the main window at start.
 struct TMainFormSetup {
     QStringList Arguments;               // the command line after the program name
     QString WorkingDir;                  // the folder the program was started in
     TSingleInstance* Instance = nullptr; // the single-instance channel, when this is the running instance
-    TMainFormModules Modules;
 };
 
 // The main window: its creation runs the program's start-up and its closing the shutdown; in
@@ -165,6 +155,7 @@ private:
     void BuildList(TLookupPage page);
     void SetWildcardMode(bool wildcard);
     void SetSearchText(const QString& text);
+    void InsertPunctuation(QChar ch);
     void ResultLinkActivated(const QModelIndex& index, const QString& link);
 
     // The display (main_window_display.cpp).
@@ -183,7 +174,7 @@ private:
     QListView* ListView(TLookupPage page) const;
 
     TMainFormSetup fSetup;
-    std::unique_ptr<TMainTarget> TargetApp;
+    std::unique_ptr<TTargetApp> TargetApp;
     std::array<TWordListModel*, kLookupPageCount> fListModels{};
     TResultsModel* fResults = nullptr;
     THtmlItemDelegate* fDelegate = nullptr;

@@ -1,6 +1,7 @@
 // The main window's display: results rows and their layout, the Display menu, the status text,
 // the window size and tiling.
 
+#include "core/conversion/target_app.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
@@ -40,7 +41,7 @@ TResultTextSettings TMainForm::ResultTextSettings() const
         settings.SubLanguage = options.DefsSubLanguage();
         settings.SubLanguageName = LanguageName(Dictionary().LanguageList, settings.SubLanguage);
     }
-    settings.SelectableDefs = options.InsertDef1() || TargetApp->ApplicationID() == 3;
+    settings.SelectableDefs = options.InsertDef1() || TargetApp->ApplicationID() == kAppQVDoc;
     settings.OverrideFinalTone = OverrideFinalTone;
     return settings;
 }

@@ -1,11 +1,13 @@
 // The main window's look-up: the search box, the searches of the three pages, the word lists and
 // the results.
 
+#include "core/conversion/target_app.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_classes.h"
 #include "core/settings/options.h"
 #include "core/shell/lookup_sources.h"
 #include "core/shell/lookup_speech.h"
+#include "core/shell/phrase_lookup.h"
 #include "core/shell/speech_engine.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/main_window.h"
@@ -99,15 +101,29 @@ void TMainForm::RunQuickSearch()
             edtSearchText->setCursorPosition(int(text.size()));
         }
     }
-    // A punctuation mark typed into the empty box goes into a target that is open. The target
-    // inserts it; with no target connected it is searched like any text.
+    // A punctuation mark typed into the empty box goes into a target that is open; with no target
+    // connected it is searched like any text.
     const bool punctuation = InitialTextLength == 0 && text.size() == 1 && IsShortcutPunctuation(text[0]);
     if (punctuation && TargetApp->Connect(false)) {
+        InsertPunctuation(text[0]);
         SetSearchText(QString());
     } else if (!fWildcardMode) {
         Search();
     }
     InitialTextLength = int(edtSearchText->text().size());
+}
+
+void TMainForm::InsertPunctuation(QChar ch)
+{
+    // As Chinese text when characters are inserted or the target is the own editor, else as
+    // romanization; in the fonts of the insert style in force.
+    const TQVOptions& options = Options();
+    const std::size_t style = std::size_t(std::clamp(options.InsertStyle(), 0, 2));
+    const TQVToneProfile noTones{};
+    if (options.InsertChin() || TargetApp->ApplicationID() == kAppQVDoc)
+        TargetApp->InsertChinOnly(QString(ChinesePunctuation(ch)), options.ChinFonts()[style], noTones);
+    else
+        TargetApp->InsertRomOnly(QString(ch), options.RomFonts()[style], noTones, true);
 }
 
 void TMainForm::ClearLookup()
@@ -186,7 +202,7 @@ void TMainForm::ShowPhrase(const QString& phrase)
 {
     const int firstCharSet = PhraseFirstCharSet(phrase, Options().CharacterSet());
     const std::vector<int> ids =
-        PhraseWordIDs(Dictionary(), phrase, firstCharSet, kPhraseMinWords, fSetup.Modules.SegmentPhrase);
+        PhraseWordIDs(Dictionary(), phrase, firstCharSet, kPhraseMinWords, ProgramPhraseSegmenter());
     for (int id : ids)
         fResults->AppendRow(id);
     if (fResults->rowCount() > 0)

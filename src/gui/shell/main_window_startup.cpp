@@ -8,6 +8,7 @@
 #include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
 #include "core/shell/startup_steps.h"
+#include "core/shell/target_factory.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/results_model.h"
@@ -61,7 +62,7 @@ void TMainForm::RunStartup()
     if (fTrayIcon->BalloonTimeout() != Options().ClipNotificationTimeout())
         fTrayIcon->SetBalloonTimeout(Options().ClipNotificationTimeout());
     MiniViewMode = false;
-    AskTargetQuestion(Options(), TMainTarget::AvailableTargetCount());
+    AskTargetQuestion(Options(), ChoosableTargetCount());
 
     ClearResults();
     ActivateSortIndexes();
@@ -129,9 +130,8 @@ void TMainForm::ActivateSortIndexes()
 
 void TMainForm::SetTargetApp(int NewAppID)
 {
-    // Every ID gives the dummy target until the conversion targets are part of the program.
     if (!TargetApp || TargetApp->ApplicationID() != NewAppID)
-        TargetApp = std::make_unique<TMainTarget>();
+        TargetApp = CreateTargetApp(NewAppID);
     if (NewAppID != Options().TargetAppID())
         Options().SetTargetAppID(NewAppID);
 }

@@ -243,8 +243,10 @@ TEST_F(LookupDictionary, PhraseIsCutIntoItsWords)
 
 TEST_F(LookupDictionary, SpeechReadsDictionaryWordsFromTheirReadings)
 {
+    const TScopedDictionary scope(fDict);  // the conversion engine cuts over the program's dictionary
     const TDictSpeechReadings readings(fDict);
     EXPECT_EQ(readings.CutIntoWords(u"银行"), QStringList{u"银行"_s});
+    EXPECT_EQ(readings.CutIntoWords(u"印银行河岸"), (QStringList{u"印"_s, u"银行"_s, u"河岸"_s}));
     EXPECT_EQ(readings.WordReading(u"银行", TSpeechLanguage::Mandarin), u"yin2 hang2"_s);
     EXPECT_EQ(readings.WordReading(u"銀行", TSpeechLanguage::Cantonese), u"ngan4 hong4"_s);
     EXPECT_TRUE(readings.WordReading(u"银河岸", TSpeechLanguage::Mandarin).isEmpty());
