@@ -67,11 +67,11 @@ TQVToneProfile TDictionary::GetChinWordMandToneProfile(int WordID) const
 
 int TDictionary::GetChinWordExportSegFreq(int WordID) const
 {
-    const int spec = GetCWSegSpec(WordID);
+    const int segSpec = GetCWSegSpec(WordID);
     const int freq = GetCWSegFreq(WordID);
-    if (spec == SegSpecBelow)
+    if (segSpec == SegSpecBelow)
         return 1;
-    if (spec == SegSpecAbove)
+    if (segSpec == SegSpecAbove)
         return 5;
     if (freq == SegFreqBelow)
         return 2;

@@ -144,8 +144,8 @@ void TDictionary::SetCWSegFreq(int WordID, int Value)
 {
     if (Value != 0 && Value != SegFreqAbove1 && Value != SegFreqAbove2 && Value != SegFreqBelow)
         return;
-    const int spec = GetCWSegSpec(WordID);
-    if (Value != 0 && (spec == SegSpecAbove || spec == SegSpecBelow))
+    const int segSpec = GetCWSegSpec(WordID);
+    if (Value != 0 && (segSpec == SegSpecAbove || segSpec == SegSpecBelow))
         SetPackedBits(WordID, SegFreqMask | SegSpecMask, Value);
     else
         SetPackedBits(WordID, SegFreqMask, Value);
@@ -164,15 +164,15 @@ void TDictionary::SetCWSegSpec(int WordID, int Value)
 
 bool TDictionary::GetCWSegAboveNormal(int WordID) const
 {
-    const int spec = GetCWSegSpec(WordID);
+    const int segSpec = GetCWSegSpec(WordID);
     const int freq = GetCWSegFreq(WordID);
-    return spec == SegSpecAbove || (spec == 0 && (freq == SegFreqAbove1 || freq == SegFreqAbove2));
+    return segSpec == SegSpecAbove || (segSpec == 0 && (freq == SegFreqAbove1 || freq == SegFreqAbove2));
 }
 
 bool TDictionary::GetCWSegBelowNormal(int WordID) const
 {
-    const int spec = GetCWSegSpec(WordID);
-    return spec == SegSpecBelow || (spec == 0 && GetCWSegFreq(WordID) == SegFreqBelow);
+    const int segSpec = GetCWSegSpec(WordID);
+    return segSpec == SegSpecBelow || (segSpec == 0 && GetCWSegFreq(WordID) == SegFreqBelow);
 }
 
 int TDictionary::GetCWFlags(int WordID) const

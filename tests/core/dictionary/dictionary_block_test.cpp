@@ -107,9 +107,9 @@ TEST(DictionaryBlock, SegFreqAndSegSpecRules)
     };
     const TCase cases[] = {
         {0, SegSpecSuffix, true, SegFreqAbove1, SegFreqAbove1, SegSpecSuffix}, // 192 stays
-        {0, SegSpecAbove, true, SegFreqBelow, SegFreqBelow, 0},                // forced spec cleared
-        {0, SegSpecBelow, true, 0, 0, SegSpecBelow},                           // 0 keeps the spec
-        {SegFreqBelow, 0, false, SegSpecAbove, 0, SegSpecAbove},               // forced spec clears freq
+        {0, SegSpecAbove, true, SegFreqBelow, SegFreqBelow, 0},                // forced SegSpec cleared
+        {0, SegSpecBelow, true, 0, 0, SegSpecBelow},                           // 0 keeps the SegSpec
+        {SegFreqBelow, 0, false, SegSpecAbove, 0, SegSpecAbove},               // forced SegSpec clears freq
         {SegFreqBelow, 0, false, SegSpecSuffix, SegFreqBelow, SegSpecSuffix},  // suffix keeps freq
         {SegFreqAbove2, SegSpecBelow, false, 0, SegFreqAbove2, 0},
         {SegFreqAbove1, 0, true, 17, SegFreqAbove1, 0}, // not a SegFreq value
