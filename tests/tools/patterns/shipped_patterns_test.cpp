@@ -1,7 +1,11 @@
 // The pattern files of the generated Data folder, checked through the module's queries.
 #include "core/dictionary/chinese_patterns.h"
+#include "core/dictionary/dictionary.h"
+#include "core/dictionary/pattern_matcher.h"
+#include "core/settings/options.h"
 #include "mkdata/make_patterns.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -102,6 +106,69 @@ TEST_F(ShippedPatterns, CustomSegments)
     EXPECT_EQ(patterns.GetSegments(u"研究生命科学", true), QStringLiteral("22"));
     EXPECT_EQ(patterns.GetSegments(u"为人民服务", true), QStringLiteral("12"));
     EXPECT_EQ(patterns.GetSegments(u"研究生", true), QString());
+}
+
+// The rules against the shipped dictionary: the words of every custom split are dictionary words
+// (the conversion can be asked to keep only those), and every suffix exists with the reading its
+// rule gives it (the conversion takes the suffix's definition from that entry).
+class ShippedPatternsAndDictionary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QUORVEL_DATA_DIR", QByteArray(QV_GENERATED_DATA_DIR));
+        fUser = new QTemporaryDir;
+        TQVFolders folders;
+        folders.fUserFolder = folders.fProgramFolder = folders.fDocumentsFolder = fUser->path();
+        SetOptionsFolders(folders);
+        ResetOptions();
+        fDict = new TDictionary;
+        fLoaded = fDict->Load(false);
+    }
+    static void TearDownTestSuite()
+    {
+        delete fDict;
+        ResetOptions();
+        delete fUser;
+    }
+    static inline QTemporaryDir* fUser = nullptr;
+    static inline TDictionary* fDict = nullptr;
+    static inline bool fLoaded = false;
+};
+
+TEST_F(ShippedPatternsAndDictionary, SplitsAreDictionaryWords)
+{
+    ASSERT_TRUE(fLoaded);
+    for (const TCustomSegment& row : dmChinesePatterns().tblCustomSegments.fRows) {
+        for (const bool simplified : {true, false}) {
+            const QString& text = simplified ? row.segSimpChars : row.segTradChars;
+            qsizetype start = 0;
+            for (const QChar digit : QString::number(row.segPattern)) {
+                const QStringView word = QStringView(text).sliced(start, digit.digitValue());
+                int position = 0;
+                EXPECT_TRUE(
+                    fDict->FindFirstChinese(word, simplified ? cdxSimplified : cdxTraditional, position))
+                    << word.toString().toStdString();
+                start += digit.digitValue();
+            }
+        }
+    }
+}
+
+TEST_F(ShippedPatternsAndDictionary, SuffixesHaveTheirReadings)
+{
+    ASSERT_TRUE(fLoaded);
+    int suffixRules = 0;
+    for (const TRomPattern& row : dmChinesePatterns().tblRomPatterns.fRows) {
+        if (!row.ropSimp.startsWith(PatternAnyChar))
+            continue;
+        ++suffixRules;
+        const QStringView suffix =
+            QStringView(row.ropSimp).sliced(row.ropSimp.lastIndexOf(PatternAnyChar) + 1);
+        int position = 0;
+        EXPECT_TRUE(fDict->FindFirstChinRom(suffix, row.ropMand, true, true, position))
+            << suffix.toString().toStdString() << " " << row.ropMand.toStdString();
+    }
+    EXPECT_EQ(suffixRules, 36);
 }
 
 } // namespace
