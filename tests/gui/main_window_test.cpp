@@ -33,6 +33,15 @@ TEST_F(MainWindowTest, StartsWithFocusInTheSearchBoxAndTheWelcome)
     EXPECT_TRUE(Options().StartupComplete());
     EXPECT_EQ(form.Results().rowCount(), 0);
     EXPECT_TRUE(fPrompts.Prompts.Asked.empty()); // one target only: nothing to choose
+
+    // Ctrl+Tab moves through the word lists; Ctrl+L hides and shows them.
+    const TLookupPage first = form.ActivePage();
+    QTest::keySequence(&form, QKeySequence(u"Ctrl+Tab"_s));
+    EXPECT_EQ(form.ActivePage(), NextLookupPage(first));
+    QTest::keySequence(&form, QKeySequence(u"Ctrl+L"_s));
+    EXPECT_FALSE(form.pgcWordLists->isVisible());
+    QTest::keySequence(&form, QKeySequence(u"Ctrl+L"_s));
+    EXPECT_TRUE(form.pgcWordLists->isVisible());
 }
 
 TEST_F(MainWindowTest, TypingCharactersShowsTheWordWithItsReading)

@@ -121,11 +121,12 @@ TSpeechEngine& TMainForm::Speech()
 
 void TMainForm::ActivateSortIndexes()
 {
+    // The alphabetical definition index, which takes longest to build, is built when the
+    // definitions list is first shown, so that the window is ready to type into sooner.
     TDictionary& dict = Dictionary();
     const TQVOptions& options = Options();
     dict.ActivateSortIndex(options.CharacterSet() == 2 ? cdxTraditional : cdxSimplified);
     dict.ActivateSortIndex(IsCantRomSchemeNumber(options.RomScheme()) ? cdxCantonese : cdxMandarin);
-    dict.ActivateSortIndex(ddxAlpha, options.DefsMainLanguage());
 }
 
 void TMainForm::SetTargetApp(int NewAppID)
