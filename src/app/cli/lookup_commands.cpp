@@ -6,14 +6,14 @@
 #include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/data_folder.h"
 #include "core/romanization/rom_scheme.h"
-#include "core/romanization/search_keys.h"
 #include "core/settings/options.h"
+#include "core/shell/lookup_list.h"
+#include "core/shell/lookup_sources.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace qv::cli {
@@ -39,80 +39,58 @@ TDictionary& LoadedDictionary()
     return Dictionary();
 }
 
-// A romanization key: the syllables' letters run together (lower case, "*" and "?" kept) and
-// their tone digits ("yinhang", "22"); no tones when the text has none.
-struct TRomKey {
-    QString Letters;
-    QString Tones;
-};
-
-TRomKey KeyFromDigits(QStringView Text)
+// Appends the IDs not yet in `Found`.
+void AddNew(std::vector<int>& Found, const std::vector<int>& IDs)
 {
-    TRomKey key;
-    for (QChar ch : Text) {
-        if (ch.isDigit())
-            key.Tones += ch;
-        else if (ch.isLetter() || ch == u'*' || ch == u'?')
-            key.Letters += ch.toLower();
+    for (int id : IDs) {
+        if (std::find(Found.begin(), Found.end(), id) == Found.end())
+            Found.push_back(id);
     }
-    return key;
 }
 
-TRomKey QueryKey(const QString& Query)
+// Sorts by rank (stable).
+void SortByRank(TDictionary& Dict, std::vector<int>& IDs)
 {
-    if (!HasToneMarks(Query))
-        return KeyFromDigits(Query);
-    const QString key = RomSearchKeyFromMarks(Query);
-    const qsizetype dash = key.lastIndexOf(u'-');
-    return dash < 0 ? KeyFromDigits(key) : TRomKey{key.left(dash).toLower(), key.mid(dash + 1)};
+    std::stable_sort(IDs.begin(), IDs.end(),
+                     [&](int a, int b) { return unsigned(Dict.GetCWRank(a)) < unsigned(Dict.GetCWRank(b)); });
 }
 
-bool KeyMatches(const TRomKey& Query, const QRegularExpression& Letters, const TRomKey& Word)
+// The words that a romanization search key finds in a reading index: every entry whose key
+// matches (wildcards in the key: every entry that matches the pattern), in rank order.
+std::vector<int> SearchReadings(TDictionary& Dict, const TRomListSource& Source, const QString& Key,
+                                bool Mandarin)
 {
-    if (!Letters.match(Word.Letters).hasMatch())
-        return false;
-    return Query.Tones.isEmpty() || Query.Tones == Word.Tones;
+    TLookupList entries;
+    entries.BuildEveryPosition(Source);
+    const std::vector<int> rows = IsWildcardSearchText(Key)
+                                      ? SearchWildcardRows(entries, Source, Key, true)
+                                      : SearchRomanizationRows(entries, Source, Key, Mandarin, true);
+    std::vector<int> ids = WordIDsOfRows(entries, Source, rows);
+    SortByRank(Dict, ids);
+    return ids;
 }
 
-QRegularExpression LettersPattern(const QString& Letters)
-{
-    QString pattern;
-    for (QChar ch : Letters)
-        pattern += ch == u'*' ? u".*"_s : ch == u'?' ? u"."_s : QRegularExpression::escape(QString(ch));
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
-}
-
-// WordIDs in rank order, through the rank index.
-template <typename Pred> std::vector<int> WordsInRankOrder(TDictionary& Dict, int Limit, Pred Matches)
-{
-    std::vector<int> found;
-    const int count = Dict.GetChinWordCount();
-    for (int pos = 1; pos <= count && int(found.size()) < Limit; ++pos) {
-        const int id = Dict.GetWordIDFromIndex(pos, cdxRank);
-        if (id > 0 && Matches(id))
-            found.push_back(id);
-    }
-    return found;
-}
-
+// The query as Pinyin in the Mandarin index first, then read in each Cantonese scheme (as stored
+// Yale) in the Cantonese index.
 std::vector<int> FindByRom(TDictionary& Dict, const QString& Query, int Limit)
 {
-    const TRomKey mandarin = QueryKey(Query);
-    const QRegularExpression mandLetters = LettersPattern(mandarin.Letters);
-    // The query read in each Cantonese scheme, as stored Yale.
-    std::vector<std::pair<TRomKey, QRegularExpression>> cantonese;
+    const int yiBuTones = Options().YiBuTones();
+    std::vector<int> found = SearchReadings(Dict, TRomListSource(Dict, RomSchemePinyinDigits, yiBuTones),
+                                            RomSearchInput(Query, true), true);
+    const TRomListSource yale(Dict, RomSchemeYaleDigits, yiBuTones);
+    QStringList keys;
     for (int scheme = RomSchemeYaleMarks; scheme <= RomSchemeJyutpingPlain; ++scheme) {
-        const TRomKey key = KeyFromDigits(ConvertCantRom(Query, scheme, 0));
-        if (!key.Letters.isEmpty())
-            cantonese.emplace_back(key, LettersPattern(key.Letters));
+        const QString key = RomSearchInput(ConvertCantRom(Query, scheme, 0), false);
+        if (!RomSearchPrefix(key).isEmpty() && !keys.contains(key))
+            keys << key;
     }
-    return WordsInRankOrder(Dict, Limit, [&](int id) {
-        if (KeyMatches(mandarin, mandLetters, KeyFromDigits(Dict.GetCWMandRaw(id))))
-            return true;
-        const TRomKey cant = KeyFromDigits(Dict.GetCWCantRaw(id));
-        return std::any_of(cantonese.begin(), cantonese.end(),
-                           [&](const auto& c) { return KeyMatches(c.first, c.second, cant); });
-    });
+    std::vector<int> cantonese;
+    for (const QString& key : keys)
+        AddNew(cantonese, SearchReadings(Dict, yale, key, false));
+    SortByRank(Dict, cantonese);
+    AddNew(found, cantonese);
+    found.resize(std::min(found.size(), std::size_t(Limit)));
+    return found;
 }
 
 std::vector<int> FindByChars(TDictionary& Dict, const QString& Query, bool Simplified, int Limit)
@@ -138,30 +116,25 @@ std::vector<int> FindByChars(TDictionary& Dict, const QString& Query, bool Simpl
     return found;
 }
 
+// Definitions that are the query itself, then those that begin with it as a word, each group in
+// rank order. "*" and "?" search the definitions as wildcards.
 std::vector<int> FindByDef(TDictionary& Dict, const QString& Query, int Limit)
 {
-    const QRegularExpression word(u"\\b"_s + QRegularExpression::escape(Query) + u"\\b"_s,
-                                  QRegularExpression::CaseInsensitiveOption);
-    // Entries with a definition that is the query itself first, then those that contain it.
-    std::vector<int> found = WordsInRankOrder(Dict, Limit, [&](int id) {
-        TDefsDataArray defs;
-        Dict.GetWordDefsDataArray(defs, id, 0, false);
-        return std::any_of(defs.begin(), defs.end(), [&](const TDefsData& d) {
-            return d.DefText.compare(Query, Qt::CaseInsensitive) == 0;
-        });
-    });
-    const std::vector<int> more = WordsInRankOrder(Dict, Limit, [&](int id) {
-        if (std::find(found.begin(), found.end(), id) != found.end())
-            return false;
-        TDefsDataArray defs;
-        Dict.GetWordDefsDataArray(defs, id, 0, false);
-        return std::any_of(defs.begin(), defs.end(),
-                           [&](const TDefsData& d) { return word.match(d.DefText).hasMatch(); });
-    });
-    for (int id : more) {
-        if (int(found.size()) < Limit)
-            found.push_back(id);
+    const TDefListSource source(Dict, Options().DefsMainLanguage());
+    TLookupList entries;
+    entries.BuildEveryPosition(source);
+    const bool wildcard = IsWildcardSearchText(Query);
+    std::vector<int> found = WordIDsOfRows(entries, source,
+                                           wildcard ? SearchWildcardRows(entries, source, Query, true)
+                                                    : SearchDefinitionRows(entries, source, Query, true));
+    SortByRank(Dict, found);
+    if (!wildcard && int(found.size()) < Limit) {
+        std::vector<int> longer =
+            WordIDsOfRows(entries, source, SearchWildcardRows(entries, source, Query + u" *"_s, true));
+        SortByRank(Dict, longer);
+        AddNew(found, longer);
     }
+    found.resize(std::min(found.size(), std::size_t(Limit)));
     return found;
 }
 

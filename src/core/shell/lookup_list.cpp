@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <numeric>
 #include <unordered_set>
 
 namespace qv {
@@ -75,6 +76,15 @@ void TLookupList::Build(const TLookupListSource& source, bool hideUnknownLast)
     fEnabled = true;
 }
 
+void TLookupList::BuildEveryPosition(const TLookupListSource& source)
+{
+    const int count = source.PositionCount();
+    fRows.resize(std::size_t(std::max(count, 0)));
+    std::iota(fRows.begin(), fRows.end(), 1);
+    fEnd = count + 1;
+    fEnabled = true;
+}
+
 void TLookupList::Clear()
 {
     fRows.clear();
@@ -108,7 +118,7 @@ std::vector<int> TLookupList::PositionsOfRows(const std::vector<int>& rows) cons
 }
 
 std::vector<int> SearchRomanizationRows(const TLookupList& list, const TLookupListSource& source,
-                                        const QString& key, bool mandarinScheme)
+                                        const QString& key, bool mandarinScheme, bool exactOnly)
 {
     const QString prefix = FoldRomanization(RomSearchPrefix(key));
     if (prefix.isEmpty())
@@ -131,7 +141,7 @@ std::vector<int> SearchRomanizationRows(const TLookupList& list, const TLookupLi
         if (text == key)
             selected.push_back(row);
     }
-    if (selected.empty() && end > first)
+    if (selected.empty() && end > first && !exactOnly)
         selected.push_back(first);
     return selected;
 }
@@ -147,7 +157,7 @@ std::vector<int> SearchCharacterRows(const TLookupList& list, const TLookupListS
 }
 
 std::vector<int> SearchDefinitionRows(const TLookupList& list, const TLookupListSource& source,
-                                      const QString& text)
+                                      const QString& text, bool exactOnly)
 {
     const QString wanted = text.toLower();
     auto rowText = [&](int row) { return source.SearchText(list.RowPosition(row)); };
@@ -155,8 +165,10 @@ std::vector<int> SearchDefinitionRows(const TLookupList& list, const TLookupList
         FirstRowNotBelow(list, [&](int r) { return CompareDefinitionKeys(rowText(r), wanted) < 0; });
     if (first >= list.RowCount())
         return {};
-    std::vector<int> selected{first};
     const QString found = rowText(first).trimmed();
+    if (exactOnly && found != wanted.trimmed())
+        return {};
+    std::vector<int> selected{first};
     for (int row = first + 1; row < list.RowCount() && rowText(row).trimmed() == found; ++row)
         selected.push_back(row);
     return selected;
@@ -173,6 +185,25 @@ std::vector<int> SearchWildcardRows(const TLookupList& list, const TLookupListSo
             selected.push_back(row);
     }
     return selected;
+}
+
+std::vector<int> SearchPageRows(TLookupPage page, const TLookupList& list, const TLookupListSource& source,
+                                const QString& text, bool wildcard, bool mandarinScheme)
+{
+    if (wildcard) {
+        if (page == TLookupPage::Romanization)
+            return SearchWildcardRows(list, source, RomSearchInput(text, mandarinScheme), true);
+        return SearchWildcardRows(list, source, text, page == TLookupPage::Definitions);
+    }
+    switch (page) {
+    case TLookupPage::Romanization:
+        return SearchRomanizationRows(list, source, RomSearchInput(text, mandarinScheme), mandarinScheme);
+    case TLookupPage::Characters:
+        return SearchCharacterRows(list, source, text);
+    case TLookupPage::Definitions:
+        break;
+    }
+    return SearchDefinitionRows(list, source, text);
 }
 
 std::vector<int> WordIDsOfRows(const TLookupList& list, const TLookupListSource& source,

@@ -32,6 +32,9 @@ public:
     // core text). With `hideUnknownLast`, a last row whose display text begins with "?" (words
     // without romanization) is left out, and its entries with it.
     void Build(const TLookupListSource& source, bool hideUnknownLast);
+    // A row for every position, without reading any key: for searches that want the entries
+    // themselves rather than the rows a person sees.
+    void BuildEveryPosition(const TLookupListSource& source);
     void Clear();
     // A list is disabled when what it was built for changed; it is rebuilt when its page shows.
     bool Enabled() const { return fEnabled; }
@@ -62,20 +65,28 @@ inline constexpr int kMaxOneLetterRows = 20;
 
 // Romanization page: `key` is the search key of the typed text (RomSearchInput). The rows whose
 // search text begins with the key's prefix are found by binary search; of them, every row whose
-// search text cut to the key's length equals the key is selected, else the first of the range.
-// Under a Mandarin scheme "ü" in a row reads as "u" when the key has "u" but no "ü".
+// search text cut to the key's length equals the key is selected, else (unless `exactOnly`) the
+// first of the range. Under a Mandarin scheme "ü" in a row reads as "u" when the key has "u" but
+// no "ü".
 std::vector<int> SearchRomanizationRows(const TLookupList& list, const TLookupListSource& source,
-                                        const QString& key, bool mandarinScheme);
+                                        const QString& key, bool mandarinScheme, bool exactOnly = false);
 // Characters page: the first row not below the text, when it equals the text.
 std::vector<int> SearchCharacterRows(const TLookupList& list, const TLookupListSource& source,
                                      const QString& text);
 // Definitions page: the first row not below the text (compared as the definition order compares
-// its keys) and the rows after it with the same text.
+// its keys) and the rows after it with the same text; with `exactOnly`, only when that text is
+// the searched one.
 std::vector<int> SearchDefinitionRows(const TLookupList& list, const TLookupListSource& source,
-                                      const QString& text);
+                                      const QString& text, bool exactOnly = false);
 // Every row whose search text matches the pattern, from the top, at most kMaxWildcardRows.
 std::vector<int> SearchWildcardRows(const TLookupList& list, const TLookupListSource& source,
                                     const QString& pattern, bool ignoreCase);
+
+// The search of a page as the look-up window runs it: a wildcard search of the text when
+// `wildcard` is set (romanization typed as a search key, definitions ignoring case), else the
+// page's own search. Answers the rows to select, in list order.
+std::vector<int> SearchPageRows(TLookupPage page, const TLookupList& list, const TLookupListSource& source,
+                                const QString& text, bool wildcard, bool mandarinScheme);
 
 // The dictionary words of the selected rows: every position of every row, as word IDs, without
 // zeros and without repeats (the first occurrence is kept).

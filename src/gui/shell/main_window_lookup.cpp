@@ -179,23 +179,7 @@ std::vector<int> TMainForm::SearchRows(TLookupPage page, const QString& text)
     const TWordListModel& model = WordList(page);
     if (!model.Source())
         return {};
-    const TLookupList& list = model.List();
-    const TLookupListSource& source = *model.Source();
-    const bool mandarin = IsMandarinScheme();
-    if (fWildcardMode) {
-        if (page == TLookupPage::Romanization)
-            return SearchWildcardRows(list, source, RomSearchInput(text, mandarin), true);
-        return SearchWildcardRows(list, source, text, page == TLookupPage::Definitions);
-    }
-    switch (page) {
-    case TLookupPage::Romanization:
-        return SearchRomanizationRows(list, source, RomSearchInput(text, mandarin), mandarin);
-    case TLookupPage::Characters:
-        return SearchCharacterRows(list, source, text);
-    case TLookupPage::Definitions:
-        break;
-    }
-    return SearchDefinitionRows(list, source, text);
+    return SearchPageRows(page, model.List(), *model.Source(), text, fWildcardMode, IsMandarinScheme());
 }
 
 void TMainForm::ShowPhrase(const QString& phrase)

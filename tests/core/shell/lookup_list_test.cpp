@@ -101,6 +101,16 @@ TEST(LookupList, RomanizationSearch)
     EXPECT_EQ(SearchRomanizationRows(list, source, u"lu-4"_s, false), Rows({1}));
     EXPECT_EQ(WordIDsOfRows(list, source, SearchRomanizationRows(list, source, u"yin-"_s, true)),
               (std::vector<int>{15, 16, 17}));
+    // Exact only: no nearest row when nothing equals.
+    EXPECT_EQ(SearchRomanizationRows(list, source, u"yinh-"_s, true, true), Rows({}));
+    EXPECT_EQ(SearchRomanizationRows(list, source, u"yin-4"_s, true, true), Rows({5}));
+
+    // A row for every entry: the same searches answer entries, "?" entries included.
+    TLookupList entries;
+    entries.BuildEveryPosition(source);
+    EXPECT_EQ(entries.RowCount(), 13);
+    EXPECT_EQ(SearchRomanizationRows(entries, source, u"yin-"_s, true, true), Rows({5, 6, 7}));
+    EXPECT_EQ(WordIDsOfRows(entries, source, {8, 9}), (std::vector<int>{1, 2}));
 }
 
 TEST(LookupList, CharacterAndDefinitionSearch)
@@ -127,6 +137,8 @@ TEST(LookupList, CharacterAndDefinitionSearch)
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"Bank"_s), Rows({1, 2}));
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"bal"_s), Rows({1, 2})); // the first not below
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"zebra"_s), Rows({}));
+    EXPECT_EQ(SearchDefinitionRows(list, defs, u"bal"_s, true), Rows({}));
+    EXPECT_EQ(SearchDefinitionRows(list, defs, u"BANK"_s, true), Rows({1, 2}));
     // Definitions become the words that own them, without repeats.
     EXPECT_EQ(WordIDsOfRows(list, defs, {1, 2}), (std::vector<int>{1, 2}));
 }
