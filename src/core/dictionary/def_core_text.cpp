@@ -7,36 +7,26 @@ namespace qv {
 
 namespace {
 
+// The bracket pairs that enclose asides in a definition.
+constexpr std::array<std::pair<char16_t, char16_t>, 4> kBrackets{
+    {{u'(', u')'}, {u'<', u'>'}, {u'[', u']'}, {u'{', u'}'}}};
+
 QChar OpeningOf(QChar Close)
 {
-    switch (Close.unicode()) {
-    case u')':
-        return u'(';
-    case u'>':
-        return u'<';
-    case u']':
-        return u'[';
-    case u'}':
-        return u'{';
-    default:
-        return QChar();
+    for (const auto& [open, close] : kBrackets) {
+        if (close == Close.unicode())
+            return open;
     }
+    return QChar();
 }
 
 QChar ClosingOf(QChar Open)
 {
-    switch (Open.unicode()) {
-    case u'(':
-        return u')';
-    case u'<':
-        return u'>';
-    case u'[':
-        return u']';
-    case u'{':
-        return u'}';
-    default:
-        return QChar();
+    for (const auto& [open, close] : kBrackets) {
+        if (open == Open.unicode())
+            return close;
     }
+    return QChar();
 }
 
 bool IsSkippable(QChar Ch)

@@ -7,16 +7,6 @@ namespace qv {
 
 namespace {
 
-template <class TIndex, class TRow>
-bool CheckUnique(const TIndex& index, const std::vector<TRow>& rows, const char* name, QString* error)
-{
-    if (!index.HasDuplicates(rows))
-        return true;
-    if (error != nullptr)
-        *error = QStringLiteral("the unique index %1 holds a key twice").arg(QLatin1StringView(name));
-    return false;
-}
-
 // What is wrong with one text field, or an empty text.
 QString CheckText(const QString& value, int size, const char* name)
 {
@@ -49,7 +39,7 @@ bool TCustomSegmentTable::RebuildIndexes(QString* error)
 {
     idxSimp.Build(fRows);
     idxTrad.Build(fRows);
-    return CheckUnique(idxSimp, fRows, "idxSimp", error) && CheckUnique(idxTrad, fRows, "idxTrad", error);
+    return idxSimp.CheckUnique(fRows, "idxSimp", error) && idxTrad.CheckUnique(fRows, "idxTrad", error);
 }
 
 const TTableBinding<TRomPattern>& TRomPatternTable::Binding()
@@ -76,7 +66,7 @@ bool TRomPatternTable::RebuildIndexes(QString* error)
 {
     idxSimp.Build(fRows);
     idxTrad.Build(fRows);
-    return CheckUnique(idxSimp, fRows, "idxSimp", error) && CheckUnique(idxTrad, fRows, "idxTrad", error);
+    return idxSimp.CheckUnique(fRows, "idxSimp", error) && idxTrad.CheckUnique(fRows, "idxTrad", error);
 }
 
 QString CheckCustomSegment(const TCustomSegment& row)

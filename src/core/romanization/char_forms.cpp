@@ -35,49 +35,48 @@ bool OnlyIn(quint16 type, quint16 set, quint16 other)
     return (type & set) != 0 && (type & other) == 0;
 }
 
+// The walk of both fills: `text` is in the set `fromTrad` says; `ownInfo` receives its characters,
+// `otherInfo` the candidates of the other set. Cantonese readings are those of the traditional form.
+void FillCharInfo(const TdmCharData& data, QStringView text, bool fromTrad, TChinCharInfo& ownInfo,
+                  TChinCharInfo& otherInfo, TRomInfo& mandInfo, TRomInfo& cantInfo)
+{
+    const qsizetype length = WordLength(text);
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto p = static_cast<std::size_t>(i);
+        const quint16 ch = text[i].unicode();
+        ownInfo.SelectedChars[p] = ch;
+        TCandList& mand = mandInfo.Candidates[p];
+        GetMandRomCandidates(data, ch, fromTrad, i == text.size() - 1, mand, 0);
+        const quint16 romID = mand.First();
+        mandInfo.RomDefs[p] = CharRomDef(romID, ch);
+        TCandList& others = otherInfo.Candidates[p];
+        quint16 trad = ch;
+        if (fromTrad) {
+            others.Count = GetSimpForms(data, ch, romID, others);
+            otherInfo.SelectedChars[p] = others.First();
+        } else {
+            others.Count = GetTradForms(data, ch, romID, others, false);
+            trad = others.First() != 0 ? others.First() : ch;
+            otherInfo.SelectedChars[p] = trad;
+        }
+        TCandList& cant = cantInfo.Candidates[p];
+        cant.Count = GetCantRomCandidates(data, trad, cant, romID);
+        cantInfo.RomDefs[p] = CharRomDef(cant.First(), trad);
+    }
+}
+
 } // namespace
 
 void FillCharInfoFromSimp(const TdmCharData& data, QStringView text, TChinCharInfo& simpInfo,
                           TChinCharInfo& tradInfo, TRomInfo& mandInfo, TRomInfo& cantInfo)
 {
-    const qsizetype length = WordLength(text);
-    for (qsizetype i = 0; i < length; ++i) {
-        const auto p = static_cast<std::size_t>(i);
-        const quint16 s = text[i].unicode();
-        simpInfo.SelectedChars[p] = s;
-        TCandList& mand = mandInfo.Candidates[p];
-        GetMandRomCandidates(data, s, false, i == text.size() - 1, mand, 0);
-        const quint16 romID = mand.First();
-        mandInfo.RomDefs[p] = CharRomDef(romID, s);
-        TCandList& trads = tradInfo.Candidates[p];
-        trads.Count = GetTradForms(data, s, romID, trads, false);
-        const quint16 t = trads.First() != 0 ? trads.First() : s;
-        tradInfo.SelectedChars[p] = t;
-        TCandList& cant = cantInfo.Candidates[p];
-        cant.Count = GetCantRomCandidates(data, t, cant, romID);
-        cantInfo.RomDefs[p] = CharRomDef(cant.First(), t);
-    }
+    FillCharInfo(data, text, false, simpInfo, tradInfo, mandInfo, cantInfo);
 }
 
 void FillCharInfoFromTrad(const TdmCharData& data, QStringView text, TChinCharInfo& tradInfo,
                           TChinCharInfo& simpInfo, TRomInfo& mandInfo, TRomInfo& cantInfo)
 {
-    const qsizetype length = WordLength(text);
-    for (qsizetype i = 0; i < length; ++i) {
-        const auto p = static_cast<std::size_t>(i);
-        const quint16 t = text[i].unicode();
-        tradInfo.SelectedChars[p] = t;
-        TCandList& mand = mandInfo.Candidates[p];
-        GetMandRomCandidates(data, t, true, i == text.size() - 1, mand, 0);
-        const quint16 romID = mand.First();
-        mandInfo.RomDefs[p] = CharRomDef(romID, t);
-        TCandList& simps = simpInfo.Candidates[p];
-        simps.Count = GetSimpForms(data, t, romID, simps);
-        simpInfo.SelectedChars[p] = simps.First();
-        TCandList& cant = cantInfo.Candidates[p];
-        cant.Count = GetCantRomCandidates(data, t, cant, romID);
-        cantInfo.RomDefs[p] = CharRomDef(cant.First(), t);
-    }
+    FillCharInfo(data, text, true, tradInfo, simpInfo, mandInfo, cantInfo);
 }
 
 QString SimpToTrad(const TdmCharData& data, QStringView text, bool keepXia)

@@ -2,21 +2,6 @@
 
 namespace qv {
 
-namespace {
-
-// Records the first unique-index violation; true when the index is sound.
-template <class TIndex, class TRow>
-bool CheckUnique(const TIndex& index, const std::vector<TRow>& rows, const char* name, QString* error)
-{
-    if (!index.HasDuplicates(rows))
-        return true;
-    if (error != nullptr)
-        *error = QStringLiteral("the unique index %1 holds a key twice").arg(QLatin1StringView(name));
-    return false;
-}
-
-} // namespace
-
 const TTableBinding<TMandSyllable>& TMandSyllableTable::Binding()
 {
     static const TTableBinding<TMandSyllable> binding{
@@ -39,7 +24,7 @@ bool TMandSyllableTable::RebuildIndexes(QString* error)
     idxSyllableID.Build(fRows);
     idxPinNum.Build(fRows);
     idxPinAcc.Build(fRows);
-    return CheckUnique(idxSyllableID, fRows, "idxSyllableID", error);
+    return idxSyllableID.CheckUnique(fRows, "idxSyllableID", error);
 }
 
 const TTableBinding<TMandChar>& TMandCharTable::Binding()
@@ -69,7 +54,7 @@ bool TMandCharTable::RebuildIndexes(QString* error)
     idxSimpCharOrder.Build(fRows);
     idxTradCharOrder.Build(fRows);
     idxSimpRomTrad.Build(fRows);
-    return CheckUnique(idxRomOrder, fRows, "idxRomOrder", error);
+    return idxRomOrder.CheckUnique(fRows, "idxRomOrder", error);
 }
 
 const TTableBinding<TCantSyllable>& TCantSyllableTable::Binding()
@@ -98,7 +83,7 @@ bool TCantSyllableTable::RebuildIndexes(QString* error)
     idxYaleAcc.Build(fRows);
     idxLau.Build(fRows);
     idxJyut.Build(fRows);
-    return CheckUnique(idxSyllableID, fRows, "idxSyllableID", error);
+    return idxSyllableID.CheckUnique(fRows, "idxSyllableID", error);
 }
 
 const TTableBinding<TCantChar>& TCantCharTable::Binding()
@@ -149,7 +134,7 @@ bool TRadicalTable::RebuildIndexes(QString* error)
 {
     idxRadID.Build(fRows);
     idxRadCode.Build(fRows);
-    return CheckUnique(idxRadID, fRows, "idxRadID", error);
+    return idxRadID.CheckUnique(fRows, "idxRadID", error);
 }
 
 const TTableBinding<TRadChar>& TRadCharTable::Binding()
@@ -200,7 +185,7 @@ bool TCharInfoTable::RebuildIndexes(QString* error)
     idxID.Build(fRows);
     idxStrokes.Build(fRows);
     idxCharCode.Build(fRows);
-    return CheckUnique(idxID, fRows, "idxID", error) && CheckUnique(idxCharCode, fRows, "idxCharCode", error);
+    return idxID.CheckUnique(fRows, "idxID", error) && idxCharCode.CheckUnique(fRows, "idxCharCode", error);
 }
 
 } // namespace qv

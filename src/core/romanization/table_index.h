@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 #include <algorithm>
@@ -87,6 +88,17 @@ public:
         return std::adjacent_find(fOrder.begin(), fOrder.end(), [&rows](quint32 a, quint32 b) {
                    return CompareRows(rows[a], rows[b]) == 0;
                }) != fOrder.end();
+    }
+
+    // For a unique index: true when no key is there twice, else false with the index's name in
+    // `error` (when given).
+    bool CheckUnique(const std::vector<TRow>& rows, const char* name, QString* error) const
+    {
+        if (!HasDuplicates(rows))
+            return true;
+        if (error != nullptr)
+            *error = QStringLiteral("the unique index %1 holds a key twice").arg(QLatin1StringView(name));
+        return false;
     }
 
     // Every indexed row number in index order.
