@@ -1,5 +1,6 @@
 #include "core/conversion/annotation.h"
 
+#include "core/conversion/conversion_scope.h"
 #include "core/conversion/dict_word_cache.h"
 #include "core/conversion/dummy_app.h"
 #include "core/conversion/segmentation.h"
@@ -37,7 +38,7 @@ void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails
         for (int i = 0; i < count; ++i) {
             TAnnotatedToken token;
             token.IsWord = true;
-            token.Word = (*list)[std::size_t(i)];
+            token.Word = std::move((*list)[std::size_t(i)]); // the engine clears an entry before reuse
             token.Text = token.Word.Items[std::size_t(sourceItem)].Text;
             token.WordID = FindWordID(token.Text, source.CharSet == 1);
             tokens.append(std::move(token));
@@ -55,6 +56,7 @@ QString HtmlEscape(const QString& text)
 TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
                             const TConvertDetails& TargetInfo)
 {
+    const TConversionScope scope;
     TAnnotatedText tokens;
     qsizetype i = 0;
     while (i < Text.size()) {

@@ -1,5 +1,6 @@
 #include "core/conversion/segmentation.h"
 
+#include "core/conversion/conversion_scope.h"
 #include "core/conversion/dict_word_cache.h"
 #include "core/conversion/segmenter.h"
 #include "core/dictionary/dictionary.h"
@@ -119,18 +120,20 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
         const int wordID = DictWordID(text);
         return wordID > 0 && AppendDictWord(1, wordID);
     }
-    // No word is longer than the longest beginning of a word at its place.
+    // No word is longer than the longest beginning of a word at its place; one walk of the word
+    // tree gives every word that begins here, another every word after each first word.
     const TDictWordCache& words = TDictWordCache::For(SourceSimplified());
-    const int windowLength = words.LongestWordPrefix(text, kLookaheadWindow);
+    const TDictWordCache::TWalk firsts = words.Walk(text, kLookaheadWindow);
     std::vector<TCandidate> candidates;
     int best = 0;
-    for (int e = windowLength; e >= std::max(MinFirstLength, 1); --e) {
-        const int firstID = DictWordID(text.left(e));
+    for (int e = firsts.Length; e >= std::max(MinFirstLength, 1); --e) {
+        const int firstID = words.Resolve(firsts, e, text.left(e));
         if (firstID == 0)
             continue;
-        const QStringView after = text.mid(e).left(kLookaheadWindow);
-        for (int i = words.LongestWordPrefix(after, kLookaheadWindow); i >= std::max(best - e, 0); --i) {
-            const int secondID = i == 0 ? 0 : DictWordID(after.left(i));
+        const QStringView after = text.mid(e);
+        const TDictWordCache::TWalk seconds = words.Walk(after, kLookaheadWindow);
+        for (int i = seconds.Length; i >= std::max(best - e, 0); --i) {
+            const int secondID = i == 0 ? 0 : words.Resolve(seconds, i, after.left(i));
             if (i > 0 && secondID == 0)
                 continue;
             if (e + i > best) {
@@ -195,6 +198,7 @@ int SegmentChineseChars(TWordInfoArray& WordList, int WordCursor, const QString&
 {
     if (SourceInfo.IsSegmented)
         return WordCursor;
+    const TConversionScope scope;
     QString text = SourceText;
     if (Options().ConvertCorrectVariants())
         text = CharLookups().CorrectVariants(text, SourceInfo.CharSet == 2);
