@@ -58,6 +58,7 @@ TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceIn
 {
     const TConversionScope scope;
     TAnnotatedText tokens;
+    tokens.reserve(std::min<qsizetype>(Text.size() / 2 + 2, 64));
     qsizetype i = 0;
     while (i < Text.size()) {
         const bool chinese = IsCJKChar(Text[i]);

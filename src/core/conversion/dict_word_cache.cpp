@@ -35,8 +35,7 @@ void TDictWordCache::Build(TDictionary& Dict, bool Simplified)
     fMarks.assign(1, 0);
     fRootChildren.assign(0x10000, -1);
     fEdgeCount = 0;
-    fEdgeKeys.assign(std::max<std::size_t>(1024, std::bit_ceil(std::size_t(fWordCount) * 4)), 0);
-    fEdgeChildren.assign(fEdgeKeys.size(), -1);
+    fEdges.assign(std::max<std::size_t>(1024, std::bit_ceil(std::size_t(fWordCount) * 4)), TEdge{});
     fFirstEntries.clear();
     // Every word, valid or not: a text missing here must be missing from the index too.
     for (int id = 1; id <= fWordCount; ++id) {
@@ -58,12 +57,12 @@ int TDictWordCache::Child(int Node, char16_t Unit) const
     if (Node == 0)
         return fRootChildren[Unit];
     const std::uint64_t key = EdgeKey(Node, Unit);
-    const std::size_t mask = fEdgeKeys.size() - 1;
+    const std::size_t mask = fEdges.size() - 1;
     for (std::size_t slot = EdgeSlot(key, mask);; slot = (slot + 1) & mask) {
-        const std::uint64_t found = fEdgeKeys[slot];
-        if (found == key)
-            return fEdgeChildren[slot];
-        if (found == 0)
+        const TEdge& edge = fEdges[slot];
+        if (edge.Key == key)
+            return edge.Child;
+        if (edge.Key == 0)
             return -1;
     }
 }
@@ -76,15 +75,14 @@ int TDictWordCache::AddChild(int Node, char16_t Unit)
         fRootChildren[Unit] = child;
         return child;
     }
-    if (2 * (fEdgeCount + 1) > fEdgeKeys.size())
+    if (2 * (fEdgeCount + 1) > fEdges.size())
         Grow();
     const std::uint64_t key = EdgeKey(Node, Unit);
-    const std::size_t mask = fEdgeKeys.size() - 1;
+    const std::size_t mask = fEdges.size() - 1;
     std::size_t slot = EdgeSlot(key, mask);
-    while (fEdgeKeys[slot] != 0)
+    while (fEdges[slot].Key != 0)
         slot = (slot + 1) & mask;
-    fEdgeKeys[slot] = key;
-    fEdgeChildren[slot] = child;
+    fEdges[slot] = TEdge{key, child};
     ++fEdgeCount;
     return child;
 }
@@ -92,20 +90,17 @@ int TDictWordCache::AddChild(int Node, char16_t Unit)
 // Doubles the edge table and places every edge again.
 void TDictWordCache::Grow()
 {
-    std::vector<std::uint64_t> keys(fEdgeKeys.size() * 2, 0);
-    std::vector<int> children(keys.size(), -1);
-    const std::size_t mask = keys.size() - 1;
-    for (std::size_t i = 0; i < fEdgeKeys.size(); ++i) {
-        if (fEdgeKeys[i] == 0)
+    std::vector<TEdge> edges(fEdges.size() * 2);
+    const std::size_t mask = edges.size() - 1;
+    for (const TEdge& edge : fEdges) {
+        if (edge.Key == 0)
             continue;
-        std::size_t slot = EdgeSlot(fEdgeKeys[i], mask);
-        while (keys[slot] != 0)
+        std::size_t slot = EdgeSlot(edge.Key, mask);
+        while (edges[slot].Key != 0)
             slot = (slot + 1) & mask;
-        keys[slot] = fEdgeKeys[i];
-        children[slot] = fEdgeChildren[i];
+        edges[slot] = edge;
     }
-    fEdgeKeys = std::move(keys);
-    fEdgeChildren = std::move(children);
+    fEdges = std::move(edges);
 }
 
 TDictWordCache::TWalk TDictWordCache::Walk(QStringView Text, int Limit) const

@@ -64,9 +64,12 @@ private:
     std::vector<int> fMarks;
     // The children of node 0 by code unit (-1 none), the others in an open-addressing table of
     // edges (key 0: free slot).
+    struct TEdge {
+        std::uint64_t Key = 0;
+        int Child = -1;
+    };
     std::vector<int> fRootChildren;
-    std::vector<std::uint64_t> fEdgeKeys;
-    std::vector<int> fEdgeChildren;
+    std::vector<TEdge> fEdges;
     std::size_t fEdgeCount = 0;
     // The entry that the binary search of the sort index gives for the text of a node that several
     // entries share, with the places the search compared and the entries it found there: the

@@ -1,14 +1,13 @@
 #include "core/conversion/word_readings.h"
 
-#include "core/conversion/dictionary_state.h"
 #include "core/dictionary/dictionary.h"
+#include "core/dictionary/yi_bu_tones.h"
 #include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/mandarin_format.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 namespace qv {
@@ -27,33 +26,13 @@ int SchemeSlot(int scheme)
     return -1;
 }
 
-QString FormatReading(const TDictionary& dict, int wordID, int scheme)
-{
-    if (IsMandRomScheme(scheme))
-        return FormatMandRom(dict.GetCWMandYiBu(wordID).trimmed(), scheme, false);
-    return FormatCantRom(dict.GetCWCantRaw(wordID).trimmed(), scheme);
-}
-
-struct TReadingStore {
-    TDictionaryState State;
-    int WordCount = 0;
+// What a reading was formatted from, and the reading.
+struct TKeptReading {
+    QString Chars; // the simplified characters (Mandarin: the tone view depends on 一 and 不)
+    QString Raw;   // the stored reading
     int YiBuTones = -1;
-    // Per scheme slot: the formatted reading of each word and whether it is there yet.
-    std::array<std::vector<QString>, kSchemeSlots> Readings;
-    std::array<std::vector<bool>, kSchemeSlots> Known;
-
-    void Follow(const TDictionary& dict, int yiBuTones)
-    {
-        if (State.Matches(dict) && YiBuTones == yiBuTones)
-            return;
-        State.Take(dict);
-        WordCount = dict.GetChinWordCount();
-        YiBuTones = yiBuTones;
-        for (int slot = 0; slot < kSchemeSlots; ++slot) {
-            Readings[std::size_t(slot)].clear();
-            Known[std::size_t(slot)].clear();
-        }
-    }
+    QString Reading;
+    bool Known = false;
 };
 
 } // namespace
@@ -64,21 +43,32 @@ QString WordReading(int WordID, int Scheme)
     const int slot = SchemeSlot(Scheme);
     if (slot < 0 || !dict.GetChinWordIsValid(WordID))
         return {};
-    thread_local TReadingStore store;
-    store.Follow(dict, Options().YiBuTones());
-    std::vector<QString>& readings = store.Readings[std::size_t(slot)];
-    std::vector<bool>& known = store.Known[std::size_t(slot)];
-    if (known.empty()) {
-        readings.resize(std::size_t(store.WordCount) + 1);
-        known.assign(std::size_t(store.WordCount) + 1, false);
+    thread_local std::array<std::vector<TKeptReading>, kSchemeSlots> kept;
+    std::vector<TKeptReading>& readings = kept[std::size_t(slot)];
+    if (std::size_t(WordID) >= readings.size())
+        readings.resize(std::max(std::size_t(WordID) + 1, std::size_t(dict.GetChinWordCount()) + 1));
+    TKeptReading& entry = readings[std::size_t(WordID)];
+    if (IsMandRomScheme(Scheme)) {
+        QString chars = dict.GetCWSimp(WordID);
+        QString raw = dict.GetCWMandRaw(WordID);
+        const int yiBuTones = Options().YiBuTones();
+        if (!entry.Known || entry.YiBuTones != yiBuTones || entry.Raw != raw || entry.Chars != chars) {
+            entry.Reading =
+                FormatMandRom(ApplyYiBuToneRule(chars, raw, yiBuTones).trimmed(), Scheme, false);
+            entry.Chars = std::move(chars);
+            entry.Raw = std::move(raw);
+            entry.YiBuTones = yiBuTones;
+            entry.Known = true;
+        }
+    } else {
+        QString raw = dict.GetCWCantRaw(WordID);
+        if (!entry.Known || entry.Raw != raw) {
+            entry.Reading = FormatCantRom(raw.trimmed(), Scheme);
+            entry.Raw = std::move(raw);
+            entry.Known = true;
+        }
     }
-    if (std::size_t(WordID) >= known.size())
-        return FormatReading(dict, WordID, Scheme);
-    if (!known[std::size_t(WordID)]) {
-        readings[std::size_t(WordID)] = FormatReading(dict, WordID, Scheme);
-        known[std::size_t(WordID)] = true;
-    }
-    return readings[std::size_t(WordID)];
+    return entry.Reading;
 }
 
 } // namespace qv

@@ -2,8 +2,9 @@
 
 // The displayed readings of dictionary words, formatted once per word and scheme: the Mandarin
 // after the 一/不 tone view of the "YiBuTones" setting, the Cantonese as stored, each trimmed and
-// formatted in the scheme as a conversion fills it. The readings are kept until the dictionary
-// (TDictionaryState) or the tone view changes; a word that is no longer a valid entry has none.
+// formatted in the scheme as a conversion fills it. A kept reading is given again only while the
+// entry still has the stored reading (and, for Mandarin, the characters and tone view) it was
+// formatted from, so it never outlives a change of the dictionary.
 
 #include <QString>
 
