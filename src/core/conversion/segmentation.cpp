@@ -123,17 +123,16 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
     // No word is longer than the longest beginning of a word at its place; one walk of the word
     // tree gives every word that begins here, another every word after each first word.
     const TDictWordCache& words = TDictWordCache::For(SourceSimplified());
-    const TDictWordCache::TWalk firsts = words.Walk(text, kLookaheadWindow);
+    TWalkAt& firsts = WalkAt(words, fPos);
     std::vector<TCandidate> candidates;
     int best = 0;
-    for (int e = firsts.Length; e >= std::max(MinFirstLength, 1); --e) {
-        const int firstID = words.Resolve(firsts, e, text.left(e));
+    for (int e = firsts.Walk.Length; e >= std::max(MinFirstLength, 1); --e) {
+        const int firstID = WordAt(words, firsts, e);
         if (firstID == 0)
             continue;
-        const QStringView after = text.mid(e);
-        const TDictWordCache::TWalk seconds = words.Walk(after, kLookaheadWindow);
-        for (int i = seconds.Length; i >= std::max(best - e, 0); --i) {
-            const int secondID = i == 0 ? 0 : words.Resolve(seconds, i, after.left(i));
+        TWalkAt& seconds = WalkAt(words, fPos + e); // another slot: e is at most 10
+        for (int i = seconds.Walk.Length; i >= std::max(best - e, 0); --i) {
+            const int secondID = i == 0 ? 0 : WordAt(words, seconds, i);
             if (i > 0 && secondID == 0)
                 continue;
             if (e + i > best) {
@@ -164,6 +163,25 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
         }
     }
     return chosen != nullptr && AppendDictWord(chosen->FirstLength, chosen->FirstID);
+}
+
+TSegmenter::TWalkAt& TSegmenter::WalkAt(const TDictWordCache& Words, qsizetype Pos)
+{
+    TWalkAt& walked = fWalks[std::size_t(Pos) % fWalks.size()];
+    if (walked.Pos != Pos) {
+        walked.Pos = Pos;
+        walked.Walk = Words.Walk(QStringView(fText).mid(Pos), kLookaheadWindow);
+        walked.IDs.fill(-1);
+    }
+    return walked;
+}
+
+int TSegmenter::WordAt(const TDictWordCache& Words, TWalkAt& Walked, int Length)
+{
+    int& id = Walked.IDs[std::size_t(Length)];
+    if (id < 0)
+        id = Words.Resolve(Walked.Walk, Length, QStringView(fText).mid(Walked.Pos, Length));
+    return id;
 }
 
 bool TSegmenter::SegmentSingleChar()
