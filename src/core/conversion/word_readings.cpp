@@ -49,10 +49,11 @@ QString WordReading(int WordID, int Scheme)
         readings.resize(std::max(std::size_t(WordID) + 1, std::size_t(dict.GetChinWordCount()) + 1));
     TKeptReading& entry = readings[std::size_t(WordID)];
     if (IsMandRomScheme(Scheme)) {
-        QString chars = dict.GetCWSimp(WordID);
         QString raw = dict.GetCWMandRaw(WordID);
         const int yiBuTones = Options().YiBuTones();
-        if (!entry.Known || entry.YiBuTones != yiBuTones || entry.Raw != raw || entry.Chars != chars) {
+        if (!entry.Known || entry.YiBuTones != yiBuTones || entry.Raw != raw ||
+            dict.CompareChinese(WordID, true, entry.Chars) != 0) {
+            QString chars = dict.GetCWSimp(WordID);
             entry.Reading =
                 FormatMandRom(ApplyYiBuToneRule(chars, raw, yiBuTones).trimmed(), Scheme, false);
             entry.Chars = std::move(chars);
