@@ -36,12 +36,11 @@ void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails
         const QString piece = run.mid(start, kRunPiece);
         const int count = SegmentChineseChars(*list, 0, piece, {}, {}, source, target, true, false);
         for (int i = 0; i < count; ++i) {
-            TAnnotatedToken token;
+            TAnnotatedToken& token = tokens.emplace_back();
             token.IsWord = true;
             token.Word = std::move((*list)[std::size_t(i)]); // the engine clears an entry before reuse
             token.Text = token.Word.Items[std::size_t(sourceItem)].Text;
             token.WordID = FindWordID(token.Text, source.CharSet == 1);
-            tokens.append(std::move(token));
         }
     }
 }
@@ -69,9 +68,7 @@ TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceIn
         if (chinese) {
             AppendRun(tokens, part, SourceInfo, TargetInfo);
         } else {
-            TAnnotatedToken token;
-            token.Text = part;
-            tokens.append(std::move(token));
+            tokens.emplace_back().Text = part;
         }
         i = end;
     }

@@ -37,6 +37,7 @@ void TDictWordCache::Build(TDictionary& Dict, bool Simplified)
     fEdgeCount = 0;
     fEdges.assign(std::max<std::size_t>(1024, std::bit_ceil(std::size_t(fWordCount) * 4)), TEdge{});
     fFirstEntries.clear();
+    fPlaces.fill(TPlaceEntry{});
     // Every word, valid or not: a text missing here must be missing from the index too.
     for (int id = 1; id <= fWordCount; ++id) {
         const QString text = Dict.GetCWChinese(id, Simplified);
@@ -198,10 +199,23 @@ bool TDictWordCache::StillFirst(const TFirstEntry& Entry) const
     if (Entry.Last != std::min(dict.GetChinWordCount(), dict.SortIndexCount(index)))
         return false;
     for (const auto& [place, wordID] : Entry.Path) {
-        if (dict.GetWordIDFromIndex(place, index) != wordID)
+        if (EntryAt(place) != wordID)
             return false;
     }
     return true;
+}
+
+int TDictWordCache::EntryAt(int Place) const
+{
+    const std::uint64_t scope = TConversionScope::Current();
+    const TChinSortOrders index = fSimplified ? cdxSimplified : cdxTraditional;
+    TPlaceEntry& known = fPlaces[std::size_t(Place) % fPlaces.size()];
+    if (scope != 0 && known.Scope == scope && known.Place == Place)
+        return known.WordID;
+    const int wordID = Dictionary().GetWordIDFromIndex(Place, index);
+    if (scope != 0)
+        known = TPlaceEntry{scope, Place, wordID};
+    return wordID;
 }
 
 int TDictWordCache::WordID(QStringView Chars) const

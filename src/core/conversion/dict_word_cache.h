@@ -84,6 +84,15 @@ private:
     [[nodiscard]] int SearchFirst(QStringView Chars, TFirstEntry& Entry) const;
     [[nodiscard]] bool StillFirst(const TFirstEntry& Entry) const;
     mutable std::unordered_map<int, TFirstEntry> fFirstEntries;
+    // The entries found at places of the index during one conversion call (direct-mapped by
+    // place): most paths share their first places.
+    struct TPlaceEntry {
+        std::uint64_t Scope = 0;
+        int Place = 0;
+        int WordID = 0;
+    };
+    mutable std::array<TPlaceEntry, 1024> fPlaces{};
+    [[nodiscard]] int EntryAt(int Place) const;
 };
 
 } // namespace qv
