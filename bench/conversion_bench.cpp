@@ -4,8 +4,9 @@
 // dictionary is read from the Data folder ($QUORVEL_DATA_DIR or the built one).
 
 #include "core/conversion/annotation.h"
+#include "core/conversion/conversion_lookups.h"
+#include "core/conversion/word_readings.h"
 #include "core/dictionary/dictionary.h"
-#include "core/romanization/cantonese_conversion.h"
 #include "core/settings/options.h"
 
 #include <QFile>
@@ -55,6 +56,18 @@ struct TSetup {
         Loaded = Dictionary().Load(false);
         Simplified = ReadCorpus("QV_BENCH_CORPUS_CN");
         Traditional = ReadCorpus("QV_BENCH_CORPUS_TW");
+        // The look-up structures over the dictionary and the pattern tables are built on first use,
+        // like the peers' dictionaries before their clocks start: one line of each script first.
+        if (Loaded && !Simplified.Lines.isEmpty() && !Traditional.Lines.isEmpty()) {
+            benchmark::DoNotOptimize(CharLookups().DefaultReading(u"中", true, true)); // character tables
+            for (const int charSet : {1, 2}) {
+                TConvertDetails details;
+                details.CharSet = std::uint8_t(charSet);
+                benchmark::DoNotOptimize(
+                    AnnotateText(charSet == 1 ? Simplified.Lines.front() : Traditional.Lines.front(), details,
+                                 details));
+            }
+        }
     }
 };
 
@@ -100,7 +113,7 @@ void BM_SegmentCorpus(benchmark::State& state)
 BENCHMARK(BM_SegmentCorpus)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Full annotation: every word with both readings (Pinyin with tone marks from the engine, Jyutping
-// formatted from the entry's Cantonese) and its first definition.
+// of the entry's Cantonese as the engine formats it) and its first definition.
 void BM_AnnotateCorpus(benchmark::State& state)
 {
     OverCorpora(state, [](const QString& line, int charSet) {
@@ -112,7 +125,7 @@ void BM_AnnotateCorpus(benchmark::State& state)
         const TAnnotatedText tokens = AnnotateText(line, source, target);
         for (const TAnnotatedToken& token : tokens) {
             if (token.WordID > 0)
-                benchmark::DoNotOptimize(FormatCantRom(Dictionary().GetCWCantRaw(token.WordID), 26));
+                benchmark::DoNotOptimize(WordReading(token.WordID, 26));
         }
         return tokens.size();
     });

@@ -27,8 +27,9 @@ add() { results+=("$1|$2"); printf '%-58s %8.3f s\n' "$1" "$2"; }
 
 ours() { # benchmark name -> seconds (one pass over both corpora)
   QV_BENCH_CORPUS_CN=$CN QV_BENCH_CORPUS_TW=$TW "$BUILD/bench/conversion_bench" \
-    --benchmark_filter="^$1\$" --benchmark_format=csv 2>/dev/null |
-    awk -F, -v name="$1" '$1 == name || $1 == "\"" name "\"" {printf "%.3f\n", $3 / 1e9}'
+    --benchmark_filter="^$1(/|\$)" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v name="$1" '{n = $1; gsub(/"/, "", n); sub(/\/.*/, "", n)} n == name {
+      scale = $5 == "ns" ? 1e9 : $5 == "us" ? 1e6 : $5 == "ms" ? 1e3 : 1; printf "%.3f\n", $3 / scale}'
 }
 add "quorvel segmentation (both corpora)" "$(ours BM_SegmentCorpus)"
 add "quorvel annotation: both readings + first definition" "$(ours BM_AnnotateCorpus)"

@@ -1,5 +1,6 @@
 #include "core/conversion/annotation.h"
 
+#include "core/conversion/conversion_scope.h"
 #include "core/conversion/dict_word_cache.h"
 #include "core/conversion/dummy_app.h"
 #include "core/conversion/segmentation.h"
@@ -35,12 +36,11 @@ void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails
         const QString piece = run.mid(start, kRunPiece);
         const int count = SegmentChineseChars(*list, 0, piece, {}, {}, source, target, true, false);
         for (int i = 0; i < count; ++i) {
-            TAnnotatedToken token;
+            TAnnotatedToken& token = tokens.emplace_back();
             token.IsWord = true;
-            token.Word = (*list)[std::size_t(i)];
+            token.Word = std::move((*list)[std::size_t(i)]); // the engine clears an entry before reuse
             token.Text = token.Word.Items[std::size_t(sourceItem)].Text;
             token.WordID = FindWordID(token.Text, source.CharSet == 1);
-            tokens.append(std::move(token));
         }
     }
 }
@@ -55,7 +55,9 @@ QString HtmlEscape(const QString& text)
 TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
                             const TConvertDetails& TargetInfo)
 {
+    const TConversionScope scope;
     TAnnotatedText tokens;
+    tokens.reserve(std::min<qsizetype>(Text.size() / 2 + 2, 64));
     qsizetype i = 0;
     while (i < Text.size()) {
         const bool chinese = IsCJKChar(Text[i]);
@@ -66,9 +68,7 @@ TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceIn
         if (chinese) {
             AppendRun(tokens, part, SourceInfo, TargetInfo);
         } else {
-            TAnnotatedToken token;
-            token.Text = part;
-            tokens.append(std::move(token));
+            tokens.emplace_back().Text = part;
         }
         i = end;
     }

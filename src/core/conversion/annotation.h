@@ -21,6 +21,13 @@ struct TAnnotatedToken {
 
 using TAnnotatedText = QList<TAnnotatedToken>;
 
+} // namespace qv
+
+// Its members (strings, numbers and flags) may be moved in memory as they are.
+Q_DECLARE_TYPEINFO(qv::TAnnotatedToken, Q_RELOCATABLE_TYPE);
+
+namespace qv {
+
 // Cuts the text into Chinese words and other text. Runs longer than 100 characters are handed
 // over in pieces, as the engine's word list holds 100 words.
 [[nodiscard]] TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,

@@ -1,5 +1,7 @@
 #include "core/conversion/program_lookups.h"
 
+#include "core/conversion/conversion_scope.h"
+#include "core/conversion/pattern_filter.h"
 #include "core/dictionary/chinese_patterns.h"
 #include "core/romanization/char_candidates.h"
 #include "core/romanization/char_forms.h"
@@ -67,17 +69,46 @@ QString TProgramCharLookups::DefaultReading(QStringView Char, bool Mandarin, boo
     return RomIDToStored(list.First(), Mandarin ? 2 : 22);
 }
 
+namespace {
+
+// The filter of the program's tables; the queries are asked only where it lets a row match. It is
+// checked against the tables once per conversion call (at every query outside one).
+TPatternFilter& ProgramPatternFilter(const TdmChinesePatterns& patterns)
+{
+    thread_local TPatternFilter filter;
+    thread_local std::uint64_t checkedIn = 0;
+    const std::uint64_t scope = TConversionScope::Current();
+    if (scope == 0 || scope != checkedIn) {
+        filter.Follow(patterns);
+        checkedIn = scope;
+    }
+    return filter;
+}
+
+} // namespace
+
 QString TProgramPatternLookups::GetSegments(QStringView ChineseChars, bool Simplified) const
 {
-    return dmChinesePatterns().GetSegments(ChineseChars, Simplified);
+    const TdmChinesePatterns& patterns = dmChinesePatterns();
+    if (!ProgramPatternFilter(patterns).MaySegment(ChineseChars, Simplified))
+        return {};
+    return patterns.GetSegments(ChineseChars, Simplified);
 }
 
 bool TProgramPatternLookups::GetRomPatternSegments(QStringView ChineseChars, QStringView PunctBefore,
                                                    QStringView PunctAfter, bool Simplified, QString& Simp,
                                                    QString& Trad, QString& Mand, QString& Cant) const
 {
-    return dmChinesePatterns().GetRomPatternSegments(ChineseChars, PunctBefore, PunctAfter, Simplified, Simp, Trad,
-                                                     Mand, Cant, 0);
+    const TdmChinesePatterns& patterns = dmChinesePatterns();
+    if (!ProgramPatternFilter(patterns).MayMatchRomPattern(ChineseChars, Simplified)) {
+        Simp.clear();
+        Trad.clear();
+        Mand.clear();
+        Cant.clear();
+        return false;
+    }
+    return patterns.GetRomPatternSegments(ChineseChars, PunctBefore, PunctAfter, Simplified, Simp, Trad, Mand,
+                                          Cant, 0);
 }
 
 } // namespace qv

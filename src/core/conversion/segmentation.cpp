@@ -1,5 +1,6 @@
 #include "core/conversion/segmentation.h"
 
+#include "core/conversion/conversion_scope.h"
 #include "core/conversion/dict_word_cache.h"
 #include "core/conversion/segmenter.h"
 #include "core/dictionary/dictionary.h"
@@ -119,18 +120,19 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
         const int wordID = DictWordID(text);
         return wordID > 0 && AppendDictWord(1, wordID);
     }
-    // No word is longer than the longest beginning of a word at its place.
+    // No word is longer than the longest beginning of a word at its place; one walk of the word
+    // tree gives every word that begins here, another every word after each first word.
     const TDictWordCache& words = TDictWordCache::For(SourceSimplified());
-    const int windowLength = words.LongestWordPrefix(text, kLookaheadWindow);
+    TWalkAt& firsts = WalkAt(words, fPos);
     std::vector<TCandidate> candidates;
     int best = 0;
-    for (int e = windowLength; e >= std::max(MinFirstLength, 1); --e) {
-        const int firstID = DictWordID(text.left(e));
+    for (int e = firsts.Walk.Length; e >= std::max(MinFirstLength, 1); --e) {
+        const int firstID = WordAt(words, firsts, e);
         if (firstID == 0)
             continue;
-        const QStringView after = text.mid(e).left(kLookaheadWindow);
-        for (int i = words.LongestWordPrefix(after, kLookaheadWindow); i >= std::max(best - e, 0); --i) {
-            const int secondID = i == 0 ? 0 : DictWordID(after.left(i));
+        TWalkAt& seconds = WalkAt(words, fPos + e); // another slot: e is at most 10
+        for (int i = seconds.Walk.Length; i >= std::max(best - e, 0); --i) {
+            const int secondID = i == 0 ? 0 : WordAt(words, seconds, i);
             if (i > 0 && secondID == 0)
                 continue;
             if (e + i > best) {
@@ -161,6 +163,25 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
         }
     }
     return chosen != nullptr && AppendDictWord(chosen->FirstLength, chosen->FirstID);
+}
+
+TSegmenter::TWalkAt& TSegmenter::WalkAt(const TDictWordCache& Words, qsizetype Pos)
+{
+    TWalkAt& walked = fWalks[std::size_t(Pos) % fWalks.size()];
+    if (walked.Pos != Pos) {
+        walked.Pos = Pos;
+        walked.Walk = Words.Walk(QStringView(fText).mid(Pos), kLookaheadWindow);
+        walked.IDs.fill(-1);
+    }
+    return walked;
+}
+
+int TSegmenter::WordAt(const TDictWordCache& Words, TWalkAt& Walked, int Length)
+{
+    int& id = Walked.IDs[std::size_t(Length)];
+    if (id < 0)
+        id = Words.Resolve(Walked.Walk, Length, QStringView(fText).mid(Walked.Pos, Length));
+    return id;
 }
 
 bool TSegmenter::SegmentSingleChar()
@@ -195,6 +216,7 @@ int SegmentChineseChars(TWordInfoArray& WordList, int WordCursor, const QString&
 {
     if (SourceInfo.IsSegmented)
         return WordCursor;
+    const TConversionScope scope;
     QString text = SourceText;
     if (Options().ConvertCorrectVariants())
         text = CharLookups().CorrectVariants(text, SourceInfo.CharSet == 2);

@@ -5,10 +5,12 @@
 
 #include "core/conversion/conversion_lookups.h"
 #include "core/conversion/convert_details.h"
+#include "core/conversion/dict_word_cache.h"
 #include "core/dictionary/dictionary_types.h"
 
 #include <QString>
 #include <QStringView>
+#include <array>
 
 namespace qv {
 
@@ -48,6 +50,18 @@ private:
     bool AppendDictWord(int Length, int WordID);
     bool SplitAroundSuffix(int Total, int StemLength, int SuffixLength);
 
+    // The walks of the word tree from places of the text, with the word IDs found along them: the
+    // look-ahead at one place walks from the places after its first words, where the next
+    // look-ahead starts again (kept by place; nothing changes the dictionary during the call).
+    struct TWalkAt {
+        qsizetype Pos = -1;
+        TDictWordCache::TWalk Walk;
+        std::array<int, TDictWordCache::kMaxWalk + 1> IDs{}; // -1 not resolved yet
+    };
+    TWalkAt& WalkAt(const TDictWordCache& Words, qsizetype Pos);
+    int WordAt(const TDictWordCache& Words, TWalkAt& Walked, int Length);
+
+    std::array<TWalkAt, 16> fWalks;
     TWordInfoArray& fList;
     int fCursor;
     QString fText;
