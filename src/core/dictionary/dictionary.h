@@ -18,6 +18,7 @@
 
 namespace qv {
 
+class TDefKeySet;
 class TQVOnProgress;
 
 class TDictionary {
@@ -365,7 +366,8 @@ private:
     [[nodiscard]] const TDefIndexRec* DefRec(int DefID);
     void SetDefField(int DefID, int Offset, int Value);
     void SetDefFlag(int DefID, int Flag, bool Value);
-    void CleanEntryDef(int MarkerPos, QSet<QString>& Keys, bool& Changed);
+    // Cleans the definition record at MarkerPos; returns the record's end.
+    int CleanEntryDef(int MarkerPos, TDefKeySet& Keys, bool& Changed);
 
     void BuildChinIndex(TChinSortOrders Index);
     // The Build...Order functions receive the rank order in Order and sort it by their key.

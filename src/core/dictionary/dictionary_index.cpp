@@ -2,8 +2,8 @@
 // clean-up of a freshly loaded block.
 
 #include "core/dictionary/dictionary.h"
+#include "core/dictionary/def_key_set.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cstring>
 
@@ -133,23 +133,27 @@ void TDictionary::IndexDefinition(TDefIndexRec& Rec)
     Rec.NotesLength = std::int16_t(notesLength);
 }
 
-void TDictionary::CleanEntryDef(int MarkerPos, QSet<QString>& Keys, bool& Changed)
+// A definition whose language and trimmed text an earlier definition of the same entry already
+// has becomes dead space; a text over 200 bytes is cut.
+int TDictionary::CleanEntryDef(int MarkerPos, TDefKeySet& Keys, bool& Changed)
 {
     const int recordEnd = RecordEnd(MarkerPos, DefMinWords);
     const int textPos = MarkerPos + 4 + DefFixedBytes;
     int textLength = 0;
-    while (textPos + textLength < recordEnd && DictData[std::size_t(textPos + textLength)] != 0)
-        ++textLength;
-    const QString text = QString::fromUtf8(BytesAt(textPos, textLength)).trimmed();
-    const QString key = QString::number(ReadU8(MarkerPos + 12, 0)) + u'_' + text;
-    if (Keys.contains(key)) {
+    if (textPos < recordEnd) {
+        const auto* text = DictData.data() + textPos;
+        const auto* nul = static_cast<const std::uint8_t*>(std::memchr(text, 0, std::size_t(recordEnd - textPos)));
+        textLength = nul ? int(nul - text) : recordEnd - textPos;
+    }
+    QByteArray storage;
+    const QByteArrayView key = DefDuplicateKey(BytesAt(textPos, textLength), storage);
+    if (!Keys.Insert(ReadU8(MarkerPos + 12, 0), key)) {
         MarkDeadSpace(MarkerPos, recordEnd);
         Changed = true;
-        return;
+        return recordEnd;
     }
-    Keys.insert(key);
     if (textLength <= DictMaxDefTextBytes)
-        return;
+        return recordEnd;
     // Cut to 200 bytes at a character boundary; keep an empty notes text after the terminator.
     int cut = DictMaxDefTextBytes;
     while (cut > 0 && (DictData[std::size_t(textPos + cut)] & 0xC0) == 0x80)
@@ -158,21 +162,21 @@ void TDictionary::CleanEntryDef(int MarkerPos, QSet<QString>& Keys, bool& Change
     std::memset(DictData.data() + textPos + cut, 0, std::size_t(keepEnd - textPos - cut));
     MarkDeadSpace(keepEnd, recordEnd);
     Changed = true;
+    return recordEnd;
 }
 
 void TDictionary::CleanLoadedDefs()
 {
-    QSet<QString> keys;
+    TDefKeySet keys;
     bool changed = false;
     const int end = UsedWordsEnd();
     for (int pos = 0; pos < end;) {
         const std::uint32_t value = ReadU32(pos, 0);
         if (value == DictWordMarker) {
-            keys.clear();
+            keys.Clear();
             pos += 4 * WordMinWords;
         } else if (value == DictDefMarker) {
-            CleanEntryDef(pos, keys, changed);
-            pos = std::max(RecordEnd(pos, DefMinWords), pos + 4);
+            pos = std::max(CleanEntryDef(pos, keys, changed), pos + 4);
         } else {
             pos += 4;
         }

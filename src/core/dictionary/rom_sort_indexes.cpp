@@ -4,7 +4,6 @@
 
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_settings.h"
-#include "core/dictionary/radix_sort.h"
 #include "core/dictionary/yi_bu_tones.h"
 #include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/rom_collation.h"
@@ -38,30 +37,32 @@ struct TPreSortKey {
     bool Plain = true;
 };
 
+// The pre-sort key packed into three words that compare as the key does: a flag for readings
+// without letters (they come last) and the letters, five bits each (0 past the end, so that a
+// reading sorts before the longer ones it begins), then length, tones and capitals.
+struct TPackedKey {
+    std::uint64_t Letters0 = 0;
+    std::uint64_t Letters1 = 0;
+    std::uint64_t Levels = 0;
+    bool operator==(const TPackedKey&) const = default;
+};
+
 // What the insertion sort needs of a pre-sort key, kept beside the WordIDs in sorted order so
-// that the sort reads it in sequence: a hash of the letters and the two flags.
+// that the sort reads it in sequence: the packed letters and the two flags.
 struct TOrderHint {
-    std::uint64_t LetterHash = 0;
+    std::uint64_t Letters0 = 0;
+    std::uint64_t Letters1 = 0;
     bool Complete = false;
     bool Plain = false;
 };
 
-TOrderHint OrderHint(const TPreSortKey& Key)
-{
-    std::uint64_t hash = 1469598103934665603ull ^ Key.Count;
-    for (int i = 0; i < Key.Count; ++i)
-        hash = (hash ^ Key.Letters[std::size_t(i)]) * 1099511628211ull;
-    return {hash, Key.Complete, Key.Plain};
-}
-
-// Whether A, which the counting passes put before B, is known to sort no later than B without
-// asking the collation: by different letters, or by all of the pre-sort key. (Equal hashes of
-// different letters only cost a call of the collation.)
+// Whether A, which the pre-sort put before B, is known to sort no later than B without asking
+// the collation: by different letters, or by all of the pre-sort key.
 bool KnownInOrder(const TOrderHint& A, const TOrderHint& B)
 {
     if (!A.Complete || !B.Complete)
         return false;
-    return A.LetterHash != B.LetterHash || (A.Plain && B.Plain);
+    return A.Letters0 != B.Letters0 || A.Letters1 != B.Letters1 || (A.Plain && B.Plain);
 }
 
 bool IsLetter(char Ch)
@@ -128,54 +129,78 @@ void GatherKeys(std::vector<QByteArrayView>& Keys, QByteArray& Flat)
         Keys[id] = QByteArrayView(Flat.constData() + offsets[id], Keys[id].size());
 }
 
-// Counting passes, least significant first: capitals, tone digits, length, then the letters
-// (entries with exactly k letters join before the pass for letter k; no letters come last).
-std::vector<int> PreSort(std::vector<int>& Order, const std::vector<TPreSortKey>& Pre)
+TPackedKey PackKey(const TPreSortKey& Key)
 {
-    std::vector<int> work;
-    CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].CaseBits & 0xFFu; });
-    CountingSort8(work, Order, [&](int id) { return Pre[std::size_t(id)].CaseBits >> 8; });
-    for (int t = PreSortTones - 1; t >= 0; --t) {
-        CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].Tones[std::size_t(t)]; });
-        Order.swap(work);
+    constexpr int PerWord = PreSortLetters / 2;
+    TPackedKey packed;
+    if (Key.Count == 0)
+        packed.Letters0 = std::uint64_t(1) << 63;
+    for (int i = 0; i < Key.Count; ++i) {
+        const std::uint64_t code = std::uint64_t(Key.Letters[std::size_t(i)] - 'a' + 1);
+        std::uint64_t& word = i < PerWord ? packed.Letters0 : packed.Letters1;
+        word |= code << (5 * (PerWord - 1 - i % PerWord));
     }
-    CountingSort8(Order, work, [&](int id) { return Pre[std::size_t(id)].Length; });
-    Order.swap(work);
+    packed.Levels = std::uint64_t(Key.Length) << 48 | std::uint64_t(Key.Tones[0]) << 40 |
+                    std::uint64_t(Key.Tones[1]) << 32 | std::uint64_t(Key.Tones[2]) << 24 |
+                    std::uint64_t(Key.Tones[3]) << 16 | Key.CaseBits;
+    return packed;
+}
 
-    std::array<std::vector<int>, PreSortLetters + 1> byCount;
-    for (int id : Order)
-        byCount[Pre[std::size_t(id)].Count].push_back(id);
-    std::vector<int> sorted;
-    for (int k = PreSortLetters; k >= 1; --k) {
-        work.assign(byCount[std::size_t(k)].begin(), byCount[std::size_t(k)].end());
-        work.insert(work.end(), sorted.begin(), sorted.end());
-        CountingSort8(work, sorted, [&](int id) { return Pre[std::size_t(id)].Letters[std::size_t(k - 1)]; });
+// The entries sorted by their pre-sort keys (letters, then length, tones and capitals; no
+// letters last), stable over the given rank order. Hints receives what the insertion sort
+// needs, in the sorted order.
+std::vector<int> PreSort(const std::vector<int>& Order, const std::vector<QByteArrayView>& Keys,
+                         std::vector<TOrderHint>& Hints)
+{
+    struct TEntry {
+        TPackedKey Key;
+        int ID = 0;
+        int Position = 0;
+        bool Complete = false;
+        bool Plain = false;
+    };
+    std::vector<TEntry> entries(Order.size());
+    for (std::size_t i = 0; i < Order.size(); ++i) {
+        const TPreSortKey key = PreSortKey(Keys[std::size_t(Order[i])]);
+        entries[i] = {PackKey(key), Order[i], int(i), key.Complete, key.Plain};
     }
-    sorted.insert(sorted.end(), byCount[0].begin(), byCount[0].end());
+    std::sort(entries.begin(), entries.end(), [](const TEntry& A, const TEntry& B) {
+        if (A.Key.Letters0 != B.Key.Letters0)
+            return A.Key.Letters0 < B.Key.Letters0;
+        if (A.Key.Letters1 != B.Key.Letters1)
+            return A.Key.Letters1 < B.Key.Letters1;
+        if (A.Key.Levels != B.Key.Levels)
+            return A.Key.Levels < B.Key.Levels;
+        return A.Position < B.Position;
+    });
+    std::vector<int> sorted(entries.size());
+    Hints.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TEntry& entry = entries[i];
+        sorted[i] = entry.ID;
+        Hints[i] = {entry.Key.Letters0, entry.Key.Letters1, entry.Complete, entry.Plain};
+    }
     return sorted;
 }
 
 // Insertion sort with the collation over the pre-sorted entries (stable); pairs whose pre-sort
 // keys already decide are not compared again.
 void InsertionSort(std::vector<int>& Sorted, const std::vector<QByteArrayView>& Keys,
-                   const std::vector<TPreSortKey>& Pre)
+                   std::vector<TOrderHint>& Hints)
 {
-    std::vector<TOrderHint> hints(Sorted.size());
-    for (std::size_t i = 0; i < Sorted.size(); ++i)
-        hints[i] = OrderHint(Pre[std::size_t(Sorted[i])]);
     for (std::size_t i = 1; i < Sorted.size(); ++i) {
         const int id = Sorted[i];
-        const TOrderHint hint = hints[i];
+        const TOrderHint hint = Hints[i];
         std::size_t j = i;
         for (; j > 0; --j) {
-            if (KnownInOrder(hints[j - 1], hint) ||
+            if (KnownInOrder(Hints[j - 1], hint) ||
                 CompareRomText(Keys[std::size_t(Sorted[j - 1])], Keys[std::size_t(id)]) <= 0)
                 break;
             Sorted[j] = Sorted[j - 1];
-            hints[j] = hints[j - 1];
+            Hints[j] = Hints[j - 1];
         }
         Sorted[j] = id;
-        hints[j] = hint;
+        Hints[j] = hint;
     }
 }
 
@@ -185,11 +210,9 @@ void SortByReading(std::vector<int>& Order, std::vector<QByteArrayView>& Keys)
 {
     QByteArray flat;
     GatherKeys(Keys, flat);
-    std::vector<TPreSortKey> pre(Keys.size());
-    for (std::size_t id = 1; id < Keys.size(); ++id)
-        pre[id] = PreSortKey(Keys[id]);
-    Order = PreSort(Order, pre);
-    InsertionSort(Order, Keys, pre);
+    std::vector<TOrderHint> hints;
+    Order = PreSort(Order, Keys, hints);
+    InsertionSort(Order, Keys, hints);
 }
 
 } // namespace
