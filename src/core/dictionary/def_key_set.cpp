@@ -92,8 +92,7 @@ void TDefKeySet::Clear()
 bool TDefKeySet::Holds(std::uint64_t Hash, std::size_t Offset, std::size_t Length) const
 {
     const auto same = [&](const TKey& Key) {
-        return Key.Hash == Hash && Key.Length == Length &&
-               std::memcmp(fBytes.data() + Key.Offset, fBytes.data() + Offset, Length) == 0;
+        return Key.Length == Length && std::memcmp(fBytes.data() + Key.Offset, fBytes.data() + Offset, Length) == 0;
     };
     if (fByHash.empty()) {
         for (const TKey& key : fKeys) {
@@ -110,6 +109,8 @@ bool TDefKeySet::Holds(std::uint64_t Hash, std::size_t Offset, std::size_t Lengt
     return false;
 }
 
+// The few keys of an ordinary entry are compared directly; hashes are only made once an entry
+// holds more than LinearKeys of them.
 bool TDefKeySet::Insert(int Language, QByteArrayView Key)
 {
     // The candidate is appended first and dropped again when the entry already holds it.
@@ -117,15 +118,19 @@ bool TDefKeySet::Insert(int Language, QByteArrayView Key)
     fBytes.push_back(char(Language & 0xFF));
     fBytes.append(Key.data(), std::size_t(Key.size()));
     const std::size_t length = fBytes.size() - offset;
-    const std::uint64_t hash = HashBytes(fBytes.data() + offset, length);
+    const bool hashed = fKeys.size() >= LinearKeys;
+    const std::uint64_t hash = hashed ? HashBytes(fBytes.data() + offset, length) : 0;
     if (Holds(hash, offset, length)) {
         fBytes.resize(offset);
         return false;
     }
     fKeys.push_back({hash, offset, length});
     if (fKeys.size() == LinearKeys + 1) {
-        for (std::size_t i = 0; i < fKeys.size(); ++i)
-            fByHash.emplace(fKeys[i].Hash, i);
+        for (std::size_t i = 0; i < fKeys.size(); ++i) {
+            TKey& key = fKeys[i];
+            key.Hash = HashBytes(fBytes.data() + key.Offset, key.Length);
+            fByHash.emplace(key.Hash, i);
+        }
     } else if (fKeys.size() > LinearKeys + 1) {
         fByHash.emplace(hash, fKeys.size() - 1);
     }

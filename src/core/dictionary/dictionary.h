@@ -331,9 +331,36 @@ private:
     {
         if (!InBlock(Pos, 4))
             return Default;
-        const std::uint8_t* p = DictData.data() + Pos;
-        return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-               (std::uint32_t(p[3]) << 24);
+        return LoadU32(DictData.data() + Pos);
+    }
+    // The little-endian 32-bit word at P, for loops that check their bounds once.
+    [[nodiscard]] static std::uint32_t LoadU32(const std::uint8_t* P)
+    {
+        return std::uint32_t(P[0]) | (std::uint32_t(P[1]) << 8) | (std::uint32_t(P[2]) << 16) |
+               (std::uint32_t(P[3]) << 24);
+    }
+    // Calls OnWord / OnDef with the StartByte of every word and definition record, in block
+    // order. Markers are followed by at least WordMinWords / DefMinWords 32-bit words of fixed
+    // fields and terminators; the walk steps over them so that field values are never taken
+    // for markers.
+    static constexpr int WordMinWords = 6;
+    static constexpr int DefMinWords = 5;
+    template <class TOnWord, class TOnDef> void WalkBlock(TOnWord&& OnWord, TOnDef&& OnDef) const
+    {
+        const int end = UsedWordsEnd();
+        const std::uint8_t* data = DictData.data();
+        for (int pos = 0; pos < end;) {
+            const std::uint32_t value = LoadU32(data + pos);
+            if (value == DictDefMarker) {
+                OnDef(pos + 4);
+                pos += 4 * DefMinWords;
+            } else if (value == DictWordMarker) {
+                OnWord(pos + 4);
+                pos += 4 * WordMinWords;
+            } else {
+                pos += 4;
+            }
+        }
     }
     [[nodiscard]] int ReadI32(qint64 Pos, int Default) const;
     [[nodiscard]] int ReadU8(qint64 Pos, int Default) const;
@@ -344,6 +371,7 @@ private:
     // Length of the zero-terminated text at Pos searched within Limit bytes (step 1 or 2);
     // -1 when no terminator lies within the limit and the used block.
     [[nodiscard]] int TerminatedLength(qint64 Pos, int Limit, int Step) const;
+    [[nodiscard]] int TerminatedBytes(qint64 Pos, int Limit) const;
     // End of the record whose marker is at MarkerPos: the next marker, dead space or block end.
     [[nodiscard]] int RecordEnd(int MarkerPos, int MinWords) const;
     [[nodiscard]] int UsedWordsEnd() const { return fBytesUsed & ~3; }

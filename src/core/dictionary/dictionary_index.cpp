@@ -11,10 +11,6 @@ namespace qv {
 
 namespace {
 
-// Markers are followed by at least this many 32-bit words of fixed fields and terminators;
-// the block scan steps over them so that field values are never taken for markers.
-constexpr int WordMinWords = 6;
-constexpr int DefMinWords = 5;
 constexpr int DefTextScanLimit = DictMaxDefTextBytes + 1;
 constexpr int NotesScanLimit = DictMaxNotesBytes + 2; // notes of up to 1,000 bytes are read
 
@@ -29,21 +25,15 @@ void TDictionary::CreateMainIndexes(int ChineseWordCount, int DefsCount)
 void TDictionary::ScanBlock(const std::function<void(int)>& OnWord,
                             const std::function<void(int)>& OnDef) const
 {
-    const int end = UsedWordsEnd();
-    for (int pos = 0; pos < end;) {
-        const std::uint32_t value = ReadU32(pos, 0);
-        if (value == DictDefMarker) {
-            if (OnDef)
-                OnDef(pos + 4);
-            pos += 4 * DefMinWords;
-        } else if (value == DictWordMarker) {
+    WalkBlock(
+        [&](int Start) {
             if (OnWord)
-                OnWord(pos + 4);
-            pos += 4 * WordMinWords;
-        } else {
-            pos += 4;
-        }
-    }
+                OnWord(Start);
+        },
+        [&](int Start) {
+            if (OnDef)
+                OnDef(Start);
+        });
 }
 
 void TDictionary::BuildMainIndexes(int ChineseWordCount, int DefsCount)
@@ -55,7 +45,7 @@ void TDictionary::BuildMainIndexes(int ChineseWordCount, int DefsCount)
     words.reserve(std::size_t(std::clamp(ChineseWordCount, 0, fBytesUsed / 24)) + 1);
     defs.reserve(std::size_t(std::clamp(DefsCount, 0, fBytesUsed / 20)) + 1);
 
-    ScanBlock([&](int start) { words.push_back(ReadChinIndexRec(start)); },
+    WalkBlock([&](int start) { words.push_back(ReadChinIndexRec(start)); },
               [&](int start) {
                   TDefIndexRec rec;
                   rec.StartByte = start;
@@ -98,33 +88,25 @@ void TDictionary::IndexDefinition(TDefIndexRec& Rec)
     Rec.TextLength = 0;
     Rec.NotesLength = 0;
     const qint64 textPos = qint64(Rec.StartByte) + DefFixedBytes;
-    bool converted = false;
-    int textLength = -1;
-    for (int i = 0; i < DefTextScanLimit && InBlock(textPos + i, 1); ++i) {
-        std::uint8_t& byte = DictData[std::size_t(textPos + i)];
-        if (byte == '{') {
-            byte = 0;
-            converted = true;
-            fSaved = false;
-        }
-        if (byte == 0) {
-            textLength = i;
-            break;
-        }
+    int textLength = TerminatedBytes(textPos, DefTextScanLimit);
+    // The scan for "{" covers what the scan for the terminator covered.
+    const int braceSpan = textLength >= 0 ? textLength : int(std::clamp<qint64>(fBytesUsed - textPos, 0, DefTextScanLimit));
+    void* brace = braceSpan > 0 ? std::memchr(DictData.data() + textPos, '{', std::size_t(braceSpan)) : nullptr;
+    const bool converted = brace != nullptr;
+    if (converted) {
+        *static_cast<std::uint8_t*>(brace) = 0;
+        textLength = int(static_cast<std::uint8_t*>(brace) - (DictData.data() + textPos));
+        fSaved = false;
     }
     if (textLength < 0)
         return;
     const qint64 notesPos = textPos + textLength + 1;
-    int notesLength = -1;
-    for (int i = 0; i < NotesScanLimit && InBlock(notesPos + i, 1); ++i) {
-        std::uint8_t& byte = DictData[std::size_t(notesPos + i)];
-        if (byte == 0) {
-            notesLength = i;
-            break;
-        }
-        if (converted && byte == '}') {
-            byte = ' ';
-            converted = false;
+    const int notesLength = TerminatedBytes(notesPos, NotesScanLimit);
+    if (converted && notesLength != 0) {
+        const int closeSpan = notesLength >= 0 ? notesLength : int(std::clamp<qint64>(fBytesUsed - notesPos, 0, NotesScanLimit));
+        if (closeSpan > 0) {
+            if (void* close = std::memchr(DictData.data() + notesPos, '}', std::size_t(closeSpan)))
+                *static_cast<std::uint8_t*>(close) = ' ';
         }
     }
     if (notesLength < 0)
@@ -171,7 +153,7 @@ void TDictionary::CleanLoadedDefs()
     bool changed = false;
     const int end = UsedWordsEnd();
     for (int pos = 0; pos < end;) {
-        const std::uint32_t value = ReadU32(pos, 0);
+        const std::uint32_t value = LoadU32(DictData.data() + pos);
         if (value == DictWordMarker) {
             keys.Clear();
             pos += 4 * WordMinWords;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace qv {
 
@@ -47,11 +46,14 @@ struct TPackedKey {
     bool operator==(const TPackedKey&) const = default;
 };
 
-// What the insertion sort needs of a pre-sort key, kept beside the WordIDs in sorted order so
-// that the sort reads it in sequence: the packed letters and the two flags.
+// What the insertion sort needs of an entry, kept in sorted order so that the sort reads in
+// sequence: the WordID, its reading (gathered in the same order), the packed letters and the
+// two flags of its pre-sort key.
 struct TOrderHint {
     std::uint64_t Letters0 = 0;
     std::uint64_t Letters1 = 0;
+    QByteArrayView Reading;
+    int ID = 0;
     bool Complete = false;
     bool Plain = false;
 };
@@ -114,21 +116,6 @@ TPreSortKey PreSortKey(QByteArrayView Key)
     return key;
 }
 
-// Gathers the keys once, in block order, into one buffer, so that the sort compares within a
-// few hundred kilobytes instead of jumping through the whole block; Keys then point into Flat.
-void GatherKeys(std::vector<QByteArrayView>& Keys, QByteArray& Flat)
-{
-    Flat.reserve(std::accumulate(Keys.begin(), Keys.end(), qsizetype(0),
-                                 [](qsizetype sum, QByteArrayView key) { return sum + key.size(); }));
-    std::vector<qsizetype> offsets(Keys.size(), 0);
-    for (std::size_t id = 1; id < Keys.size(); ++id) {
-        offsets[id] = Flat.size();
-        Flat.append(Keys[id]);
-    }
-    for (std::size_t id = 1; id < Keys.size(); ++id)
-        Keys[id] = QByteArrayView(Flat.constData() + offsets[id], Keys[id].size());
-}
-
 TPackedKey PackKey(const TPreSortKey& Key)
 {
     constexpr int PerWord = PreSortLetters / 2;
@@ -146,73 +133,126 @@ TPackedKey PackKey(const TPreSortKey& Key)
     return packed;
 }
 
-// The entries sorted by their pre-sort keys (letters, then length, tones and capitals; no
-// letters last), stable over the given rank order. Hints receives what the insertion sort
-// needs, in the sorted order.
-std::vector<int> PreSort(const std::vector<int>& Order, const std::vector<QByteArrayView>& Keys,
-                         std::vector<TOrderHint>& Hints)
+// One entry of the pre-sort; its reading lies at Offset in the gathered buffer.
+struct TPreSortEntry {
+    TPackedKey Key;
+    int ID = 0;
+    int Position = 0; // in the rank order
+    int Offset = 0;
+    std::uint16_t Length = 0;
+    bool Complete = false;
+    bool Plain = false;
+};
+
+bool PreSortLess(const TPreSortEntry& A, const TPreSortEntry& B)
 {
-    struct TEntry {
-        TPackedKey Key;
-        int ID = 0;
-        int Position = 0;
-        bool Complete = false;
-        bool Plain = false;
-    };
-    std::vector<TEntry> entries(Order.size());
-    for (std::size_t i = 0; i < Order.size(); ++i) {
-        const TPreSortKey key = PreSortKey(Keys[std::size_t(Order[i])]);
-        entries[i] = {PackKey(key), Order[i], int(i), key.Complete, key.Plain};
+    if (A.Key.Letters0 != B.Key.Letters0)
+        return A.Key.Letters0 < B.Key.Letters0;
+    if (A.Key.Letters1 != B.Key.Letters1)
+        return A.Key.Letters1 < B.Key.Letters1;
+    if (A.Key.Levels != B.Key.Levels)
+        return A.Key.Levels < B.Key.Levels;
+    return A.Position < B.Position;
+}
+
+// The bucket of the first pre-sort pass: the no-letters flag and the first three letters.
+std::uint32_t FirstLetters(const TPackedKey& Key)
+{
+    return (std::uint32_t(Key.Letters0 >> 63) << 15) | (std::uint32_t(Key.Letters0 >> 45) & 0x7FFFu);
+}
+
+// Gathers the readings once, in block order, into one buffer, so that the sort reads within a
+// few hundred kilobytes instead of jumping through the whole block.
+QByteArray GatherKeys(const std::vector<QByteArrayView>& Keys, std::vector<int>& Offsets)
+{
+    qsizetype total = 0;
+    for (QByteArrayView key : Keys)
+        total += key.size();
+    QByteArray flat(total, Qt::Uninitialized);
+    Offsets.assign(Keys.size(), 0);
+    qsizetype offset = 0;
+    for (std::size_t id = 0; id < Keys.size(); ++id) {
+        std::copy(Keys[id].begin(), Keys[id].end(), flat.data() + offset);
+        Offsets[id] = int(offset);
+        offset += Keys[id].size();
     }
-    std::sort(entries.begin(), entries.end(), [](const TEntry& A, const TEntry& B) {
-        if (A.Key.Letters0 != B.Key.Letters0)
-            return A.Key.Letters0 < B.Key.Letters0;
-        if (A.Key.Letters1 != B.Key.Letters1)
-            return A.Key.Letters1 < B.Key.Letters1;
-        if (A.Key.Levels != B.Key.Levels)
-            return A.Key.Levels < B.Key.Levels;
-        return A.Position < B.Position;
-    });
-    std::vector<int> sorted(entries.size());
-    Hints.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const TEntry& entry = entries[i];
-        sorted[i] = entry.ID;
-        Hints[i] = {entry.Key.Letters0, entry.Key.Letters1, entry.Complete, entry.Plain};
+    return flat;
+}
+
+// The entries of Order (WordIDs in rank order) sorted by their pre-sort keys (letters, then
+// length, tones and capitals; no letters last), equal keys in rank order: one counting pass
+// by the first letters, then a sort within each bucket. The keys are made in WordID order,
+// which reads the gathered readings in sequence.
+std::vector<TPreSortEntry> PreSort(const std::vector<int>& Order, const QByteArray& Flat,
+                                   const std::vector<int>& Offsets, const std::vector<QByteArrayView>& Keys)
+{
+    std::vector<int> position(Keys.size(), -1);
+    for (std::size_t i = 0; i < Order.size(); ++i)
+        position[std::size_t(Order[i])] = int(i);
+    std::vector<TPreSortEntry> entries(Order.size());
+    for (std::size_t id = 1; id < Keys.size(); ++id) {
+        const int at = position[id];
+        if (at < 0)
+            continue;
+        const QByteArrayView reading(Flat.constData() + Offsets[id], Keys[id].size());
+        const TPreSortKey key = PreSortKey(reading);
+        entries[std::size_t(at)] = {PackKey(key),       int(id),      at, Offsets[id], std::uint16_t(reading.size()),
+                                    key.Complete, key.Plain};
+    }
+    std::vector<int> starts(std::size_t(1) << 16 | 1, 0);
+    for (const TPreSortEntry& entry : entries)
+        ++starts[FirstLetters(entry.Key) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b)
+        starts[b] += starts[b - 1];
+    std::vector<TPreSortEntry> sorted(entries.size());
+    std::vector<int> next(starts.begin(), starts.end() - 1);
+    for (const TPreSortEntry& entry : entries)
+        sorted[std::size_t(next[FirstLetters(entry.Key)]++)] = entry;
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+        if (starts[b + 1] - starts[b] > 1)
+            std::sort(sorted.begin() + starts[b], sorted.begin() + starts[b + 1], PreSortLess);
     }
     return sorted;
 }
 
+std::vector<TOrderHint> OrderHints(const std::vector<TPreSortEntry>& Entries, const QByteArray& Flat)
+{
+    std::vector<TOrderHint> hints(Entries.size());
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
+        const TPreSortEntry& entry = Entries[i];
+        hints[i] = {entry.Key.Letters0, entry.Key.Letters1,
+                    QByteArrayView(Flat.constData() + entry.Offset, entry.Length), entry.ID, entry.Complete,
+                    entry.Plain};
+    }
+    return hints;
+}
+
 // Insertion sort with the collation over the pre-sorted entries (stable); pairs whose pre-sort
 // keys already decide are not compared again.
-void InsertionSort(std::vector<int>& Sorted, const std::vector<QByteArrayView>& Keys,
-                   std::vector<TOrderHint>& Hints)
+void InsertionSort(std::vector<TOrderHint>& Hints)
 {
-    for (std::size_t i = 1; i < Sorted.size(); ++i) {
-        const int id = Sorted[i];
+    for (std::size_t i = 1; i < Hints.size(); ++i) {
         const TOrderHint hint = Hints[i];
         std::size_t j = i;
         for (; j > 0; --j) {
-            if (KnownInOrder(Hints[j - 1], hint) ||
-                CompareRomText(Keys[std::size_t(Sorted[j - 1])], Keys[std::size_t(id)]) <= 0)
+            if (KnownInOrder(Hints[j - 1], hint) || CompareRomText(Hints[j - 1].Reading, hint.Reading) <= 0)
                 break;
-            Sorted[j] = Sorted[j - 1];
             Hints[j] = Hints[j - 1];
         }
-        Sorted[j] = id;
         Hints[j] = hint;
     }
 }
 
 // Sorts Order (WordIDs in rank order) by Keys[id] under the romanization collation: stable, so
 // equal readings stay in rank order; readings without letters (no reading at all) come last.
-void SortByReading(std::vector<int>& Order, std::vector<QByteArrayView>& Keys)
+void SortByReading(std::vector<int>& Order, const std::vector<QByteArrayView>& Keys)
 {
-    QByteArray flat;
-    GatherKeys(Keys, flat);
-    std::vector<TOrderHint> hints;
-    Order = PreSort(Order, Keys, hints);
-    InsertionSort(Order, Keys, hints);
+    std::vector<int> offsets;
+    const QByteArray flat = GatherKeys(Keys, offsets);
+    std::vector<TOrderHint> hints = OrderHints(PreSort(Order, flat, offsets, Keys), flat);
+    InsertionSort(hints);
+    for (std::size_t i = 0; i < hints.size(); ++i)
+        Order[i] = hints[i].ID;
 }
 
 } // namespace
