@@ -15,6 +15,24 @@ bool IsAsciiSpace(std::uint8_t Ch)
     return Ch == ' ' || (Ch >= 0x09 && Ch <= 0x0D);
 }
 
+bool IsAscii(QByteArrayView Text)
+{
+    const char* p = Text.data();
+    const qsizetype n = Text.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & 0x8080808080808080ull) != 0)
+            return false;
+    }
+    for (; i < n; ++i) {
+        if (std::uint8_t(p[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Whether Text is well-formed UTF-8: shortest forms only, no surrogates, nothing past
 // U+10FFFF. Decoding such a text and encoding it again gives the same bytes.
 bool IsWellFormedUtf8(QByteArrayView Text)
@@ -75,7 +93,8 @@ QByteArrayView DefDuplicateKey(QByteArrayView Text, QByteArray& Storage)
         --end;
     const QByteArrayView core = Text.sliced(begin, end - begin);
     // Ends that are ASCII but no white space stop the trimming of the decoded text right there.
-    if (core.isEmpty() || (byteAt(begin) < 0x80 && byteAt(end - 1) < 0x80 && IsWellFormedUtf8(core)))
+    if (core.isEmpty() || IsAscii(core) ||
+        (byteAt(begin) < 0x80 && byteAt(end - 1) < 0x80 && IsWellFormedUtf8(core)))
         return core;
     Storage = QString::fromUtf8(Text).trimmed().toUtf8();
     return Storage;
