@@ -9,7 +9,6 @@
 #include "core/romanization/rom_collation.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qv {
 
@@ -18,32 +17,27 @@ namespace {
 constexpr int PreSortLetters = 24;
 constexpr int PreSortTones = 4;
 
-// What the pre-sort knows of a reading: its first 24 letters (non-letters skipped, capitals
-// folded, "v" read as "u"), its length in bytes and its first four tone digits, the keys of
-// the collation's first levels.
-struct TPreSortKey {
-    std::array<std::uint8_t, PreSortLetters> Letters{};
-    std::uint8_t Count = 0;
-    std::uint8_t Length = 0;
-    std::array<std::uint8_t, PreSortTones> Tones{};
-    std::uint16_t CaseBits = 0; // bit 15 - i set when byte i is a capital
-    // All letters are in Letters and every digit is a tone digit: the collation's first level
-    // (letters and other digits) then compares exactly as Letters do.
-    bool Complete = true;
-    // Complete, without "v", with at most four tone digits and no capital past the 16th byte:
-    // the collation's remaining levels (u/v, length, tones, capitals) then compare exactly as
-    // Length, Tones and CaseBits do.
-    bool Plain = true;
-};
-
-// The pre-sort key packed into three words that compare as the key does: a flag for readings
-// without letters (they come last) and the letters, five bits each (0 past the end, so that a
-// reading sorts before the longer ones it begins), then length, tones and capitals.
+// What the pre-sort knows of a reading, packed into three words that compare as the key
+// does: a flag for readings without letters (they come last) and the first 24 letters
+// (non-letters skipped, capitals folded, "v" read as "u"), five bits each, 0 past the end so
+// that a reading sorts before the longer ones it begins; then the length in bytes, the first
+// four tone digits and the capitals among the first 16 bytes (bit 15 - i for byte i): the
+// keys of the collation's first levels.
 struct TPackedKey {
     std::uint64_t Letters0 = 0;
     std::uint64_t Letters1 = 0;
     std::uint64_t Levels = 0;
-    bool operator==(const TPackedKey&) const = default;
+};
+
+struct TPreSortKey {
+    TPackedKey Packed;
+    // All letters are in the key and every digit is a tone digit: the collation's first level
+    // (letters and other digits) then compares exactly as the letters of the key do.
+    bool Complete = true;
+    // Complete, without "v", with at most four tone digits and no capital past the 16th byte:
+    // the collation's remaining levels (u/v, length, tones, capitals) then compare exactly as
+    // length, tones and capitals of the key do.
+    bool Plain = true;
 };
 
 // What the insertion sort needs of an entry, kept in sorted order so that the sort reads in
@@ -67,73 +61,66 @@ bool KnownInOrder(const TOrderHint& A, const TOrderHint& B)
     return A.Letters0 != B.Letters0 || A.Letters1 != B.Letters1 || (A.Plain && B.Plain);
 }
 
-bool IsLetter(char Ch)
+bool IsLetter(std::uint8_t Ch)
 {
-    return (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z');
+    return (Ch | 0x20) >= 'a' && (Ch | 0x20) <= 'z';
 }
 
-bool EndsSyllable(QByteArrayView Key, qsizetype Pos)
+bool EndsSyllable(std::uint8_t Ch)
 {
-    return Pos >= Key.size() || Key[Pos] == ' ' || Key[Pos] == '-' || Key[Pos] == '_';
+    return Ch == ' ' || Ch == '-' || Ch == '_';
 }
 
-TPreSortKey PreSortKey(QByteArrayView Key)
+TPreSortKey PreSortKey(QByteArrayView Reading)
 {
+    constexpr int PerWord = PreSortLetters / 2;
+    const auto* text = reinterpret_cast<const std::uint8_t*>(Reading.data());
+    const qsizetype length = Reading.size();
     TPreSortKey key;
-    key.Length = std::uint8_t(std::min<qsizetype>(Key.size(), 255));
-    std::size_t tones = 0;
-    for (qsizetype i = 0; i < Key.size(); ++i) {
-        char ch = Key[i];
-        if (ch >= '1' && ch <= '6' && i > 0 && IsLetter(Key[i - 1]) && EndsSyllable(Key, i + 1)) {
-            if (tones < key.Tones.size())
-                key.Tones[tones] = std::uint8_t(ch);
-            else
+    std::uint64_t letters[2] = {0, 0};
+    int count = 0;
+    std::uint64_t levels = std::uint64_t(std::min<qsizetype>(length, 255)) << 48;
+    int tones = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        const std::uint8_t ch = text[i];
+        if (IsLetter(ch)) {
+            const std::uint8_t lower = ch | 0x20;
+            if (lower == 'v')
                 key.Plain = false;
-            ++tones;
-            continue;
+            if (ch < 'a') {
+                if (i < 16)
+                    levels |= 0x8000u >> i;
+                else
+                    key.Plain = false;
+            }
+            if (count == PreSortLetters) {
+                key.Complete = false;
+                continue;
+            }
+            const std::uint64_t code = std::uint64_t((lower == 'v' ? 'u' : lower) - 'a' + 1);
+            letters[count / PerWord] |= code << (5 * (PerWord - 1 - count % PerWord));
+            ++count;
+        } else if (ch >= '0' && ch <= '9') {
+            const bool tone = ch >= '1' && ch <= '6' && i > 0 && IsLetter(text[i - 1]) &&
+                              (i + 1 == length || EndsSyllable(text[i + 1]));
+            if (!tone) {
+                key.Complete = false;
+            } else {
+                if (tones < PreSortTones)
+                    levels |= std::uint64_t(ch) << (40 - 8 * tones);
+                else
+                    key.Plain = false;
+                ++tones;
+            }
         }
-        if (ch == 'v' || ch == 'V')
-            key.Plain = false;
-        if (ch >= 'A' && ch <= 'Z') {
-            if (i < 16)
-                key.CaseBits = std::uint16_t(key.CaseBits | (0x8000u >> i));
-            else
-                key.Plain = false;
-        }
-        if (ch >= '0' && ch <= '9')
-            key.Complete = false;
-        if (ch >= 'A' && ch <= 'Z')
-            ch = char(ch - 'A' + 'a');
-        if (ch < 'a' || ch > 'z')
-            continue;
-        if (key.Count == PreSortLetters) {
-            key.Complete = false;
-            continue;
-        }
-        key.Letters[key.Count++] = std::uint8_t(ch == 'v' ? 'u' : ch);
     }
+    key.Packed.Letters0 = letters[0] | (count == 0 ? std::uint64_t(1) << 63 : 0);
+    key.Packed.Letters1 = letters[1];
+    key.Packed.Levels = levels;
     key.Plain = key.Plain && key.Complete;
     return key;
 }
 
-TPackedKey PackKey(const TPreSortKey& Key)
-{
-    constexpr int PerWord = PreSortLetters / 2;
-    TPackedKey packed;
-    if (Key.Count == 0)
-        packed.Letters0 = std::uint64_t(1) << 63;
-    for (int i = 0; i < Key.Count; ++i) {
-        const std::uint64_t code = std::uint64_t(Key.Letters[std::size_t(i)] - 'a' + 1);
-        std::uint64_t& word = i < PerWord ? packed.Letters0 : packed.Letters1;
-        word |= code << (5 * (PerWord - 1 - i % PerWord));
-    }
-    packed.Levels = std::uint64_t(Key.Length) << 48 | std::uint64_t(Key.Tones[0]) << 40 |
-                    std::uint64_t(Key.Tones[1]) << 32 | std::uint64_t(Key.Tones[2]) << 24 |
-                    std::uint64_t(Key.Tones[3]) << 16 | Key.CaseBits;
-    return packed;
-}
-
-// One entry of the pre-sort; its reading lies at Offset in the gathered buffer.
 struct TPreSortEntry {
     TPackedKey Key;
     int ID = 0;
@@ -181,27 +168,26 @@ QByteArray GatherKeys(const std::vector<QByteArrayView>& Keys, std::vector<int>&
 
 // The entries of Order (WordIDs in rank order) sorted by their pre-sort keys (letters, then
 // length, tones and capitals; no letters last), equal keys in rank order: one counting pass
-// by the first letters, then a sort within each bucket. The keys are made in WordID order,
-// which reads the gathered readings in sequence.
+// by the first letters, then a sort within each bucket, where the rank position decides last.
+// The keys are made in WordID order, which reads the gathered readings in sequence.
 std::vector<TPreSortEntry> PreSort(const std::vector<int>& Order, const QByteArray& Flat,
                                    const std::vector<int>& Offsets, const std::vector<QByteArrayView>& Keys)
 {
     std::vector<int> position(Keys.size(), -1);
     for (std::size_t i = 0; i < Order.size(); ++i)
         position[std::size_t(Order[i])] = int(i);
-    std::vector<TPreSortEntry> entries(Order.size());
+    std::vector<TPreSortEntry> entries;
+    entries.reserve(Order.size());
+    std::vector<int> starts(std::size_t(1) << 16 | 1, 0);
     for (std::size_t id = 1; id < Keys.size(); ++id) {
-        const int at = position[id];
-        if (at < 0)
+        if (position[id] < 0)
             continue;
         const QByteArrayView reading(Flat.constData() + Offsets[id], Keys[id].size());
         const TPreSortKey key = PreSortKey(reading);
-        entries[std::size_t(at)] = {PackKey(key),       int(id),      at, Offsets[id], std::uint16_t(reading.size()),
-                                    key.Complete, key.Plain};
+        entries.push_back({key.Packed, int(id), position[id], Offsets[id], std::uint16_t(reading.size()),
+                           key.Complete, key.Plain});
+        ++starts[FirstLetters(entries.back().Key) + 1];
     }
-    std::vector<int> starts(std::size_t(1) << 16 | 1, 0);
-    for (const TPreSortEntry& entry : entries)
-        ++starts[FirstLetters(entry.Key) + 1];
     for (std::size_t b = 1; b < starts.size(); ++b)
         starts[b] += starts[b - 1];
     std::vector<TPreSortEntry> sorted(entries.size());
