@@ -111,7 +111,8 @@ void TDefKeySet::Clear()
 bool TDefKeySet::Holds(std::uint64_t Hash, std::size_t Offset, std::size_t Length) const
 {
     const auto same = [&](const TKey& Key) {
-        return Key.Length == Length && std::memcmp(fBytes.data() + Key.Offset, fBytes.data() + Offset, Length) == 0;
+        return Key.Length == Length &&
+               std::memcmp(fBytes.data() + Key.Offset, fBytes.data() + Offset, Length) == 0;
     };
     if (fByHash.empty()) {
         for (const TKey& key : fKeys) {

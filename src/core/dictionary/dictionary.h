@@ -339,29 +339,12 @@ private:
         return std::uint32_t(P[0]) | (std::uint32_t(P[1]) << 8) | (std::uint32_t(P[2]) << 16) |
                (std::uint32_t(P[3]) << 24);
     }
-    // Calls OnWord / OnDef with the StartByte of every word and definition record, in block
-    // order. Markers are followed by at least WordMinWords / DefMinWords 32-bit words of fixed
-    // fields and terminators; the walk steps over them so that field values are never taken
-    // for markers.
+    // Markers are followed by at least this many 32-bit words of fixed fields and terminators;
+    // block walks step over them so that field values are never taken for markers.
     static constexpr int WordMinWords = 6;
     static constexpr int DefMinWords = 5;
-    template <class TOnWord, class TOnDef> void WalkBlock(TOnWord&& OnWord, TOnDef&& OnDef) const
-    {
-        const int end = UsedWordsEnd();
-        const std::uint8_t* data = DictData.data();
-        for (int pos = 0; pos < end;) {
-            const std::uint32_t value = LoadU32(data + pos);
-            if (value == DictDefMarker) {
-                OnDef(pos + 4);
-                pos += 4 * DefMinWords;
-            } else if (value == DictWordMarker) {
-                OnWord(pos + 4);
-                pos += 4 * WordMinWords;
-            } else {
-                pos += 4;
-            }
-        }
-    }
+    // ScanBlock without the calls through std::function (dictionary_index.cpp).
+    template <class TOnWord, class TOnDef> void WalkBlock(TOnWord&& OnWord, TOnDef&& OnDef) const;
     [[nodiscard]] int ReadI32(qint64 Pos, int Default) const;
     [[nodiscard]] int ReadU8(qint64 Pos, int Default) const;
     void WriteI32(qint64 Pos, int Value);

@@ -67,10 +67,12 @@ QV_FOLDING_TARGET inline __m128i Load128(const std::uint8_t* P)
 // X times the two halves of K, folded onto Next.
 QV_FOLDING_TARGET inline __m128i Fold(__m128i X, __m128i K, __m128i Next)
 {
-    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(X, K, 0x00), _mm_clmulepi64_si128(X, K, 0x11)), Next);
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(X, K, 0x00), _mm_clmulepi64_si128(X, K, 0x11)),
+                         Next);
 }
 
-QV_FOLDING_TARGET std::uint32_t FoldingChecksum(std::uint32_t Crc, const std::uint8_t* Data, std::size_t Length)
+QV_FOLDING_TARGET std::uint32_t FoldingChecksum(std::uint32_t Crc, const std::uint8_t* Data,
+                                                std::size_t Length)
 {
     const __m128i fold4 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
     const __m128i fold1 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);

@@ -1,8 +1,8 @@
 // The main indexes that locate every word and definition record in the block, and the
 // clean-up of a freshly loaded block.
 
-#include "core/dictionary/dictionary.h"
 #include "core/dictionary/def_key_set.h"
+#include "core/dictionary/dictionary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +20,24 @@ void TDictionary::CreateMainIndexes(int ChineseWordCount, int DefsCount)
 {
     CompactBlock(true);
     BuildMainIndexes(ChineseWordCount, DefsCount);
+}
+
+template <class TOnWord, class TOnDef> void TDictionary::WalkBlock(TOnWord&& OnWord, TOnDef&& OnDef) const
+{
+    const int end = UsedWordsEnd();
+    const std::uint8_t* data = DictData.data();
+    for (int pos = 0; pos < end;) {
+        const std::uint32_t value = LoadU32(data + pos);
+        if (value == DictDefMarker) {
+            OnDef(pos + 4);
+            pos += 4 * DefMinWords;
+        } else if (value == DictWordMarker) {
+            OnWord(pos + 4);
+            pos += 4 * WordMinWords;
+        } else {
+            pos += 4;
+        }
+    }
 }
 
 void TDictionary::ScanBlock(const std::function<void(int)>& OnWord,
@@ -90,8 +108,10 @@ void TDictionary::IndexDefinition(TDefIndexRec& Rec)
     const qint64 textPos = qint64(Rec.StartByte) + DefFixedBytes;
     int textLength = TerminatedBytes(textPos, DefTextScanLimit);
     // The scan for "{" covers what the scan for the terminator covered.
-    const int braceSpan = textLength >= 0 ? textLength : int(std::clamp<qint64>(fBytesUsed - textPos, 0, DefTextScanLimit));
-    void* brace = braceSpan > 0 ? std::memchr(DictData.data() + textPos, '{', std::size_t(braceSpan)) : nullptr;
+    const int braceSpan =
+        textLength >= 0 ? textLength : int(std::clamp<qint64>(fBytesUsed - textPos, 0, DefTextScanLimit));
+    void* brace =
+        braceSpan > 0 ? std::memchr(DictData.data() + textPos, '{', std::size_t(braceSpan)) : nullptr;
     const bool converted = brace != nullptr;
     if (converted) {
         *static_cast<std::uint8_t*>(brace) = 0;
@@ -103,7 +123,9 @@ void TDictionary::IndexDefinition(TDefIndexRec& Rec)
     const qint64 notesPos = textPos + textLength + 1;
     const int notesLength = TerminatedBytes(notesPos, NotesScanLimit);
     if (converted && notesLength != 0) {
-        const int closeSpan = notesLength >= 0 ? notesLength : int(std::clamp<qint64>(fBytesUsed - notesPos, 0, NotesScanLimit));
+        const int closeSpan = notesLength >= 0
+                                  ? notesLength
+                                  : int(std::clamp<qint64>(fBytesUsed - notesPos, 0, NotesScanLimit));
         if (closeSpan > 0) {
             if (void* close = std::memchr(DictData.data() + notesPos, '}', std::size_t(closeSpan)))
                 *static_cast<std::uint8_t*>(close) = ' ';
@@ -124,7 +146,8 @@ int TDictionary::CleanEntryDef(int MarkerPos, TDefKeySet& Keys, bool& Changed)
     int textLength = 0;
     if (textPos < recordEnd) {
         const auto* text = DictData.data() + textPos;
-        const auto* nul = static_cast<const std::uint8_t*>(std::memchr(text, 0, std::size_t(recordEnd - textPos)));
+        const auto* nul =
+            static_cast<const std::uint8_t*>(std::memchr(text, 0, std::size_t(recordEnd - textPos)));
         textLength = nul ? int(nul - text) : recordEnd - textPos;
     }
     QByteArray storage;

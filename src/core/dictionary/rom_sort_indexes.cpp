@@ -206,8 +206,11 @@ std::vector<TOrderHint> OrderHints(const std::vector<TPreSortEntry>& Entries, co
     std::vector<TOrderHint> hints(Entries.size());
     for (std::size_t i = 0; i < Entries.size(); ++i) {
         const TPreSortEntry& entry = Entries[i];
-        hints[i] = {entry.Key.Letters0, entry.Key.Letters1,
-                    QByteArrayView(Flat.constData() + entry.Offset, entry.Length), entry.ID, entry.Complete,
+        hints[i] = {entry.Key.Letters0,
+                    entry.Key.Letters1,
+                    QByteArrayView(Flat.constData() + entry.Offset, entry.Length),
+                    entry.ID,
+                    entry.Complete,
                     entry.Plain};
     }
     return hints;

@@ -2,6 +2,7 @@
 
 #include "core/dictionary/def_key_set.h"
 
+#include <QList>
 #include <QString>
 #include <gtest/gtest.h>
 #include <random>
@@ -25,36 +26,48 @@ QByteArray Key(QByteArrayView Text)
 // white space of both kinds, marks of other scripts, and every kind of broken UTF-8.
 TEST(DefKeySet, KeyIsTheDecodedTrimmedText)
 {
-    const char* const cases[] = {
-        "", " ", "good", " good ", "\tgood\r\n", "\x1Fgood\x1C", "go od",
-        "\xC2\xA0good\xC2\xA0",         // no-break spaces
-        "good\xE3\x80\x80",             // ideographic space
-        "\xC2\x85good",                 // next-line control
-        "caf\xC3\xA9",                  // é at the end
-        "a \xE4\xB8\xAD b",             // 中 inside
-        "\xEF\xBB\xBFgood",             // byte order mark in front
-        "a\xEF\xBB\xBF" "b",            // and inside
-        "a\xEF\xBF\xBE" "b",            // a non-character
-        "a\xEF\xBF\xBD" "b",            // the replacement character itself
-        "a\xED\xA0\x80" "b",            // an encoded surrogate
-        "a\xC0\x80" "b",                // an over-long form
-        "a\xF4\x90\x80\x80" "b",        // past U+10FFFF
-        "a\x80" "b", "a\xFF" "b", "a\xE4\xB8" "b", "a\xE4\xB8",
-        "a\xF0\x9F\x98\x80" "b",        // four bytes
+    struct TCase {
+        const char* Text;
+        const char* What;
     };
-    for (const char* text : cases)
-        EXPECT_EQ(Key(text), DecodedTrimmed(text)) << QByteArray(text).toHex().constData();
+    const TCase cases[] = {
+        {"", "empty"},
+        {" \t\r\n", "ASCII white space only"},
+        {" good\t\r\n", "ASCII white space at both ends"},
+        {"\x1Fgood\x1C", "controls that are no white space"},
+        {"\xC2\xA0good\xC2\xA0", "no-break spaces"},
+        {"good\xE3\x80\x80", "ideographic space"},
+        {"\xC2\x85good", "next-line control"},
+        {"caf\xC3\xA9", "a letter of two bytes at the end"},
+        {"a \xE4\xB8\xAD z", "a character of three bytes inside"},
+        {"a\xF0\x9F\x98\x80z", "four bytes"},
+        {"\xEF\xBB\xBFgood", "byte order mark in front"},
+        {"a\xEF\xBB\xBFz", "byte order mark inside"},
+        {"a\xEF\xBF\xBEz", "a non-character"},
+        {"a\xEF\xBF\xBDz", "the replacement character itself"},
+        {"a\xED\xA0\x80z", "an encoded surrogate"},
+        {"a\xC0\x80z", "an over-long form"},
+        {"a\xF4\x90\x80\x80z", "past U+10FFFF"},
+        {"a\x80z", "a lone continuation byte"},
+        {"a\xFFz", "a byte that is never UTF-8"},
+        {"a\xE4\xB8z", "a cut character inside"},
+        {"a\xE4\xB8", "a cut character at the end"},
+    };
+    for (const TCase& test : cases)
+        EXPECT_EQ(Key(test.Text), DecodedTrimmed(test.Text)) << test.What;
 
     // Random texts over pieces of all those kinds.
-    const char* const pieces[] = {" ", "\t", "\n", "a", "Z", "\x1C", "\xC2\xA0", "\xE3\x80\x80", "\xC2\x85",
-                                  "\xE4\xB8\xAD", "\xEF\xBB\xBF", "\xEF\xBF\xBE", "\xEF\xBF\xBD",
-                                  "\xED\xA0\x80", "\xC0\x80", "\x80", "\xFF", "\xE4", "\xF0\x9F\x98\x80", "\xF4"};
+    const QList<QByteArray> pieces =
+        QByteArray(" |\t|\n|a|Z|\x1C|\xC2\xA0|\xE3\x80\x80|\xC2\x85|\xE4\xB8\xAD|"
+                   "\xEF\xBB\xBF|\xEF\xBF\xBE|\xEF\xBF\xBD|\xED\xA0\x80|\xC0\x80|"
+                   "\x80|\xFF|\xE4|\xF0\x9F\x98\x80|\xF4")
+            .split('|');
     std::mt19937 rng(11);
     for (int i = 0; i < 20000; ++i) {
         QByteArray text;
         const int count = int(rng() % 7);
         for (int p = 0; p < count; ++p)
-            text += pieces[rng() % std::size(pieces)];
+            text += pieces[qsizetype(rng() % std::size_t(pieces.size()))];
         ASSERT_EQ(Key(text), DecodedTrimmed(text)) << text.toHex().constData();
     }
 }

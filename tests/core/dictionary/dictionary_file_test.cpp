@@ -130,11 +130,13 @@ TEST(DictionaryChecksum, MatchesTheBitwiseCrc)
     for (std::uint32_t start : {0u, 0xFFFFFFFFu, 0x12345678u}) {
         for (std::size_t length = 0; length <= 200; ++length) {
             for (std::size_t offset : {std::size_t(0), std::size_t(3)})
-                ASSERT_EQ(DictChecksum(start, data.data() + offset, length), bitwise(start, data.data() + offset, length))
+                ASSERT_EQ(DictChecksum(start, data.data() + offset, length),
+                          bitwise(start, data.data() + offset, length))
                     << length << " " << offset;
         }
         for (std::size_t length : {std::size_t(1023), std::size_t(65536), data.size()})
-            ASSERT_EQ(DictChecksum(start, data.data(), length), bitwise(start, data.data(), length)) << length;
+            ASSERT_EQ(DictChecksum(start, data.data(), length), bitwise(start, data.data(), length))
+                << length;
     }
 }
 
