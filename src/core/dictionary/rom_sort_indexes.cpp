@@ -1,6 +1,7 @@
-// The Mandarin and Cantonese word orders: a radix pre-sort on the first 24 letters of each
-// reading, then an insertion sort with the romanization collation, which settles what the
-// letters leave open on an array that is by then almost sorted. Both start from the rank order.
+// The Mandarin and Cantonese word orders: a pre-sort by a packed key of each reading (its
+// first 24 letters, length, first four tones and capitals), then an insertion sort with the
+// romanization collation, which settles what the key leaves open on an array that is by then
+// almost sorted. Both start from the rank order.
 
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_settings.h"
@@ -71,6 +72,14 @@ bool EndsSyllable(std::uint8_t Ch)
     return Ch == ' ' || Ch == '-' || Ch == '_';
 }
 
+// A digit 1-6 right after a letter and at the end of a syllable.
+bool IsToneDigit(const std::uint8_t* Text, qsizetype Pos, qsizetype Length)
+{
+    const std::uint8_t ch = Text[Pos];
+    return ch >= '1' && ch <= '6' && Pos > 0 && IsLetter(Text[Pos - 1]) &&
+           (Pos + 1 == Length || EndsSyllable(Text[Pos + 1]));
+}
+
 TPreSortKey PreSortKey(QByteArrayView Reading)
 {
     constexpr int PerWord = PreSortLetters / 2;
@@ -85,14 +94,9 @@ TPreSortKey PreSortKey(QByteArrayView Reading)
         const std::uint8_t ch = text[i];
         if (IsLetter(ch)) {
             const std::uint8_t lower = ch | 0x20;
-            if (lower == 'v')
-                key.Plain = false;
-            if (ch < 'a') {
-                if (i < 16)
-                    levels |= 0x8000u >> i;
-                else
-                    key.Plain = false;
-            }
+            key.Plain = key.Plain && lower != 'v' && (ch >= 'a' || i < 16);
+            if (ch < 'a' && i < 16)
+                levels |= 0x8000u >> i;
             if (count == PreSortLetters) {
                 key.Complete = false;
                 continue;
@@ -101,22 +105,15 @@ TPreSortKey PreSortKey(QByteArrayView Reading)
             letters[count / PerWord] |= code << (5 * (PerWord - 1 - count % PerWord));
             ++count;
         } else if (ch >= '0' && ch <= '9') {
-            const bool tone = ch >= '1' && ch <= '6' && i > 0 && IsLetter(text[i - 1]) &&
-                              (i + 1 == length || EndsSyllable(text[i + 1]));
-            if (!tone) {
+            if (!IsToneDigit(text, i, length))
                 key.Complete = false;
-            } else {
-                if (tones < PreSortTones)
-                    levels |= std::uint64_t(ch) << (40 - 8 * tones);
-                else
-                    key.Plain = false;
-                ++tones;
-            }
+            else if (tones < PreSortTones)
+                levels |= std::uint64_t(ch) << (40 - 8 * tones++);
+            else
+                key.Plain = false;
         }
     }
-    key.Packed.Letters0 = letters[0] | (count == 0 ? std::uint64_t(1) << 63 : 0);
-    key.Packed.Letters1 = letters[1];
-    key.Packed.Levels = levels;
+    key.Packed = {letters[0] | (count == 0 ? std::uint64_t(1) << 63 : 0), letters[1], levels};
     key.Plain = key.Plain && key.Complete;
     return key;
 }
@@ -126,7 +123,7 @@ struct TPreSortEntry {
     int ID = 0;
     int Position = 0; // in the rank order
     int Offset = 0;
-    std::uint16_t Length = 0;
+    int Length = 0;
     bool Complete = false;
     bool Plain = false;
 };
@@ -184,8 +181,8 @@ std::vector<TPreSortEntry> PreSort(const std::vector<int>& Order, const QByteArr
             continue;
         const QByteArrayView reading(Flat.constData() + Offsets[id], Keys[id].size());
         const TPreSortKey key = PreSortKey(reading);
-        entries.push_back({key.Packed, int(id), position[id], Offsets[id], std::uint16_t(reading.size()),
-                           key.Complete, key.Plain});
+        entries.push_back(
+            {key.Packed, int(id), position[id], Offsets[id], int(reading.size()), key.Complete, key.Plain});
         ++starts[FirstLetters(entries.back().Key) + 1];
     }
     for (std::size_t b = 1; b < starts.size(); ++b)
