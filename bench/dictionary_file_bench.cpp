@@ -29,15 +29,25 @@ TBenchFolders& Folders()
     return folders;
 }
 
-// Load builds the main indexes and the rank index; the character indexes of the look-up
-// follow, and with ReadingIndexes the Mandarin and Cantonese ones too.
-void LoadWithIndexes(TDictionary& Dict, bool ReadingIndexes = false)
+// The sort indexes built after the load (which builds the main indexes and the rank index).
+enum TIndexSet {
+    isLookUp,   // the character indexes of the look-up: simplified, traditional
+    isReadings, // the same with the Mandarin and Cantonese reading indexes
+    isStartUp,  // what start-up activates by default: simplified characters, Mandarin readings
+};
+
+void LoadWithIndexes(TDictionary& Dict, TIndexSet Set = isLookUp)
 {
     if (!Dict.Load(false))
         return;
+    if (Set == isStartUp) {
+        Dict.ActivateSortIndex(cdxSimplified);
+        Dict.ActivateSortIndex(cdxMandarin);
+        return;
+    }
     for (TChinSortOrders index : {cdxSimplified, cdxTraditional})
         Dict.ActivateSortIndex(index);
-    if (ReadingIndexes) {
+    if (Set == isReadings) {
         Dict.ActivateSortIndex(cdxMandarin);
         Dict.ActivateSortIndex(cdxCantonese);
     }
@@ -48,7 +58,7 @@ void BM_LoadShippedDictionary(benchmark::State& state)
     Folders();
     for (auto _ : state) {
         TDictionary dict;
-        LoadWithIndexes(dict, state.range(0) != 0);
+        LoadWithIndexes(dict, TIndexSet(state.range(0)));
         if (dict.GetChinWordCount() == 0) {
             state.SkipWithError("no shipped dictionary");
             return;
@@ -56,7 +66,36 @@ void BM_LoadShippedDictionary(benchmark::State& state)
         benchmark::DoNotOptimize(dict.GetChinWordCount());
     }
 }
-BENCHMARK(BM_LoadShippedDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadShippedDictionary)
+    ->ArgName("set")
+    ->Arg(isLookUp)
+    ->Arg(isReadings)
+    ->Arg(isStartUp)
+    ->Unit(benchmark::kMillisecond);
+
+// One sort index rebuilt on the loaded dictionary (every order but the rank order starts from
+// the rank index, which stays built).
+void BM_BuildShippedSortIndex(benchmark::State& state)
+{
+    Folders();
+    TDictionary dict;
+    if (!dict.Load(false)) {
+        state.SkipWithError("no shipped dictionary");
+        return;
+    }
+    const auto index = TChinSortOrders(state.range(0));
+    for (auto _ : state) {
+        dict.InvalidateIndex(index);
+        dict.ActivateSortIndex(index);
+    }
+}
+BENCHMARK(BM_BuildShippedSortIndex)
+    ->ArgName("index")
+    ->Arg(cdxRank)
+    ->Arg(cdxSimplified)
+    ->Arg(cdxMandarin)
+    ->Arg(cdxCantonese)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveShippedDictionary(benchmark::State& state)
 {

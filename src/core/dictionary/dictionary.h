@@ -18,6 +18,7 @@
 
 namespace qv {
 
+class TDefKeySet;
 class TQVOnProgress;
 
 class TDictionary {
@@ -330,10 +331,20 @@ private:
     {
         if (!InBlock(Pos, 4))
             return Default;
-        const std::uint8_t* p = DictData.data() + Pos;
-        return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-               (std::uint32_t(p[3]) << 24);
+        return LoadU32(DictData.data() + Pos);
     }
+    // The little-endian 32-bit word at P, for loops that check their bounds once.
+    [[nodiscard]] static std::uint32_t LoadU32(const std::uint8_t* P)
+    {
+        return std::uint32_t(P[0]) | (std::uint32_t(P[1]) << 8) | (std::uint32_t(P[2]) << 16) |
+               (std::uint32_t(P[3]) << 24);
+    }
+    // Markers are followed by at least this many 32-bit words of fixed fields and terminators;
+    // block walks step over them so that field values are never taken for markers.
+    static constexpr int WordMinWords = 6;
+    static constexpr int DefMinWords = 5;
+    // ScanBlock without the calls through std::function (dictionary_index.cpp).
+    template <class TOnWord, class TOnDef> void WalkBlock(TOnWord&& OnWord, TOnDef&& OnDef) const;
     [[nodiscard]] int ReadI32(qint64 Pos, int Default) const;
     [[nodiscard]] int ReadU8(qint64 Pos, int Default) const;
     void WriteI32(qint64 Pos, int Value);
@@ -343,6 +354,7 @@ private:
     // Length of the zero-terminated text at Pos searched within Limit bytes (step 1 or 2);
     // -1 when no terminator lies within the limit and the used block.
     [[nodiscard]] int TerminatedLength(qint64 Pos, int Limit, int Step) const;
+    [[nodiscard]] int TerminatedBytes(qint64 Pos, int Limit) const;
     // End of the record whose marker is at MarkerPos: the next marker, dead space or block end.
     [[nodiscard]] int RecordEnd(int MarkerPos, int MinWords) const;
     [[nodiscard]] int UsedWordsEnd() const { return fBytesUsed & ~3; }
@@ -365,7 +377,8 @@ private:
     [[nodiscard]] const TDefIndexRec* DefRec(int DefID);
     void SetDefField(int DefID, int Offset, int Value);
     void SetDefFlag(int DefID, int Flag, bool Value);
-    void CleanEntryDef(int MarkerPos, QSet<QString>& Keys, bool& Changed);
+    // Cleans the definition record at MarkerPos; returns the record's end.
+    int CleanEntryDef(int MarkerPos, TDefKeySet& Keys, bool& Changed);
 
     void BuildChinIndex(TChinSortOrders Index);
     // The Build...Order functions receive the rank order in Order and sort it by their key.

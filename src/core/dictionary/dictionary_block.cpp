@@ -153,12 +153,28 @@ QByteArrayView TDictionary::BytesAt(qint64 Pos, int Length) const
     return QByteArrayView(reinterpret_cast<const char*>(DictData.data() + Pos), Length);
 }
 
+// The length of the zero-terminated bytes at Pos within Limit bytes and the block, or -1.
+int TDictionary::TerminatedBytes(qint64 Pos, int Limit) const
+{
+    if (Pos < 0 || Pos >= fBytesUsed)
+        return -1;
+    const std::size_t span = std::size_t(std::min<qint64>(Limit, fBytesUsed - Pos));
+    const std::uint8_t* start = DictData.data() + Pos;
+    const void* nul = std::memchr(start, 0, span);
+    return nul ? int(static_cast<const std::uint8_t*>(nul) - start) : -1;
+}
+
 int TDictionary::TerminatedLength(qint64 Pos, int Limit, int Step) const
 {
-    for (int len = 0; len + Step <= Limit && InBlock(Pos + len, Step); len += Step) {
-        const std::uint8_t* p = DictData.data() + Pos + len;
-        if (p[0] == 0 && (Step == 1 || p[1] == 0))
-            return Step == 1 ? len : len / 2;
+    if (Step == 1)
+        return TerminatedBytes(Pos, Limit);
+    if (Pos < 0 || Pos >= fBytesUsed)
+        return -1;
+    const qint64 span = std::min<qint64>(Limit, fBytesUsed - Pos);
+    const std::uint8_t* p = DictData.data() + Pos;
+    for (qint64 len = 0; len + 2 <= span; len += 2) {
+        if (p[len] == 0 && p[len + 1] == 0)
+            return int(len / 2);
     }
     return -1;
 }
@@ -167,11 +183,10 @@ int TDictionary::RecordEnd(int MarkerPos, int MinWords) const
 {
     const int end = UsedWordsEnd();
     int pos = std::min(MarkerPos + 4 * MinWords, end);
-    while (pos < end) {
-        const std::uint32_t value = ReadU32(pos, DictDeadSpace);
+    for (; pos < end && pos >= 0 && pos + 4 <= fBytesUsed; pos += 4) {
+        const std::uint32_t value = LoadU32(DictData.data() + pos);
         if (value == DictWordMarker || value == DictDefMarker || value == DictDeadSpace)
             break;
-        pos += 4;
     }
     return pos;
 }
@@ -283,9 +298,13 @@ int TDictionary::AppendDefCopy(int DefStartByte)
 bool TDictionary::CompactBlock(bool TrimToExactSize)
 {
     const int end = UsedWordsEnd();
-    int write = 0;
-    for (int read = 0; read < end; read += 4) {
-        if (ReadU32(read, 0) == DictDeadSpace)
+    // Everything before the first dead word stays where it is.
+    int first = 0;
+    while (first < end && LoadU32(DictData.data() + first) != DictDeadSpace)
+        first += 4;
+    int write = first;
+    for (int read = first; read < end; read += 4) {
+        if (LoadU32(DictData.data() + read) == DictDeadSpace)
             continue;
         if (write != read)
             std::memcpy(DictData.data() + write, DictData.data() + read, 4);

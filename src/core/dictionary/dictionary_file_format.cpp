@@ -19,28 +19,6 @@ namespace {
 constexpr char Signature[4] = {'q', 'v', '0', '1'};
 constexpr int StringCount = 4;
 
-// Slice-by-8 tables of the reflected CRC-32: table k advances a byte k further.
-using TCrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-
-const TCrcTables& CrcTables()
-{
-    static const TCrcTables tables = [] {
-        TCrcTables t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[0][i] = c;
-        }
-        for (std::size_t k = 1; k < 8; ++k) {
-            for (std::size_t i = 0; i < 256; ++i)
-                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-        }
-        return t;
-    }();
-    return tables;
-}
-
 const std::uint8_t* Bytes(const QByteArray& Data)
 {
     return reinterpret_cast<const std::uint8_t*>(Data.constData());
@@ -153,22 +131,6 @@ void ReadData(TFileReader& Reader, std::uint32_t M, std::uint32_t Seed, std::uin
 }
 
 } // namespace
-
-std::uint32_t DictChecksum(std::uint32_t Start, const std::uint8_t* Data, std::size_t Length)
-{
-    const TCrcTables& t = CrcTables();
-    std::uint32_t crc = Start;
-    std::size_t i = 0;
-    for (; i + 8 <= Length; i += 8) {
-        const std::uint32_t low = crc ^ qFromLittleEndian<std::uint32_t>(Data + i);
-        const std::uint32_t high = qFromLittleEndian<std::uint32_t>(Data + i + 4);
-        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
-              t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
-    }
-    for (; i < Length; ++i)
-        crc = t[0][(crc ^ Data[i]) & 0xFF] ^ (crc >> 8);
-    return crc;
-}
 
 TDictFileKey DictFileKey(std::uint32_t Seed)
 {

@@ -1,9 +1,9 @@
 // The main indexes that locate every word and definition record in the block, and the
 // clean-up of a freshly loaded block.
 
+#include "core/dictionary/def_key_set.h"
 #include "core/dictionary/dictionary.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cstring>
 
@@ -11,10 +11,6 @@ namespace qv {
 
 namespace {
 
-// Markers are followed by at least this many 32-bit words of fixed fields and terminators;
-// the block scan steps over them so that field values are never taken for markers.
-constexpr int WordMinWords = 6;
-constexpr int DefMinWords = 5;
 constexpr int DefTextScanLimit = DictMaxDefTextBytes + 1;
 constexpr int NotesScanLimit = DictMaxNotesBytes + 2; // notes of up to 1,000 bytes are read
 
@@ -26,24 +22,36 @@ void TDictionary::CreateMainIndexes(int ChineseWordCount, int DefsCount)
     BuildMainIndexes(ChineseWordCount, DefsCount);
 }
 
-void TDictionary::ScanBlock(const std::function<void(int)>& OnWord,
-                            const std::function<void(int)>& OnDef) const
+template <class TOnWord, class TOnDef> void TDictionary::WalkBlock(TOnWord&& OnWord, TOnDef&& OnDef) const
 {
     const int end = UsedWordsEnd();
+    const std::uint8_t* data = DictData.data();
     for (int pos = 0; pos < end;) {
-        const std::uint32_t value = ReadU32(pos, 0);
+        const std::uint32_t value = LoadU32(data + pos);
         if (value == DictDefMarker) {
-            if (OnDef)
-                OnDef(pos + 4);
+            OnDef(pos + 4);
             pos += 4 * DefMinWords;
         } else if (value == DictWordMarker) {
-            if (OnWord)
-                OnWord(pos + 4);
+            OnWord(pos + 4);
             pos += 4 * WordMinWords;
         } else {
             pos += 4;
         }
     }
+}
+
+void TDictionary::ScanBlock(const std::function<void(int)>& OnWord,
+                            const std::function<void(int)>& OnDef) const
+{
+    WalkBlock(
+        [&](int Start) {
+            if (OnWord)
+                OnWord(Start);
+        },
+        [&](int Start) {
+            if (OnDef)
+                OnDef(Start);
+        });
 }
 
 void TDictionary::BuildMainIndexes(int ChineseWordCount, int DefsCount)
@@ -55,7 +63,7 @@ void TDictionary::BuildMainIndexes(int ChineseWordCount, int DefsCount)
     words.reserve(std::size_t(std::clamp(ChineseWordCount, 0, fBytesUsed / 24)) + 1);
     defs.reserve(std::size_t(std::clamp(DefsCount, 0, fBytesUsed / 20)) + 1);
 
-    ScanBlock([&](int start) { words.push_back(ReadChinIndexRec(start)); },
+    WalkBlock([&](int start) { words.push_back(ReadChinIndexRec(start)); },
               [&](int start) {
                   TDefIndexRec rec;
                   rec.StartByte = start;
@@ -98,33 +106,29 @@ void TDictionary::IndexDefinition(TDefIndexRec& Rec)
     Rec.TextLength = 0;
     Rec.NotesLength = 0;
     const qint64 textPos = qint64(Rec.StartByte) + DefFixedBytes;
-    bool converted = false;
-    int textLength = -1;
-    for (int i = 0; i < DefTextScanLimit && InBlock(textPos + i, 1); ++i) {
-        std::uint8_t& byte = DictData[std::size_t(textPos + i)];
-        if (byte == '{') {
-            byte = 0;
-            converted = true;
-            fSaved = false;
-        }
-        if (byte == 0) {
-            textLength = i;
-            break;
-        }
+    int textLength = TerminatedBytes(textPos, DefTextScanLimit);
+    // The scan for "{" covers what the scan for the terminator covered.
+    const int braceSpan =
+        textLength >= 0 ? textLength : int(std::clamp<qint64>(fBytesUsed - textPos, 0, DefTextScanLimit));
+    void* brace =
+        braceSpan > 0 ? std::memchr(DictData.data() + textPos, '{', std::size_t(braceSpan)) : nullptr;
+    const bool converted = brace != nullptr;
+    if (converted) {
+        *static_cast<std::uint8_t*>(brace) = 0;
+        textLength = int(static_cast<std::uint8_t*>(brace) - (DictData.data() + textPos));
+        fSaved = false;
     }
     if (textLength < 0)
         return;
     const qint64 notesPos = textPos + textLength + 1;
-    int notesLength = -1;
-    for (int i = 0; i < NotesScanLimit && InBlock(notesPos + i, 1); ++i) {
-        std::uint8_t& byte = DictData[std::size_t(notesPos + i)];
-        if (byte == 0) {
-            notesLength = i;
-            break;
-        }
-        if (converted && byte == '}') {
-            byte = ' ';
-            converted = false;
+    const int notesLength = TerminatedBytes(notesPos, NotesScanLimit);
+    if (converted && notesLength != 0) {
+        const int closeSpan = notesLength >= 0
+                                  ? notesLength
+                                  : int(std::clamp<qint64>(fBytesUsed - notesPos, 0, NotesScanLimit));
+        if (closeSpan > 0) {
+            if (void* close = std::memchr(DictData.data() + notesPos, '}', std::size_t(closeSpan)))
+                *static_cast<std::uint8_t*>(close) = ' ';
         }
     }
     if (notesLength < 0)
@@ -133,23 +137,28 @@ void TDictionary::IndexDefinition(TDefIndexRec& Rec)
     Rec.NotesLength = std::int16_t(notesLength);
 }
 
-void TDictionary::CleanEntryDef(int MarkerPos, QSet<QString>& Keys, bool& Changed)
+// A definition whose language and trimmed text an earlier definition of the same entry already
+// has becomes dead space; a text over 200 bytes is cut.
+int TDictionary::CleanEntryDef(int MarkerPos, TDefKeySet& Keys, bool& Changed)
 {
     const int recordEnd = RecordEnd(MarkerPos, DefMinWords);
     const int textPos = MarkerPos + 4 + DefFixedBytes;
     int textLength = 0;
-    while (textPos + textLength < recordEnd && DictData[std::size_t(textPos + textLength)] != 0)
-        ++textLength;
-    const QString text = QString::fromUtf8(BytesAt(textPos, textLength)).trimmed();
-    const QString key = QString::number(ReadU8(MarkerPos + 12, 0)) + u'_' + text;
-    if (Keys.contains(key)) {
+    if (textPos < recordEnd) {
+        const auto* text = DictData.data() + textPos;
+        const auto* nul =
+            static_cast<const std::uint8_t*>(std::memchr(text, 0, std::size_t(recordEnd - textPos)));
+        textLength = nul ? int(nul - text) : recordEnd - textPos;
+    }
+    QByteArray storage;
+    const QByteArrayView key = DefDuplicateKey(BytesAt(textPos, textLength), storage);
+    if (!Keys.Insert(ReadU8(MarkerPos + 12, 0), key)) {
         MarkDeadSpace(MarkerPos, recordEnd);
         Changed = true;
-        return;
+        return recordEnd;
     }
-    Keys.insert(key);
     if (textLength <= DictMaxDefTextBytes)
-        return;
+        return recordEnd;
     // Cut to 200 bytes at a character boundary; keep an empty notes text after the terminator.
     int cut = DictMaxDefTextBytes;
     while (cut > 0 && (DictData[std::size_t(textPos + cut)] & 0xC0) == 0x80)
@@ -158,21 +167,21 @@ void TDictionary::CleanEntryDef(int MarkerPos, QSet<QString>& Keys, bool& Change
     std::memset(DictData.data() + textPos + cut, 0, std::size_t(keepEnd - textPos - cut));
     MarkDeadSpace(keepEnd, recordEnd);
     Changed = true;
+    return recordEnd;
 }
 
 void TDictionary::CleanLoadedDefs()
 {
-    QSet<QString> keys;
+    TDefKeySet keys;
     bool changed = false;
     const int end = UsedWordsEnd();
     for (int pos = 0; pos < end;) {
-        const std::uint32_t value = ReadU32(pos, 0);
+        const std::uint32_t value = LoadU32(DictData.data() + pos);
         if (value == DictWordMarker) {
-            keys.clear();
+            keys.Clear();
             pos += 4 * WordMinWords;
         } else if (value == DictDefMarker) {
-            CleanEntryDef(pos, keys, changed);
-            pos = std::max(RecordEnd(pos, DefMinWords), pos + 4);
+            pos = std::max(CleanEntryDef(pos, keys, changed), pos + 4);
         } else {
             pos += 4;
         }

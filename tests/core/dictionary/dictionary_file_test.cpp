@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <vector>
 #include <zip.h>
 
 namespace qv {
@@ -104,6 +105,39 @@ TEST_F(DictionaryFile, ScramblerMatchesAHandComputedVector)
     DictScramble(two, 2, counting);
     EXPECT_EQ(two[0], 0);
     EXPECT_EQ(two[1], 0);
+}
+
+// The checksum is the plain CRC-32 update: the check value of "123456789", and a bit-by-bit
+// reference at every length around the 16- and 64-byte steps of the fast path, from any start.
+TEST(DictionaryChecksum, MatchesTheBitwiseCrc)
+{
+    const auto bitwise = [](std::uint32_t Crc, const std::uint8_t* Data, std::size_t Length) {
+        for (std::size_t i = 0; i < Length; ++i) {
+            Crc ^= Data[i];
+            for (int k = 0; k < 8; ++k)
+                Crc = (Crc & 1) != 0 ? 0xEDB88320u ^ (Crc >> 1) : Crc >> 1;
+        }
+        return Crc;
+    };
+    const char* check = "123456789";
+    EXPECT_EQ(~DictChecksum(0xFFFFFFFFu, reinterpret_cast<const std::uint8_t*>(check), 9), 0xCBF43926u);
+    std::vector<std::uint8_t> data(70000);
+    std::uint32_t x = 12345;
+    for (std::uint8_t& byte : data) {
+        x = x * 1103515245u + 12345u;
+        byte = std::uint8_t(x >> 23);
+    }
+    for (std::uint32_t start : {0u, 0xFFFFFFFFu, 0x12345678u}) {
+        for (std::size_t length = 0; length <= 200; ++length) {
+            for (std::size_t offset : {std::size_t(0), std::size_t(3)})
+                ASSERT_EQ(DictChecksum(start, data.data() + offset, length),
+                          bitwise(start, data.data() + offset, length))
+                    << length << " " << offset;
+        }
+        for (std::size_t length : {std::size_t(1023), std::size_t(65536), data.size()})
+            ASSERT_EQ(DictChecksum(start, data.data(), length), bitwise(start, data.data(), length))
+                << length;
+    }
 }
 
 TEST_F(DictionaryFile, ChunksRestartTheScramblerState)

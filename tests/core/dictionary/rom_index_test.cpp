@@ -79,6 +79,34 @@ TEST_F(RomIndexes, MandarinOrderFollowsTheCollationThenRank)
                            u"Ma1:5"_s, u"zhong1-guo2:3"_s, u"zhong1 guo2:7"_s, u":4"_s, u"-:11"_s}));
 }
 
+// What the fast pre-sort key cannot hold is still ordered by the collation: letters past the
+// 24th, tones past the fourth, capitals past the 16th byte, and digits that are no tones.
+TEST_F(RomIndexes, MandarinOrderBeyondTheFirstLetters)
+{
+    SetYiBu(0);
+    const QString longer = u"zhong hua ren min gong he guo ren "_s; // 26 letters, no tones
+    const QStringList readings = {
+        // Pairs that differ at the 27th letter, at the fifth tone, by a capital at byte 18, and
+        // by digits that are no tones (those sort before letters).
+        longer + u"b"_s,
+        longer + u"a"_s,
+        u"ma1 ma1 ma1 ma1 ma2"_s,
+        u"ma1 ma1 ma1 ma1 ma1"_s,
+        u"xx xx xx xx xx xx Xx"_s,
+        u"xx xx xx xx xx xx xx"_s,
+        u"ma1 ma8"_s,
+        u"ma1 ma7"_s,
+    };
+    TDictionary dict;
+    for (int i = 0; i < readings.size(); ++i)
+        AddWord(dict, {u"字"_s, {}, readings[i], {}, i + 1});
+    dict.CreateMainIndexes();
+    EXPECT_EQ(Order(dict, cdxMandarin),
+              (QStringList{u"ma1 ma7:8"_s, u"ma1 ma8:7"_s, u"ma1 ma1 ma1 ma1 ma1:4"_s,
+                           u"ma1 ma1 ma1 ma1 ma2:3"_s, u"xx xx xx xx xx xx xx:6"_s,
+                           u"xx xx xx xx xx xx Xx:5"_s, longer + u"a:2"_s, longer + u"b:1"_s}));
+}
+
 TEST_F(RomIndexes, MandarinOrderUsesTheYiBuView)
 {
     TDictionary dict;
