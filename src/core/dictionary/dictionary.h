@@ -49,6 +49,10 @@ public:
 
     [[nodiscard]] bool Saved() const { return fSaved; }
     void SetSaved(bool Value) { fSaved = Value; }
+    // The generation of the block: drawn from one count shared by every dictionary of the process
+    // and taken anew by every change of the block (a record written, deleted or edited in place, a
+    // rank, a compaction, a load or a reset), so that what is built over a dictionary can tell that
+    // it is stale, even over another dictionary at the same address.
     [[nodiscard]] std::uint64_t WriteCounter() const { return fWriteCounter; }
 
     // Low-level block writer: appends one record at the end of the block and returns its
@@ -420,6 +424,7 @@ private:
     bool ChinRanksNormalized = false;
     TChinWordData LastChinWordData;
     std::uint64_t fWriteCounter = 0;
+    void Touch();
     QString fLoadedFileName;
     int fNextDefRank = 0; // rank of the last definition written without one
     bool fMandKnownChanged = false;

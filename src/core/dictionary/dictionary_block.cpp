@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace qv {
@@ -69,12 +70,18 @@ TScopedDictionary::~TScopedDictionary()
 
 TDictionary::TDictionary()
 {
-    ++fWriteCounter;
     ResetDictData();
+}
+
+void TDictionary::Touch()
+{
+    static std::atomic<std::uint64_t> generation{0};
+    fWriteCounter = ++generation;
 }
 
 void TDictionary::ResetDictData()
 {
+    Touch();
     DictData.clear();
     fBytesUsed = 0;
     ChinMainIndex.RecordCount = 0;
@@ -99,6 +106,7 @@ QByteArray TDictionary::BlockBytes() const
 
 void TDictionary::SetBlockBytes(QByteArrayView Bytes)
 {
+    Touch();
     DictData.assign(Bytes.begin(), Bytes.end());
     fBytesUsed = int(DictData.size());
     ChinMainIndex.RecordCount = 0;
@@ -126,12 +134,14 @@ int TDictionary::ReadU8(qint64 Pos, int Default) const
 
 void TDictionary::WriteI32(qint64 Pos, int Value)
 {
+    Touch();
     if (InBlock(Pos, 4))
         qToLittleEndian<std::int32_t>(Value, DictData.data() + Pos);
 }
 
 void TDictionary::WriteU8(qint64 Pos, int Value)
 {
+    Touch();
     if (InBlock(Pos, 1))
         DictData[std::size_t(Pos)] = std::uint8_t(Value);
 }
@@ -195,6 +205,7 @@ void TDictionary::MarkDeadSpace(int FromByte, int ToByte)
 {
     FromByte = std::max(FromByte, 0) & ~3;
     ToByte = std::min(ToByte, UsedWordsEnd());
+    Touch();
     if (FromByte < ToByte)
         std::memset(DictData.data() + FromByte, 0xFF, std::size_t(ToByte - FromByte) & ~std::size_t(3));
 }
@@ -207,6 +218,7 @@ void TDictionary::ReserveForWrite()
 
 void TDictionary::GrowFor(int RecordBytes)
 {
+    Touch();
     if (fBytesUsed + RecordBytes > ByteCapacity())
         DictData.resize(std::size_t(fBytesUsed) + std::max(RecordBytes, DictGrowBytes), 0);
 }
@@ -311,6 +323,8 @@ bool TDictionary::CompactBlock(bool TrimToExactSize)
         write += 4;
     }
     const bool moved = write != end;
+    if (moved)
+        Touch();
     const int tail = fBytesUsed - end; // bytes of a damaged block past the last whole word
     if (moved && tail > 0)
         std::memmove(DictData.data() + write, DictData.data() + end, std::size_t(tail));

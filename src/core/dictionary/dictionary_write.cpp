@@ -169,7 +169,7 @@ int TDictionary::WriteNewRecord(int ExistingID, const TChinWordData& ChinWordDat
     const bool replacing = ExistingID != -1;
     if (replacing && !GetChinWordIsValid(ExistingID))
         return -1;
-    ++fWriteCounter;
+    Touch();
     if (IfExistsAction != ixaDeleteDefs)
         ReserveForWrite();
 
@@ -204,7 +204,7 @@ int TDictionary::WriteNewRecord(int ExistingID, const TChinWordData& ChinWordDat
     ChinMainIndex.Records[std::size_t(wordID)] = ReadChinIndexRec(startByte);
     fSaved = false;
     DefsMainIndex.IsValid = false;
-    ++fWriteCounter;
+    Touch();
     return wordID;
 }
 

@@ -105,7 +105,7 @@ TEST(DictionaryWrite, NewWordRankFlagsAndCounter)
     TDictionary dict;
     const auto before = dict.WriteCounter();
     EXPECT_EQ(dict.WriteNewRecord(-1, Word(u"一"_s), {}, ixaOverwrite, true, 1), 1);
-    EXPECT_EQ(dict.WriteCounter(), before + 2);
+    EXPECT_GT(dict.WriteCounter(), before);
     EXPECT_EQ(dict.GetCWRank(1), 1);
     EXPECT_TRUE(dict.GetChinWord_Imported(1));
     EXPECT_FALSE(dict.GetChinWord_UserAmended(1));
@@ -117,6 +117,17 @@ TEST(DictionaryWrite, NewWordRankFlagsAndCounter)
     dict.CreateChinRankIndex(1, true); // spread ranks: new words go to 200,000,000
     EXPECT_EQ(dict.WriteNewRecord(-1, Word(u"三"_s), {}, ixaOverwrite, false, 1), 3);
     EXPECT_EQ(dict.GetCWRank(3), 200000000);
+
+    // Every change of the block takes a new generation, and no two dictionaries share one.
+    auto changes = [&](auto change) {
+        const auto was = dict.WriteCounter();
+        change();
+        return dict.WriteCounter() != was;
+    };
+    EXPECT_TRUE(changes([&] { dict.SetCWRank(1, 7); }));
+    EXPECT_TRUE(changes([&] { dict.DeleteEntry(2); }));
+    EXPECT_TRUE(changes([&] { dict.ResetDictData(); }));
+    EXPECT_NE(TDictionary().WriteCounter(), TDictionary().WriteCounter());
 }
 
 TEST(DictionaryWrite, RefusesRecordsBeyondTheStoreLimits)
