@@ -3,7 +3,6 @@
 #include "core/dictionary/chinese_patterns.h"
 #include "core/dictionary/pattern_matcher.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -77,13 +76,17 @@ std::vector<qsizetype> TextPositions(QStringView key, const TPatternMatch& match
 QString MatchedSegments(QStringView key, int segPattern, const TPatternMatch& match, QStringView text)
 {
     const std::vector<qsizetype> positions = TextPositions(key, match);
-    QStringList segments;
-    for (const QStringView segment : CutBySegPattern(key, segPattern)) {
+    const std::vector<QStringView> segments = CutBySegPattern(key, segPattern);
+    QString out;
+    out.reserve(match.fLength + static_cast<qsizetype>(segments.size()));
+    for (const QStringView& segment : segments) {
         const auto from = static_cast<std::size_t>(segment.data() - key.data());
         const auto to = from + static_cast<std::size_t>(segment.size());
-        segments.append(text.sliced(positions[from], positions[to] - positions[from]).toString());
+        if (&segment != segments.data())
+            out += u'/';
+        out += text.sliced(positions[from], positions[to] - positions[from]);
     }
-    return segments.join(u'/');
+    return out;
 }
 
 // The other script's output: its pattern text cut the same way; with at most one star in the key,
@@ -92,9 +95,12 @@ QString PatternSegments(QStringView pattern, QStringView key, int segPattern, co
 {
     const bool withLengths = key.count(PatternRun) <= 1;
     std::size_t star = 0;
-    QStringList segments;
-    for (const QStringView segment : CutBySegPattern(pattern, segPattern)) {
-        QString out;
+    const std::vector<QStringView> segments = CutBySegPattern(pattern, segPattern);
+    QString out;
+    out.reserve(pattern.size() + 2 * static_cast<qsizetype>(segments.size()));
+    for (const QStringView& segment : segments) {
+        if (&segment != segments.data())
+            out += u'/';
         for (const QChar ch : segment) {
             out += ch;
             if (ch != PatternRun)
@@ -103,9 +109,8 @@ QString PatternSegments(QStringView pattern, QStringView key, int segPattern, co
                 out += QString::number(match.fStarLengths[star]);
             ++star;
         }
-        segments.append(out);
     }
-    return segments.join(u'/');
+    return out;
 }
 
 struct TPatternQuery {
