@@ -3,6 +3,7 @@
 
 #include "core/conversion/conversion_lookups.h"
 #include "core/conversion/segmentation.h"
+#include "core/conversion/word_definitions.h"
 #include "core/conversion/word_readings.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/cantonese_conversion.h"
@@ -46,18 +47,6 @@ int IdentifyWord(const TWordInfo& WordInfo, const TConvertDetails& SourceInfo)
         position = exact > 0 ? exact : caseless;
     }
     return position > 0 ? dict.GetWordIDFromIndex(position, index) : 0;
-}
-
-// The text of the word's first definition in the language, as the dictionary's first-definition
-// text gives it, read without gathering the definitions in a list.
-QString FirstDefinition(const TDictionary& dict, int wordID, int languageID)
-{
-    int first = -1;
-    dict.ForEachWordDef(wordID, [&](int start) {
-        if (first < 0 && (languageID == 0 || dict.DefLangFromStartByte(start) == languageID))
-            first = start;
-    });
-    return first < 0 ? QString() : dict.DefTextFromStartByte(first);
 }
 
 bool IsBlankDefinition(const QString& text)
@@ -114,7 +103,7 @@ bool FillWordInfoFromDict(TWordInfo& WordInfo, int WordID, const TConvertDetails
                                      : FormatCantRom(WithSuffix(dict.GetCWCantRaw(WordID), RomSuffix), scheme);
     const bool newLanguage = TargetInfo.Def1LangID > 0 && TargetInfo.Def1LangID != SourceInfo.Def1LangID;
     if (newLanguage || Mode == 2 || (Mode == 1 && IsBlankDefinition(WordInfo.Items[4].Text))) {
-        QString definition = TargetInfo.UseFirstDef ? FirstDefinition(dict, WordID, TargetInfo.Def1LangID)
+        QString definition = TargetInfo.UseFirstDef ? FirstWordDefinition(WordID, TargetInfo.Def1LangID)
                                                     : dict.GetCWDefsText(WordID, TargetInfo.Def1LangID);
         if (!DefSuffix.isEmpty())
             definition += DefinitionSuffix(DefSuffix);

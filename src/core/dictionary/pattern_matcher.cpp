@@ -2,6 +2,8 @@
 
 #include "core/romanization/char_classes.h"
 
+#include <array>
+
 namespace qv {
 
 namespace {
@@ -130,10 +132,16 @@ std::vector<QStringView> CutBySegPattern(QStringView patternText, int segPattern
 {
     if (segPattern <= 0)
         return {patternText};
+    // The digits of the split, most significant first.
+    std::array<int, 10> digits{};
+    std::size_t count = 0;
+    for (int rest = segPattern; rest > 0; rest /= 10)
+        digits[count++] = rest % 10;
     std::vector<QStringView> segments;
+    segments.reserve(count);
     qsizetype position = 0;
-    for (const QChar digit : QString::number(segPattern)) {
-        const qsizetype length = std::min<qsizetype>(digit.digitValue(), patternText.size() - position);
+    while (count > 0) {
+        const qsizetype length = std::min<qsizetype>(digits[--count], patternText.size() - position);
         segments.push_back(patternText.sliced(position, length));
         position += length;
     }

@@ -3,9 +3,7 @@
 #include "core/dictionary/chinese_patterns.h"
 #include "core/dictionary/pattern_matcher.h"
 
-#include <QStringList>
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <span>
 
@@ -78,13 +76,17 @@ std::vector<qsizetype> TextPositions(QStringView key, const TPatternMatch& match
 QString MatchedSegments(QStringView key, int segPattern, const TPatternMatch& match, QStringView text)
 {
     const std::vector<qsizetype> positions = TextPositions(key, match);
-    QStringList segments;
-    for (const QStringView segment : CutBySegPattern(key, segPattern)) {
+    const std::vector<QStringView> segments = CutBySegPattern(key, segPattern);
+    QString out;
+    out.reserve(match.fLength + static_cast<qsizetype>(segments.size()));
+    for (const QStringView& segment : segments) {
         const auto from = static_cast<std::size_t>(segment.data() - key.data());
         const auto to = from + static_cast<std::size_t>(segment.size());
-        segments.append(text.sliced(positions[from], positions[to] - positions[from]).toString());
+        if (&segment != segments.data())
+            out += u'/';
+        out += text.sliced(positions[from], positions[to] - positions[from]);
     }
-    return segments.join(u'/');
+    return out;
 }
 
 // The other script's output: its pattern text cut the same way; with at most one star in the key,
@@ -93,9 +95,12 @@ QString PatternSegments(QStringView pattern, QStringView key, int segPattern, co
 {
     const bool withLengths = key.count(PatternRun) <= 1;
     std::size_t star = 0;
-    QStringList segments;
-    for (const QStringView segment : CutBySegPattern(pattern, segPattern)) {
-        QString out;
+    const std::vector<QStringView> segments = CutBySegPattern(pattern, segPattern);
+    QString out;
+    out.reserve(pattern.size() + 2 * static_cast<qsizetype>(segments.size()));
+    for (const QStringView& segment : segments) {
+        if (&segment != segments.data())
+            out += u'/';
         for (const QChar ch : segment) {
             out += ch;
             if (ch != PatternRun)
@@ -104,9 +109,8 @@ QString PatternSegments(QStringView pattern, QStringView key, int segPattern, co
                 out += QString::number(match.fStarLengths[star]);
             ++star;
         }
-        segments.append(out);
     }
-    return segments.join(u'/');
+    return out;
 }
 
 struct TPatternQuery {
@@ -132,26 +136,44 @@ std::optional<TPatternMatch> TryRow(const TRomPattern& row, QStringView key, con
     return match;
 }
 
-// Walks the four kinds of rows (key beginning with the text's first character, "*", "^", "#")
-// and returns the longest match of the first kind that has one.
+// The match among `positions` (positions in the index order, ascending) that is taken: the first
+// of the longest.
 template <class TIndex>
 std::optional<std::pair<const TRomPattern*, TPatternMatch>>
-FindPatternRow(const TIndex& index, const std::vector<TRomPattern>& rows, QString TRomPattern::*key,
-               const TPatternQuery& query)
+LongestMatch(const TIndex& index, const std::vector<TRomPattern>& rows, QString TRomPattern::*key,
+             const TPatternQuery& query, std::span<const quint32> positions, bool inOrder)
 {
-    const std::array<QChar, 4> kinds{query.fText[0], PatternRun, PatternAnyChar, PatternNumeral};
-    for (const QChar kind : kinds) {
-        const TRomPattern* taken = nullptr;
-        TPatternMatch takenMatch;
-        for (const quint32 rowNumber : RowsBeginningWith(index, rows, key, kind)) {
-            const TRomPattern& row = rows[rowNumber];
-            if (std::optional<TPatternMatch> match = TryRow(row, row.*key, query, takenMatch.fLength)) {
-                taken = &row;
-                takenMatch = std::move(*match);
-            }
+    const std::span<const quint32> order = index.Order();
+    const TRomPattern* taken = nullptr;
+    TPatternMatch takenMatch;
+    for (const quint32 position : positions) {
+        const TRomPattern& row = rows[inOrder ? position : order[position]];
+        if (std::optional<TPatternMatch> match = TryRow(row, row.*key, query, takenMatch.fLength)) {
+            taken = &row;
+            takenMatch = std::move(*match);
         }
-        if (taken != nullptr)
-            return std::pair{taken, std::move(takenMatch)};
+    }
+    if (taken == nullptr)
+        return std::nullopt;
+    return std::pair{taken, std::move(takenMatch)};
+}
+
+// Walks the four kinds of rows (key beginning with the text's first character, "*", "^", "#")
+// and returns the longest match of the first kind that has one. Of the wildcard kinds only the
+// rows that the wildcard index names can match, so only those are tried, in index order.
+template <class TIndex>
+std::optional<std::pair<const TRomPattern*, TPatternMatch>>
+FindPatternRow(const TIndex& index, const TPatternRowIndex& wildcards, const std::vector<TRomPattern>& rows,
+               QString TRomPattern::*key, const TPatternQuery& query)
+{
+    if (auto found = LongestMatch(index, rows, key, query,
+                                  RowsBeginningWith(index, rows, key, query.fText[0]), true))
+        return found;
+    thread_local std::vector<quint32> positions;
+    for (const QChar kind : {PatternRun, PatternAnyChar, PatternNumeral}) {
+        wildcards.Candidates(kind, query.fText, positions);
+        if (auto found = LongestMatch(index, rows, key, query, positions, false))
+            return found;
     }
     return std::nullopt;
 }
@@ -185,8 +207,10 @@ bool TdmChinesePatterns::GetRomPatternSegments(QStringView chineseChars, QString
     const TPatternQuery query{chineseChars, punctBefore, punctAfter, sourceSegPattern};
     const std::vector<TRomPattern>& rows = tblRomPatterns.fRows;
     const auto found = simplified
-                           ? FindPatternRow(tblRomPatterns.idxSimp, rows, &TRomPattern::ropSimp, query)
-                           : FindPatternRow(tblRomPatterns.idxTrad, rows, &TRomPattern::ropTrad, query);
+                           ? FindPatternRow(tblRomPatterns.idxSimp, tblRomPatterns.fSimpWildcards, rows,
+                                            &TRomPattern::ropSimp, query)
+                           : FindPatternRow(tblRomPatterns.idxTrad, tblRomPatterns.fTradWildcards, rows,
+                                            &TRomPattern::ropTrad, query);
     if (!found)
         return false;
     const auto& [row, match] = *found;

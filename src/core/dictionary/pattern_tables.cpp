@@ -66,6 +66,15 @@ bool TRomPatternTable::RebuildIndexes(QString* error)
 {
     idxSimp.Build(fRows);
     idxTrad.Build(fRows);
+    std::vector<QStringView> keys;
+    keys.reserve(fRows.size());
+    for (const TRomPattern& row : fRows)
+        keys.emplace_back(row.ropSimp);
+    fSimpWildcards.Build(idxSimp.Order(), keys);
+    keys.clear();
+    for (const TRomPattern& row : fRows)
+        keys.emplace_back(row.ropTrad);
+    fTradWildcards.Build(idxTrad.Order(), keys);
     return idxSimp.CheckUnique(fRows, "idxSimp", error) && idxTrad.CheckUnique(fRows, "idxTrad", error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary/pattern_row_index.h"
 #include "core/romanization/table_binding.h"
 #include "core/romanization/table_index.h"
 
@@ -87,6 +88,10 @@ struct TRomPatternTable {
     std::vector<TRomPattern> fRows;
     TSortedIndex<TRomPattern, pattern_keys::TRopSimp> idxSimp; // unique
     TSortedIndex<TRomPattern, pattern_keys::TRopTrad> idxTrad; // unique
+    // The rows whose key begins with a wildcard, filed for the pattern queries (rebuilt with the
+    // indexes; positions are in the order of idxSimp and idxTrad respectively).
+    TPatternRowIndex fSimpWildcards;
+    TPatternRowIndex fTradWildcards;
 
     static const TTableBinding<TRomPattern>& Binding();
     void Clear();

@@ -4,6 +4,7 @@
 #include "core/conversion/conversion_scope.h"
 #include "core/conversion/dict_word_cache.h"
 #include "core/conversion/pattern_filter.h"
+#include "core/conversion/word_definitions.h"
 #include "core/conversion/word_readings.h"
 #include "core/dictionary/chinese_patterns.h"
 #include "core/dictionary/dictionary.h"
@@ -17,6 +18,7 @@ namespace qv {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::AddDef;
 using test::AddWord;
 
 [[maybe_unused]] const auto* const SettingsEnvironment =
@@ -145,6 +147,40 @@ TEST_F(EngineCaches, ReadingsFollowTheEntryAndTheToneView)
     other.CreateMainIndexes();
     EXPECT_TRUE(WordReading(1, 2).contains(u"xia4"_s));
     EXPECT_TRUE(WordReading(1, 22).contains(u"ha5"_s));
+}
+
+TEST_F(EngineCaches, FirstDefinitionsFollowEveryEdit)
+{
+    AddWord(fDict, {u"银行"_s, u"銀行"_s, u"yin2 hang2"_s, {}, 1});
+    AddDef(fDict, 1, u"bank"_s);
+    AddDef(fDict, 2, u"Bank"_s);
+    AddDef(fDict, 1, u"bank building"_s);
+    fDict.CreateMainIndexes();
+    EXPECT_EQ(FirstWordDefinition(1, 1), u"bank"_s);
+    EXPECT_EQ(FirstWordDefinition(1, 2), u"Bank"_s);
+    EXPECT_EQ(FirstWordDefinition(1, 0), u"bank"_s);
+    EXPECT_EQ(FirstWordDefinition(1, 3), QString());
+
+    // The first definition deleted: the next one of the language comes first.
+    fDict.DeleteDef(1);
+    EXPECT_EQ(FirstWordDefinition(1, 1), u"bank building"_s);
+    EXPECT_EQ(FirstWordDefinition(1, 0), u"Bank"_s);
+    // A definition added to the rewritten entry, then the same word ID in another dictionary.
+    TChinWordData data;
+    data.Simplified = u"银行"_s;
+    data.Traditional = u"銀行"_s;
+    TDefsData added;
+    added.DefText = u"financial institution"_s;
+    added.Language = 3;
+    ASSERT_EQ(fDict.WriteNewRecord(1, data, {added}, ixaAddAfter, false, 3), 1);
+    fDict.CreateMainIndexes();
+    EXPECT_EQ(FirstWordDefinition(1, 3), u"financial institution"_s);
+    TDictionary other;
+    TScopedDictionary scoped(other);
+    AddWord(other, {u"工作"_s, u"工作"_s, u"gong1 zuo4"_s, {}, 1});
+    AddDef(other, 1, u"work"_s);
+    other.CreateMainIndexes();
+    EXPECT_EQ(FirstWordDefinition(1, 1), u"work"_s);
 }
 
 TEST(ConversionScope, NumbersTheOutermostCallOnly)

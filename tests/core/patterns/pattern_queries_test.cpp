@@ -115,6 +115,36 @@ TEST_F(PatternQueries, KindsAreTriedInOrderAndTheLongestMatchOfAKindWins)
     EXPECT_EQ(Find(u"三个人").fSimp, S(u"三个"));
 }
 
+TEST_F(PatternQueries, WildcardRowsAreFoundByTheirFirstOrdinaryCharacter)
+{
+    // Rows filed under a character at a fixed place (A, B, E), one with a run before its character
+    // (C) and one without any (D): both of the latter are tried for every text.
+    SetRows({Row(u"^^们", u"^^們", "A", "", u"*", u"*", 3), Row(u"^^^们", u"^^^們", "B", "", u"*", u"*", 4),
+             Row(u"^*子", u"^*子", "C", "", u"*", u"*", 2), Row(u"^^", u"^^", "D", "", u"*", u"*", 2)});
+    const struct {
+        const char16_t* fText;
+        bool fSimplified;
+        const char* fMand; // empty: nothing matches
+    } cases[] = {
+        {u"朋友们", true, "A"},  {u"朋友們", false, "A"}, {u"朋友們", true, "D"},
+        {u"小朋友们", true, "B"}, {u"桌子", true, "C"},  // C and D both take two: index order
+        {u"好的", true, "D"},    {u"人", true, ""},
+    };
+    for (const auto& c : cases) {
+        const TOutputs out = Find(c.fText, u"", u"", c.fSimplified);
+        EXPECT_EQ(out.fMand, QString::fromLatin1(c.fMand)) << QString::fromUtf16(c.fText).toStdString();
+    }
+    // A row added after the rows were filed is found at once, and a table replaced wholesale no
+    // longer answers with its old rows.
+    EXPECT_EQ(Find(u"我们大家的").fMand, QStringLiteral("D"));
+    ASSERT_TRUE(fPatterns.AddRomPattern(S(u"*"), S(u"^^^^的"), S(u"^^^^的"), S(u"*"), S(u"E"), {}, 5, false));
+    EXPECT_EQ(Find(u"我们大家的").fMand, QStringLiteral("E"));
+    SetRows({Row(u"^^^们", u"^^^們", "B", "", u"*", u"*", 4)});
+    EXPECT_FALSE(Find(u"朋友们").fFound);
+    EXPECT_FALSE(Find(u"我们大家的").fFound);
+    EXPECT_EQ(Find(u"小朋友们").fMand, QStringLiteral("B"));
+}
+
 TEST_F(PatternQueries, PunctuationPatterns)
 {
     SetRows(
