@@ -3,6 +3,7 @@
 
 #include "core/conversion/segmentation.h"
 #include "core/conversion/segmenter.h"
+#include "core/conversion/word_definitions.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/mandarin_format.h"
@@ -102,7 +103,7 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
             Dictionary().FindFirstChinRom(sourceSegment.right(suffixLength), suffixRom, SourceSimplified(),
                                           !cantonese, position)) {
             const int wordID = Dictionary().GetWordIDFromIndex(position, SourceIndex());
-            suffixDef = Dictionary().GetCWFirstDefText(wordID, fTarget.Def1LangID);
+            suffixDef = FirstWordDefinition(wordID, fTarget.Def1LangID);
         }
         return SegmentBySuffixPattern(mask, suffixChars, suffixRom, suffixDef);
     }
