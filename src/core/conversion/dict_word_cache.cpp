@@ -198,23 +198,22 @@ bool TDictWordCache::StillFirst(const TFirstEntry& Entry) const
     (void)dict.GetWordIDFromIndex(1, index);
     if (Entry.Last != std::min(dict.GetChinWordCount(), dict.SortIndexCount(index)))
         return false;
+    const std::uint64_t scope = TConversionScope::Current();
     for (const auto& [place, wordID] : Entry.Path) {
-        if (EntryAt(place) != wordID)
+        if (EntryAt(dict, index, scope, place) != wordID)
             return false;
     }
     return true;
 }
 
-int TDictWordCache::EntryAt(int Place) const
+int TDictWordCache::EntryAt(TDictionary& Dict, TChinSortOrders Index, std::uint64_t Scope, int Place) const
 {
-    const std::uint64_t scope = TConversionScope::Current();
-    const TChinSortOrders index = fSimplified ? cdxSimplified : cdxTraditional;
     TPlaceEntry& known = fPlaces[std::size_t(Place) % fPlaces.size()];
-    if (scope != 0 && known.Scope == scope && known.Place == Place)
+    if (Scope != 0 && known.Scope == Scope && known.Place == Place)
         return known.WordID;
-    const int wordID = Dictionary().GetWordIDFromIndex(Place, index);
-    if (scope != 0)
-        known = TPlaceEntry{scope, Place, wordID};
+    const int wordID = Dict.GetWordIDFromIndex(Place, Index);
+    if (Scope != 0)
+        known = TPlaceEntry{Scope, Place, wordID};
     return wordID;
 }
 

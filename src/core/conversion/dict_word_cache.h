@@ -92,7 +92,7 @@ private:
         int WordID = 0;
     };
     mutable std::array<TPlaceEntry, 1024> fPlaces{};
-    [[nodiscard]] int EntryAt(int Place) const;
+    [[nodiscard]] int EntryAt(TDictionary& Dict, TChinSortOrders Index, std::uint64_t Scope, int Place) const;
 };
 
 } // namespace qv

@@ -3,6 +3,7 @@
 
 #include "core/conversion/segmentation.h"
 #include "core/conversion/segmenter.h"
+#include "core/conversion/word_definitions.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/mandarin_format.h"
@@ -72,60 +73,62 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
     if (!fLookups->GetRomPatternSegments(Remaining(), PunctuationBefore, PunctuationAfter, SourceSimplified(),
                                          simp, trad, mand, cant))
         return false;
-    const QStringList simpList = simp.split(u'/');
-    const QStringList tradList = trad.split(u'/');
-    const QStringList mandList = mand.split(u'/');
-    const QStringList cantList = cant.split(u'/');
+    // Views into the four outputs, which live to the end of this function.
+    const QList<QStringView> simpList = QStringView(simp).split(u'/');
+    const QList<QStringView> tradList = QStringView(trad).split(u'/');
+    const QList<QStringView> mandList = QStringView(mand).split(u'/');
+    const QList<QStringView> cantList = QStringView(cant).split(u'/');
     if (tradList.size() != simpList.size() || mandList.size() != simpList.size() ||
         cantList.size() != simpList.size())
         return false;
     const bool cantonese = IsCantRomScheme(fTarget.RomScheme);
-    const QStringList& sourceList = SourceSimplified() ? simpList : tradList;
-    const QStringList& otherList = SourceSimplified() ? tradList : simpList;
-    const QStringList& romList = cantonese ? cantList : mandList;
+    const QList<QStringView>& sourceList = SourceSimplified() ? simpList : tradList;
+    const QList<QStringView>& otherList = SourceSimplified() ? tradList : simpList;
+    const QList<QStringView>& romList = cantonese ? cantList : mandList;
 
     const int mask = sourceList.size() == 1 ? StemMaskLength(otherList.front()) : 0;
     if (mask > 0) {
         const int suffixLength = int(otherList.front().size()) - mask;
-        const QString& sourceSegment = sourceList.front();
+        const QStringView sourceSegment = sourceList.front();
         const int stemLength = int(simpList.front().size()) - suffixLength;
         if (!AddSuffixes || stemLength <= 0 || DictWordID(Remaining().left(stemLength)) == 0)
             return false;
-        const QString suffixChars = fTarget.CharSet == fSource.CharSet ? sourceSegment.mid(mask, suffixLength)
-                                                                       : otherList.front().mid(mask);
-        const QString suffixRom = LastSyllables(romList.front(), suffixLength);
+        const QString suffixChars = (fTarget.CharSet == fSource.CharSet ? sourceSegment.mid(mask, suffixLength)
+                                                                        : otherList.front().mid(mask))
+                                        .toString();
+        const QString suffixRom = LastSyllables(romList.front().toString(), suffixLength);
         QString suffixDef;
         int position = 0;
         if (fTarget.Def1LangID > 0 &&
             Dictionary().FindFirstChinRom(sourceSegment.right(suffixLength), suffixRom, SourceSimplified(),
                                           !cantonese, position)) {
             const int wordID = Dictionary().GetWordIDFromIndex(position, SourceIndex());
-            suffixDef = Dictionary().GetCWFirstDefText(wordID, fTarget.Def1LangID);
+            suffixDef = FirstWordDefinition(wordID, fTarget.Def1LangID);
         }
         return SegmentBySuffixPattern(mask, suffixChars, suffixRom, suffixDef);
     }
 
     const qsizetype start = fPos;
     for (qsizetype i = 0; i < sourceList.size(); ++i) {
-        const QString& sourceSegment = sourceList[i];
-        const QString& otherSegment = otherList[i];
+        const QStringView sourceSegment = sourceList[i];
+        const QStringView otherSegment = otherList[i];
         if (sourceSegment.isEmpty() || otherSegment.isEmpty())
             continue;
         if (sourceSegment.size() > Remaining().size() || fCursor >= int(fList.size()))
             break; // a pattern longer than the text, or a full list: stop here
         if (otherSegment.contains(u'*')) {
-            fCursor = SegmentChineseChars(fList, fCursor, sourceSegment, PunctuationBefore, PunctuationAfter,
+            fCursor = SegmentChineseChars(fList, fCursor, sourceSegment.toString(), PunctuationBefore, PunctuationAfter,
                                           fSource, fTarget, true, false);
         } else {
             TWordInfo* word = Append();
             if (fTarget.CharSet == 1)
-                word->Items[0].Text = simpList[i];
+                word->Items[0].Text = simpList[i].toString();
             else if (fTarget.CharSet == 2)
-                word->Items[1].Text = tradList[i];
+                word->Items[1].Text = tradList[i].toString();
             if (HasAnyOf(otherSegment, u"#*?^")) {
                 LookUpPatternWord(*word);
             } else {
-                const QString& reading = romList[i];
+                const QString reading = romList[i].toString();
                 word->Items[cantonese ? 3 : 2].Text = FormatReading(reading, fTarget.RomScheme);
                 int position = 0;
                 // The word is looked up by the characters of the text it stands for.

@@ -6,7 +6,8 @@
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
 
-#include <vector>
+#include <array>
+#include <span>
 
 namespace qv {
 
@@ -124,7 +125,9 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
     // tree gives every word that begins here, another every word after each first word.
     const TDictWordCache& words = TDictWordCache::For(SourceSimplified());
     TWalkAt& firsts = WalkAt(words, fPos);
-    std::vector<TCandidate> candidates;
+    // At most one candidate per first length, so they fit in a fixed array.
+    std::array<TCandidate, kLookaheadWindow + 1> candidates;
+    std::size_t count = 0;
     int best = 0;
     for (int e = firsts.Walk.Length; e >= std::max(MinFirstLength, 1); --e) {
         const int firstID = WordAt(words, firsts, e);
@@ -136,20 +139,21 @@ bool TSegmenter::SegmentByLookahead(int MinFirstLength)
             if (i > 0 && secondID == 0)
                 continue;
             if (e + i > best) {
-                candidates.assign(1, TCandidate{e, i, firstID, secondID});
+                candidates[0] = TCandidate{e, i, firstID, secondID};
+                count = 1;
                 best = e + i;
-            } else if (e + i == best) {
-                candidates.push_back(TCandidate{e, i, firstID, secondID});
+            } else if (e + i == best && count < candidates.size()) {
+                candidates[count++] = TCandidate{e, i, firstID, secondID};
             }
             break;
         }
     }
-    if (candidates.empty())
+    if (count == 0)
         return false;
-    const TCandidate* chosen = candidates.size() == 1 ? &candidates.front() : nullptr;
+    const TCandidate* chosen = count == 1 ? &candidates.front() : nullptr;
     if (chosen == nullptr) {
         int chosenRank = 0;
-        for (const TCandidate& candidate : candidates) {
+        for (const TCandidate& candidate : std::span(candidates).first(count)) {
             if (candidate.FirstLength == best) {
                 chosen = &candidate;
                 break;

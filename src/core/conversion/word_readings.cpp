@@ -8,6 +8,7 @@
 #include "core/settings/options.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace qv {
@@ -33,6 +34,7 @@ struct TKeptReading {
     int YiBuTones = -1;
     QString Reading;
     bool Known = false;
+    std::uint64_t CheckedIn = 0; // the generation of the block in which the texts were last compared
 };
 
 } // namespace
@@ -48,9 +50,12 @@ QString WordReading(int WordID, int Scheme)
     if (std::size_t(WordID) >= readings.size())
         readings.resize(std::max(std::size_t(WordID) + 1, std::size_t(dict.GetChinWordCount()) + 1));
     TKeptReading& entry = readings[std::size_t(WordID)];
+    const std::uint64_t generation = dict.WriteCounter();
     if (IsMandRomScheme(Scheme)) {
-        QString raw = dict.GetCWMandRaw(WordID);
         const int yiBuTones = Options().YiBuTones();
+        if (entry.Known && entry.CheckedIn == generation && entry.YiBuTones == yiBuTones)
+            return entry.Reading;
+        QString raw = dict.GetCWMandRaw(WordID);
         if (!entry.Known || entry.YiBuTones != yiBuTones || entry.Raw != raw ||
             dict.CompareChinese(WordID, true, entry.Chars) != 0) {
             QString chars = dict.GetCWSimp(WordID);
@@ -62,6 +67,8 @@ QString WordReading(int WordID, int Scheme)
             entry.Known = true;
         }
     } else {
+        if (entry.Known && entry.CheckedIn == generation)
+            return entry.Reading;
         QString raw = dict.GetCWCantRaw(WordID);
         if (!entry.Known || entry.Raw != raw) {
             entry.Reading = FormatCantRom(raw.trimmed(), Scheme);
@@ -69,6 +76,7 @@ QString WordReading(int WordID, int Scheme)
             entry.Known = true;
         }
     }
+    entry.CheckedIn = generation;
     return entry.Reading;
 }
 
