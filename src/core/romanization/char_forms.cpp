@@ -106,29 +106,34 @@ QString TradToSimp(const TdmCharData& data, QStringView text)
     return result;
 }
 
+namespace {
+
+// Replaces each character that only the set `fromTrad` names has by its first form in the other set.
+void ConvertOnlyChars(const TdmCharData& data, QString& text, bool fromTrad)
+{
+    const auto own = fromTrad ? ctTraditional : ctSimplified;
+    const auto other = fromTrad ? ctSimplified : ctTraditional;
+    for (QChar& ch : text) {
+        if (IsSpaceChar(ch) || !OnlyIn(CharType(data, ch), own, other))
+            continue;
+        TChinCharInfo ownInfo, otherInfo;
+        TRomInfo mandInfo, cantInfo;
+        FillCharInfo(data, QStringView(&ch, 1), fromTrad, ownInfo, otherInfo, mandInfo, cantInfo);
+        if (otherInfo.SelectedChars[0] != 0)
+            ch = QChar(otherInfo.SelectedChars[0]);
+    }
+}
+
+} // namespace
+
 void ConvertTradOnlyChars(const TdmCharData& data, QString& text)
 {
-    for (QChar& ch : text) {
-        if (IsSpaceChar(ch) || !OnlyIn(CharType(data, ch), ctTraditional, ctSimplified))
-            continue;
-        TChinCharInfo tradInfo, simpInfo;
-        TRomInfo mandInfo, cantInfo;
-        FillCharInfoFromTrad(data, QStringView(&ch, 1), tradInfo, simpInfo, mandInfo, cantInfo);
-        if (simpInfo.SelectedChars[0] != 0)
-            ch = QChar(simpInfo.SelectedChars[0]);
-    }
+    ConvertOnlyChars(data, text, true);
 }
 
 void ConvertSimpOnlyChars(const TdmCharData& data, QString& text)
 {
-    for (QChar& ch : text) {
-        if (IsSpaceChar(ch) || !OnlyIn(CharType(data, ch), ctSimplified, ctTraditional))
-            continue;
-        TChinCharInfo simpInfo, tradInfo;
-        TRomInfo mandInfo, cantInfo;
-        FillCharInfoFromSimp(data, QStringView(&ch, 1), simpInfo, tradInfo, mandInfo, cantInfo);
-        ch = QChar(tradInfo.SelectedChars[0]);
-    }
+    ConvertOnlyChars(data, text, false);
 }
 
 void FillCharInfoFromSimp(QStringView text, TChinCharInfo& simpInfo, TChinCharInfo& tradInfo,

@@ -10,16 +10,8 @@ using namespace qv::test;
 
 namespace {
 
-class CharCandidates : public ::testing::Test {
+class CharCandidates : public TLookupFixtureTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        fData = new TdmCharData(QString());
-        FillLookupFixture(*fData);
-    }
-    static void TearDownTestSuite() { delete fData; }
-    static const TdmCharData& Data() { return *fData; }
-
     // The candidates in use, as stored spellings or as characters.
     static QStringList Readings(const TCandList& list, int scheme = 2)
     {
@@ -35,9 +27,6 @@ protected:
             chars.append(QChar(list.Items[static_cast<std::size_t>(i)]));
         return chars;
     }
-
-private:
-    static inline TdmCharData* fData = nullptr;
 };
 
 TEST(CandList, HoldsEachValueOnceAndAtMost25)

@@ -9,19 +9,7 @@ using namespace qv::test;
 
 namespace {
 
-class CharForms : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        fData = new TdmCharData(QString());
-        FillLookupFixture(*fData);
-    }
-    static void TearDownTestSuite() { delete fData; }
-    static const TdmCharData& Data() { return *fData; }
-
-private:
-    static inline TdmCharData* fData = nullptr;
-};
+using CharForms = TLookupFixtureTest;
 
 TEST_F(CharForms, CharacterInformationFromSimplifiedText)
 {

@@ -13,6 +13,7 @@
 #include "core/romanization/char_data.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 
 namespace qv::test {
 
@@ -22,5 +23,24 @@ quint16 CantID(QStringView storedYale);
 
 // The fixture tables with their indexes.
 void FillLookupFixture(TdmCharData& data);
+
+// A test suite over the fixture tables, made once for the suite.
+class TLookupFixtureTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        fData = new TdmCharData(QString());
+        FillLookupFixture(*fData);
+    }
+    static void TearDownTestSuite()
+    {
+        delete fData;
+        fData = nullptr;
+    }
+    static const TdmCharData& Data() { return *fData; }
+
+private:
+    static inline TdmCharData* fData = nullptr;
+};
 
 } // namespace qv::test

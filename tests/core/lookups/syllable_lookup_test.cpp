@@ -8,19 +8,7 @@ using namespace qv::test;
 
 namespace {
 
-class SyllableLookup : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        fData = new TdmCharData(QString());
-        FillLookupFixture(*fData);
-    }
-    static void TearDownTestSuite() { delete fData; }
-    static const TdmCharData& Data() { return *fData; }
-
-private:
-    static inline TdmCharData* fData = nullptr;
-};
+using SyllableLookup = TLookupFixtureTest;
 
 TEST_F(SyllableLookup, SpellingToID)
 {

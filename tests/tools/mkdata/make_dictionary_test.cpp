@@ -3,6 +3,7 @@
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
 #include "mkdata/make_dictionary.h"
+#include "tools/shipped_dictionary_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,25 +38,8 @@ TEST(ShippedDefinitions, SensesClassifiersAndPartsOfSpeech)
 }
 
 // Over the generated Data folder.
-class ShippedDictionary : public ::testing::Test {
+class ShippedDictionary : public test::TShippedDictionaryTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
-        fUser = new QTemporaryDir;
-        TQVFolders folders;
-        folders.fUserFolder = folders.fProgramFolder = folders.fDocumentsFolder = fUser->path();
-        SetOptionsFolders(folders);
-        ResetOptions();
-        fDict = new TDictionary;
-        fLoaded = fDict->Load(false);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fDict;
-        ResetOptions();
-        delete fUser;
-    }
     // The WordIDs whose simplified text is Text.
     static std::vector<int> Find(const QString& Text)
     {
@@ -66,9 +50,6 @@ protected:
             ids.push_back(fDict->GetWordIDFromIndex(p, cdxSimplified));
         return ids;
     }
-    static inline QTemporaryDir* fUser = nullptr;
-    static inline TDictionary* fDict = nullptr;
-    static inline bool fLoaded = false;
 };
 
 TEST_F(ShippedDictionary, LoadsCleanWithTheExpectedSize)

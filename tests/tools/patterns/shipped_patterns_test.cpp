@@ -4,6 +4,7 @@
 #include "core/dictionary/pattern_matcher.h"
 #include "core/settings/options.h"
 #include "mkdata/make_patterns.h"
+#include "tools/shipped_dictionary_fixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -111,29 +112,7 @@ TEST_F(ShippedPatterns, CustomSegments)
 // The rules against the shipped dictionary: the words of every custom split are dictionary words
 // (the conversion can be asked to keep only those), and every suffix exists with the reading its
 // rule gives it (the conversion takes the suffix's definition from that entry).
-class ShippedPatternsAndDictionary : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QUORVEL_DATA_DIR", QByteArray(QV_GENERATED_DATA_DIR));
-        fUser = new QTemporaryDir;
-        TQVFolders folders;
-        folders.fUserFolder = folders.fProgramFolder = folders.fDocumentsFolder = fUser->path();
-        SetOptionsFolders(folders);
-        ResetOptions();
-        fDict = new TDictionary;
-        fLoaded = fDict->Load(false);
-    }
-    static void TearDownTestSuite()
-    {
-        delete fDict;
-        ResetOptions();
-        delete fUser;
-    }
-    static inline QTemporaryDir* fUser = nullptr;
-    static inline TDictionary* fDict = nullptr;
-    static inline bool fLoaded = false;
-};
+using ShippedPatternsAndDictionary = test::TShippedDictionaryTest;
 
 TEST_F(ShippedPatternsAndDictionary, SplitsAreDictionaryWords)
 {
