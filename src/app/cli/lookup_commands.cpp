@@ -77,6 +77,12 @@ std::vector<int> FindByRom(TDictionary& Dict, const QString& Query, int Limit)
     const int yiBuTones = Options().YiBuTones();
     std::vector<int> found = SearchReadings(Dict, TRomListSource(Dict, RomSchemePinyinDigits, yiBuTones),
                                             RomSearchInput(Query, true), true);
+    // Cantonese matches follow the Mandarin ones: the Cantonese index is sorted only when they
+    // can still be shown.
+    if (int(found.size()) >= Limit) {
+        found.resize(std::size_t(Limit));
+        return found;
+    }
     const TRomListSource yale(Dict, RomSchemeYaleDigits, yiBuTones);
     QStringList keys;
     for (int scheme = RomSchemeYaleMarks; scheme <= RomSchemeJyutpingPlain; ++scheme) {
