@@ -12,6 +12,7 @@ run: build
 	@scripts/run.sh
 
 test: setup
+	@scripts/check_format.sh
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev
 	@ctest --preset dev

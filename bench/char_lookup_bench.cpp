@@ -1,8 +1,8 @@
 // The generated character data: loading the four files as start-up does (time and memory), and
 // the Mandarin readings of characters, the most frequent look-up of conversion and annotation.
-#include "core/romanization/char_candidates.h"
-#include "core/romanization/char_data.h"
-#include "core/romanization/char_forms.h"
+#include "core/char_lookup/char_candidates.h"
+#include "core/chardata/char_data.h"
+#include "core/char_lookup/char_forms.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -46,8 +46,8 @@ const TdmCharData& Loaded()
 }
 
 struct TLoadMemory {
-    double fHeld = 0; // resident size the loaded tables add
-    double fPeak = 0; // peak resident size while loading, over the size before
+    double Held = 0; // resident size the loaded tables add
+    double Peak = 0; // peak resident size while loading, over the size before
 };
 
 // The memory of the first load in the process, before any other load has grown the heap.
@@ -59,8 +59,8 @@ TLoadMemory FirstLoadMemory()
         auto data = std::make_unique<TdmCharData>(QStringLiteral(QV_GENERATED_DATA_DIR));
         data->DataModuleCreate();
         TLoadMemory measured;
-        measured.fHeld = StatusMiB("VmRSS") - before;
-        measured.fPeak = StatusMiB("VmHWM") - before;
+        measured.Held = StatusMiB("VmRSS") - before;
+        measured.Peak = StatusMiB("VmHWM") - before;
         return measured;
     }();
     return memory;
@@ -71,9 +71,9 @@ void BM_LoadedCharDataMemory(benchmark::State& state)
 {
     const TLoadMemory memory = FirstLoadMemory();
     for (auto _ : state)
-        benchmark::DoNotOptimize(memory.fHeld);
-    state.counters["held_MiB"] = memory.fHeld;
-    state.counters["peak_MiB"] = memory.fPeak;
+        benchmark::DoNotOptimize(memory.Held);
+    state.counters["held_MiB"] = memory.Held;
+    state.counters["peak_MiB"] = memory.Peak;
 }
 BENCHMARK(BM_LoadedCharDataMemory)->Iterations(1);
 
@@ -86,7 +86,7 @@ void BM_LoadGeneratedCharData(benchmark::State& state)
             state.SkipWithError("the Data folder is not generated (make build)");
             break;
         }
-        benchmark::DoNotOptimize(data.tblMandChars.fRows.data());
+        benchmark::DoNotOptimize(data.tblMandChars.Rows.data());
     }
 }
 BENCHMARK(BM_LoadGeneratedCharData)->Unit(benchmark::kMillisecond);
@@ -99,7 +99,7 @@ void BM_LoadGeneratedFile(benchmark::State& state)
                                &TdmCharData::LoadRadicalData_qv1, &TdmCharData::LoadCharInfoData_qv1};
     TdmCharData data(QStringLiteral(QV_GENERATED_DATA_DIR));
     for (auto _ : state) {
-        if ((data.*loaders[state.range(0)])().fStatus != TDataFileStatus::Done) {
+        if ((data.*loaders[state.range(0)])().Status != TDataFileStatus::Done) {
             state.SkipWithError("the Data folder is not generated (make build)");
             break;
         }
@@ -113,7 +113,7 @@ void BM_GetMandRomCandidates(benchmark::State& state)
 {
     const TdmCharData& data = Loaded();
     std::vector<quint16> chars;
-    for (const TCharInfo& row : data.tblCharInfo.fRows)
+    for (const TCharInfo& row : data.tblCharInfo.Rows)
         chars.push_back(row.ci_CharCode);
     if (chars.empty()) {
         state.SkipWithError("the Data folder is not generated (make build)");

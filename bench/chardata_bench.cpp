@@ -1,7 +1,7 @@
 // Load time of the character data files at a realistic size: 2,120 Mandarin and 4,176 Cantonese
 // syllables, 30,000 rows in each character table, 214 radicals with 30,000 characters and 30,000
 // character information rows, written through the savers into a temporary folder.
-#include "core/romanization/char_data.h"
+#include "core/chardata/char_data.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -22,11 +22,11 @@ QString Spelling(const char* stem, int id, int tones)
 void FillMandarin(TdmCharData& data, QRandomGenerator& random)
 {
     for (int id = 1; id <= 2120; ++id)
-        data.tblMandSyllables.fRows.push_back(
+        data.tblMandSyllables.Rows.push_back(
             {quint16(id), Spelling("zh", id, 5), Spelling("zhō", id, 5).left(6), false});
     for (int row = 0; row < CharRows; ++row) {
         const auto code = quint16(FirstChar + row * 2 / 3);
-        data.tblMandChars.fRows.push_back({row + 1, quint16(random.bounded(1, 2121)), code,
+        data.tblMandChars.Rows.push_back({row + 1, quint16(random.bounded(1, 2121)), code,
                                            quint16(code + (row % 5 == 0 ? 1 : 0)), quint16(row % 3 + 1),
                                            quint16(row % 3 + 1), quint16(random.bounded(0, 4177)), 1});
     }
@@ -35,10 +35,10 @@ void FillMandarin(TdmCharData& data, QRandomGenerator& random)
 void FillCantonese(TdmCharData& data, QRandomGenerator& random)
 {
     for (int id = 1; id <= 4176; ++id)
-        data.tblCantSyllables.fRows.push_back({quint16(id), Spelling("jy", id, 6), Spelling("jyù", id, 6),
+        data.tblCantSyllables.Rows.push_back({quint16(id), Spelling("jy", id, 6), Spelling("jyù", id, 6),
                                                Spelling("ch", id, 6), Spelling("zy", id, 6), false});
     for (int row = 0; row < CharRows; ++row)
-        data.tblCantChars.fRows.push_back({row + 1, quint16(random.bounded(1, 4177)),
+        data.tblCantChars.Rows.push_back({row + 1, quint16(random.bounded(1, 4177)),
                                            quint16(FirstChar + row * 2 / 3), quint16(row % 3 + 1),
                                            quint16(random.bounded(0, 2121))});
 }
@@ -46,13 +46,13 @@ void FillCantonese(TdmCharData& data, QRandomGenerator& random)
 void FillRadicalsAndInfo(TdmCharData& data, QRandomGenerator& random)
 {
     for (int id = 1; id <= 214; ++id)
-        data.tblRadicals.fRows.push_back(
+        data.tblRadicals.Rows.push_back(
             {quint16(id), quint16(id / 20 + 1), 11, quint16(FirstChar + id), quint16(id)});
     for (int row = 0; row < CharRows; ++row) {
         const auto code = quint16(FirstChar + row);
-        data.tblRadChars.fRows.push_back(
+        data.tblRadChars.Rows.push_back(
             {quint16(row + 1), quint16(random.bounded(1, 215)), quint16(random.bounded(0, 20)), 11, code});
-        data.tblCharInfo.fRows.push_back({quint16(row + 1), code, quint16(random.bounded(1, 30)), 15});
+        data.tblCharInfo.Rows.push_back({quint16(row + 1), code, quint16(random.bounded(1, 30)), 15});
     }
 }
 
@@ -70,7 +70,7 @@ const QString& DataFiles()
              {data.SaveMandarinData_qv2(), data.SaveMandarinData_qv1(), data.SaveCantoneseData_qv2(),
               data.SaveRadicalData_qv1(), data.SaveCharInfoData_qv1()}) {
             if (!saved)
-                qFatal("cannot write %s: %s", qPrintable(saved.fPath), qPrintable(saved.fError));
+                qFatal("cannot write %s: %s", qPrintable(saved.Path), qPrintable(saved.Error));
         }
         return dir.path();
     }();
@@ -82,7 +82,7 @@ template <TDataFileResult (TdmCharData::*Load)()> void BM_Load(benchmark::State&
     TdmCharData data(DataFiles());
     for (auto _ : state) {
         const TDataFileResult result = (data.*Load)();
-        if (result.fStatus != TDataFileStatus::Done)
+        if (result.Status != TDataFileStatus::Done)
             state.SkipWithError("load failed");
     }
 }
@@ -94,7 +94,7 @@ void BM_DataModuleCreate(benchmark::State& state)
         data.DataModuleCreate();
         if (!data.CreationComplete())
             state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(data.tblMandChars.fRows.data());
+        benchmark::DoNotOptimize(data.tblMandChars.Rows.data());
     }
 }
 

@@ -4,7 +4,7 @@
 // dictionary is read from the Data folder ($QUORVEL_DATA_DIR or the built one).
 
 #include "core/conversion/annotation.h"
-#include "core/conversion/conversion_lookups.h"
+#include "core/conversion/lookup_interfaces.h"
 #include "core/conversion/word_readings.h"
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
@@ -48,9 +48,9 @@ struct TSetup {
         if (qEnvironmentVariableIsEmpty("QUORVEL_DATA_DIR"))
             qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
         TQVFolders folders;
-        folders.fUserFolder = SettingsDir.path();
-        folders.fProgramFolder = SettingsDir.path();
-        folders.fDocumentsFolder = SettingsDir.path();
+        folders.UserFolder = SettingsDir.path();
+        folders.ProgramFolder = SettingsDir.path();
+        folders.DocumentsFolder = SettingsDir.path();
         SetOptionsFolders(folders);
         ResetOptions();
         Loaded = Dictionary().Load(false);

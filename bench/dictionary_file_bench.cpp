@@ -16,11 +16,11 @@ struct TBenchFolders {
     {
         qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
         TQVFolders folders;
-        folders.fUserFolder = folders.fProgramFolder = folders.fDocumentsFolder = fDir.path();
+        folders.UserFolder = folders.ProgramFolder = folders.DocumentsFolder = Dir.path();
         SetOptionsFolders(folders);
         ResetOptions();
     }
-    QTemporaryDir fDir;
+    QTemporaryDir Dir;
 };
 
 TBenchFolders& Folders()

@@ -2,7 +2,7 @@
 // every position of a Chinese text (as the conversion does before its dictionary look-ahead), with
 // the shipped rules imported from data/patterns, and the same with 2,000 further suffix-like rows
 // to see how the walk of the "^" rows grows.
-#include "core/dictionary/chinese_patterns.h"
+#include "core/patterns/chinese_patterns.h"
 
 #include <benchmark/benchmark.h>
 #include <map>

@@ -1,9 +1,9 @@
 // The romanization parser on typed text: 1,000 words of one to four syllables in Pinyin with tone
 // marks (run together, as typed), in Pinyin with tone digits and in Jyutping, parsed into stored
 // form over the syllable tables of the generated Data folder.
-#include "core/romanization/char_data.h"
+#include "core/chardata/char_data.h"
 #include "core/romanization/mandarin_format.h"
-#include "core/romanization/rom_parser.h"
+#include "core/rom_parser/rom_parser.h"
 #include "core/romanization/syllable_inventory.h"
 
 #include <QRandomGenerator>
@@ -43,7 +43,7 @@ QStringList StoredWords(const std::vector<QStringView>& inventory, int tones)
 
 void Parse(benchmark::State& state, const QStringList& typed, int scheme)
 {
-    if (Data().tblMandSyllables.fRows.empty()) {
+    if (Data().tblMandSyllables.Rows.empty()) {
         state.SkipWithError("the Data folder has no syllable tables");
         return;
     }

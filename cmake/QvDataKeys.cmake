@@ -6,7 +6,7 @@
 # read the same generated header, so a build with other values reads only the files it wrote.
 #
 # To add a value, append one call below and use qv::data_keys::<C++ name> after
-# #include "core/romanization/data_keys.h":
+# #include "core/chardata/data_keys.h":
 #   qv_data_key(<C++ name> <cache variable> "<description>" "<hex>" ...)
 #       a TCryptKey: 256 bytes as 512 hex digits split into any number of parts
 #       (fresh values: python3 -c "import os; print(os.urandom(256).hex().upper())")

@@ -56,3 +56,24 @@ function(qv_add_bench name)
   target_link_libraries(${name} PRIVATE qv_compile_options ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE QV_GENERATED_DATA_DIR="${QV_DATA_OUTPUT_DIR}")
 endfunction()
+
+# qv_add_core_library(FOLDER SOURCES ... [DEPENDS folder ...] [LINKS ...])
+# One folder of src/core as the static library qv_core_<FOLDER>. Its headers are reached as
+# "core/<FOLDER>/..." through an include root of its own that holds only that folder, and a library
+# sees the roots of the folders it DEPENDS on (and theirs), never src/ as a whole: an include of a
+# folder that is not below it fails to compile.
+function(qv_add_core_library folder)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LINKS" ${ARGN})
+  set(name qv_core_${folder})
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${name})
+  file(MAKE_DIRECTORY ${root}/core)
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/core/${folder} SYMBOLIC)
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${root})
+  set(deps)
+  foreach(dep IN LISTS ARG_DEPENDS)
+    list(APPEND deps qv_core_${dep})
+  endforeach()
+  target_link_libraries(${name} PUBLIC qv_compile_options Qt6::Core ${deps} ${ARG_LINKS})
+  set_property(GLOBAL APPEND PROPERTY QV_CORE_LIBRARIES ${name})
+endfunction()

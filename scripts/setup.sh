@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # Build tools, libraries, the open data sources, the CJK font and the test tools.
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev libpugixml-dev libbz2-dev
   libespeak-ng-dev espeak-ng espeak-ng-data libpulse-dev

@@ -22,7 +22,7 @@ void BM_ReadSources(benchmark::State& state)
             state.SkipWithError("sources missing: run scripts/setup.sh");
             break;
         }
-        benchmark::DoNotOptimize(data.fCedict.fEntries.size());
+        benchmark::DoNotOptimize(data.Cedict.Entries.size());
     }
 }
 BENCHMARK(BM_ReadSources)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -36,7 +36,7 @@ void BM_BuildSourceModel(benchmark::State& state)
     }
     for (auto _ : state) {
         const TSourceModel model = BuildSourceModel(data);
-        benchmark::DoNotOptimize(model.fChars.size());
+        benchmark::DoNotOptimize(model.Chars.size());
     }
 }
 BENCHMARK(BM_BuildSourceModel)->Unit(benchmark::kMillisecond)->Iterations(3);

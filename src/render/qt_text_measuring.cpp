@@ -1,6 +1,5 @@
 #include "render/qt_text_measuring.h"
 
-#include "render/canvas_font.h"
 
 namespace qv {
 
@@ -8,10 +7,21 @@ namespace {
 
 constexpr int kDotsPerMeterAt96Dpi = 3780; // 96 / 0.0254, as Qt rounds it back to 96
 
-QString CacheKey(const TQVFont& font)
+QString CacheKey(const TFontFace& font)
 {
-    return font.Name + QLatin1Char('\x1f') + QString::number(static_cast<double>(font.Size)) +
-           QLatin1Char('\x1f') + QString::number(font.Style & (cfsBold | cfsItalic));
+    return font.Name + QLatin1Char('\x1f') + QString::number(font.Size) +
+           QLatin1Char('\x1f') + QString::number(int(font.Bold) + 2 * int(font.Italic));
+}
+
+QFont ToQFont(const TFontFace& face)
+{
+    QFont result(face.Name);
+    if (face.Size > 0) {
+        result.setPointSizeF(face.Size);
+    }
+    result.setBold(face.Bold);
+    result.setItalic(face.Italic);
+    return result;
 }
 
 } // namespace
@@ -22,7 +32,7 @@ TQtTextMeasuring::TQtTextMeasuring() : fDevice(1, 1, QImage::Format_ARGB32)
     fDevice.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
 }
 
-const QFontMetricsF& TQtTextMeasuring::MetricsFor(const TQVFont& font) const
+const QFontMetricsF& TQtTextMeasuring::MetricsFor(const TFontFace& font) const
 {
     const QString key = CacheKey(font);
     auto it = fCache.find(key);
@@ -32,12 +42,12 @@ const QFontMetricsF& TQtTextMeasuring::MetricsFor(const TQVFont& font) const
     return *it;
 }
 
-double TQtTextMeasuring::TextWidth(QStringView text, const TQVFont& font) const
+double TQtTextMeasuring::TextWidth(QStringView text, const TFontFace& font) const
 {
     return MetricsFor(font).horizontalAdvance(text.toString());
 }
 
-TTextMetrics TQtTextMeasuring::Metrics(const TQVFont& font) const
+TTextMetrics TQtTextMeasuring::Metrics(const TFontFace& font) const
 {
     const QFontMetricsF& metrics = MetricsFor(font);
     return {metrics.ascent(), metrics.descent(), metrics.ascent() + metrics.descent()};

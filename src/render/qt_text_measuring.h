@@ -14,11 +14,11 @@ namespace qv {
 class TQtTextMeasuring final : public TTextMeasuring {
 public:
     TQtTextMeasuring();
-    double TextWidth(QStringView text, const TQVFont& font) const override;
-    TTextMetrics Metrics(const TQVFont& font) const override;
+    double TextWidth(QStringView text, const TFontFace& font) const override;
+    TTextMetrics Metrics(const TFontFace& font) const override;
 
 private:
-    const QFontMetricsF& MetricsFor(const TQVFont& font) const;
+    const QFontMetricsF& MetricsFor(const TFontFace& font) const;
 
     QImage fDevice; // a paint device of 96 pixels per inch
     mutable QHash<QString, QFontMetricsF> fCache;

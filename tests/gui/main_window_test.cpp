@@ -1,7 +1,7 @@
 // The main window driven as a person would: typing into the search box, switching pages,
 // reading the results.
 
-#include "core/shell/cancel_flag.h"
+#include "core/services/cancel_flag.h"
 #include "core/shell/lookup_text.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/word_list_model.h"

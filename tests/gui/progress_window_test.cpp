@@ -1,7 +1,7 @@
 // The shared progress window: the bar and label follow only new values from 1 to 100, Cancel sets
 // the cancel flag and hides the window at once, and the window is centred over its caller.
 
-#include "core/shell/cancel_flag.h"
+#include "core/services/cancel_flag.h"
 #include "gui/shell/progress_window.h"
 #include "platform/test_application.h"
 

@@ -1,6 +1,6 @@
 #include "core/services/font_catalogue.h"
 #include "core/settings/default_fonts.h"
-#include "render/canvas_font.h"
+#include "render/qt_font_conversion.h"
 #include "render/qt_font_catalogue.h"
 #include "render/qt_text_measuring.h"
 
@@ -76,21 +76,21 @@ TEST(QtTextMeasuring, WidthsAreInPixelsAt96PerInch)
     const TQtTextMeasuring measuring;
     const TQVFont small = Font(u"DejaVu Sans"_s, 12);
     const TQVFont large = Font(u"DejaVu Sans"_s, 24);
-    const double width12 = measuring.TextWidth(u"Quorvel reads", small);
-    const double width24 = measuring.TextWidth(u"Quorvel reads", large);
+    const double width12 = measuring.TextWidth(u"Quorvel reads", small.Face());
+    const double width24 = measuring.TextWidth(u"Quorvel reads", large.Face());
     EXPECT_GT(width12, 0);
     EXPECT_NEAR(width24 / width12, 2.0, 0.1);
-    EXPECT_DOUBLE_EQ(measuring.TextWidth(u"", small), 0);
-    EXPECT_NEAR(measuring.TextWidth(u"mmmm", small), 2 * measuring.TextWidth(u"mm", small), 0.5);
+    EXPECT_DOUBLE_EQ(measuring.TextWidth(u"", small.Face()), 0);
+    EXPECT_NEAR(measuring.TextWidth(u"mmmm", small.Face()), 2 * measuring.TextWidth(u"mm", small.Face()), 0.5);
 
     // 12 points are 16 pixels: the line height of a font is close to its pixel size.
-    const TTextMetrics metrics = measuring.Metrics(small);
-    EXPECT_GT(metrics.fAscent, 0);
-    EXPECT_NEAR(metrics.fHeight, metrics.fAscent + metrics.fDescent, 1e-9);
-    EXPECT_GT(metrics.fHeight, 14.0);
-    EXPECT_LT(metrics.fHeight, 22.0);
+    const TTextMetrics metrics = measuring.Metrics(small.Face());
+    EXPECT_GT(metrics.Ascent, 0);
+    EXPECT_NEAR(metrics.Height, metrics.Ascent + metrics.Descent, 1e-9);
+    EXPECT_GT(metrics.Height, 14.0);
+    EXPECT_LT(metrics.Height, 22.0);
 
-    const double chinese = measuring.TextWidth(u"中文", Font(u"Noto Sans CJK SC"_s, 12));
+    const double chinese = measuring.TextWidth(u"中文", Font(u"Noto Sans CJK SC"_s, 12).Face());
     EXPECT_NEAR(chinese, 32.0, 1.0); // CJK characters are one em wide
 }
 

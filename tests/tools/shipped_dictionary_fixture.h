@@ -18,7 +18,7 @@ protected:
         qputenv("QUORVEL_DATA_DIR", QByteArray(QV_GENERATED_DATA_DIR));
         fUser = new QTemporaryDir;
         TQVFolders folders;
-        folders.fUserFolder = folders.fProgramFolder = folders.fDocumentsFolder = fUser->path();
+        folders.UserFolder = folders.ProgramFolder = folders.DocumentsFolder = fUser->path();
         SetOptionsFolders(folders);
         ResetOptions();
         fDict = new TDictionary;

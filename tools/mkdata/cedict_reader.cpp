@@ -36,46 +36,34 @@ bool ParseCedictLine(QStringView line, TCedictEntry& entry)
     if (defs.size() < 2 || !defs.startsWith(u'/') || !defs.endsWith(u'/')) {
         return false;
     }
-    entry.fTrad = line.left(space1).toString();
-    entry.fSimp = line.mid(space1 + 1, space2 - space1 - 1).toString();
-    entry.fPinyin.clear();
+    entry.Trad = line.left(space1).toString();
+    entry.Simp = line.mid(space1 + 1, space2 - space1 - 1).toString();
+    entry.Pinyin.clear();
     for (const QStringView syllable : rest.mid(1, close - 1).split(u' ', Qt::SkipEmptyParts)) {
-        entry.fPinyin.append(syllable.toString());
+        entry.Pinyin.append(syllable.toString());
     }
-    entry.fDefinitions.clear();
+    entry.Definitions.clear();
     for (const QStringView def : defs.mid(1, defs.size() - 2).split(u'/')) {
         if (!def.trimmed().isEmpty()) {
-            entry.fDefinitions.append(def.trimmed().toString());
+            entry.Definitions.append(def.trimmed().toString());
         }
     }
-    return !entry.fPinyin.isEmpty() && !entry.fDefinitions.isEmpty() &&
-           CodePointCount(entry.fTrad) == CodePointCount(entry.fSimp);
+    return !entry.Pinyin.isEmpty() && !entry.Definitions.isEmpty() &&
+           CodePointCount(entry.Trad) == CodePointCount(entry.Simp);
 }
 
 void ParseCedictText(QStringView text, TCedictData& data)
 {
     TLineCursor lines(text);
-    QStringView line;
-    TCedictEntry entry;
-    while (lines.Next(line)) {
-        if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
-        if (ParseCedictLine(line, entry)) {
-            data.fEntries.push_back(entry);
-            ++data.fFile.fEntries;
-        } else {
-            ++data.fFile.fSkipped;
-        }
-    }
+    ParseEntryLines(lines, TCommentStyle::LeadingHash, data.Entries, data.File, ParseCedictLine);
 }
 
 TCedictData ReadCedict(const QString& path)
 {
     TCedictData data;
     QString text;
-    if (ReadJsWrappedText(path, text, data.fFile)) {
-        data.fEntries.reserve(text.size() / 80);
+    if (ReadJsWrappedText(path, text, data.File)) {
+        data.Entries.reserve(text.size() / 80);
         ParseCedictText(text, data);
     }
     return data;

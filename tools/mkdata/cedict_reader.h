@@ -11,15 +11,15 @@
 namespace qv::mkdata {
 
 struct TCedictEntry {
-    QString fTrad;
-    QString fSimp;
-    QStringList fPinyin;      // the syllables as given: "Zhong1", "lu:4", "r5", "·", "xx5"
-    QStringList fDefinitions; // split on "/", empty ones dropped
+    QString Trad;
+    QString Simp;
+    QStringList Pinyin;      // the syllables as given: "Zhong1", "lu:4", "r5", "·", "xx5"
+    QStringList Definitions; // split on "/", empty ones dropped
 };
 
 struct TCedictData {
-    std::vector<TCedictEntry> fEntries; // in file order
-    TSourceReadResult fFile;
+    std::vector<TCedictEntry> Entries; // in file order
+    TSourceReadResult File;
 };
 
 // Parses one entry line. False for a damaged line: no "[...]", no "/" definitions, empty parts,

@@ -21,7 +21,7 @@ void AppendStored(QStringList& readings, QStringView marked)
 
 double ReadingWeight(const TModelContext& context, char16_t c, const QString& reading)
 {
-    const int id = context.fMandIds.Find(reading);
+    const int id = context.MandIds.Find(reading);
     return id == 0 ? 0.0 : context.fReadingWeights.value(CharReadingKey(c, id), 0.0);
 }
 
@@ -31,16 +31,16 @@ double ReadingWeight(const TModelContext& context, char16_t c, const QString& re
 QStringList OrderReadings(char16_t c, const TUnihanChar* unihan, const TModelContext& context)
 {
     QStringList readings;
-    for (const QString& r : unihan ? unihan->fMandarin : QStringList()) {
+    for (const QString& r : unihan ? unihan->Mandarin : QStringList()) {
         AppendStored(readings, r);
     }
     const bool hasPrimary = !readings.isEmpty();
     for (const int id : context.fCedictReadings.value(c)) {
-        if (!readings.contains(context.fMandIds.Text(id))) {
-            readings.append(context.fMandIds.Text(id));
+        if (!readings.contains(context.MandIds.Text(id))) {
+            readings.append(context.MandIds.Text(id));
         }
     }
-    for (const QString& r : unihan ? unihan->fHanyuPinyin : QStringList()) {
+    for (const QString& r : unihan ? unihan->HanyuPinyin : QStringList()) {
         AppendStored(readings, r);
     }
     std::vector<std::pair<QString, double>> weighted;
@@ -74,27 +74,27 @@ std::vector<char16_t> ModelChars(const std::vector<char32_t>& codes)
 void GuessForms(char16_t c, const TUnihanChar* unihan, TMandReading& reading)
 {
     const std::vector<char16_t> trads =
-        unihan ? ModelChars(unihan->fTraditionalVariants) : std::vector<char16_t>();
+        unihan ? ModelChars(unihan->TraditionalVariants) : std::vector<char16_t>();
     const std::vector<char16_t> simps =
-        unihan ? ModelChars(unihan->fSimplifiedVariants) : std::vector<char16_t>();
+        unihan ? ModelChars(unihan->SimplifiedVariants) : std::vector<char16_t>();
     const auto has = [c](const std::vector<char16_t>& v) {
         return std::find(v.begin(), v.end(), c) != v.end();
     };
     const bool simplifiedOnly = !trads.empty() && !has(trads);
     const bool traditionalOnly = !simps.empty() && !has(simps);
     if (simplifiedOnly || traditionalOnly) {
-        reading.fTradForms = simplifiedOnly ? trads : std::vector<char16_t>();
-        reading.fSimpForms = traditionalOnly ? simps : std::vector<char16_t>();
+        reading.TradForms = simplifiedOnly ? trads : std::vector<char16_t>();
+        reading.SimpForms = traditionalOnly ? simps : std::vector<char16_t>();
     } else {
-        reading.fTradForms = {c};
-        reading.fSimpForms = {c};
+        reading.TradForms = {c};
+        reading.SimpForms = {c};
     }
-    reading.fFormsGuessed = true;
+    reading.FormsGuessed = true;
 }
 
 void FillForms(char16_t c, const TUnihanChar* unihan, const TModelContext& context, TMandReading& reading)
 {
-    const int id = context.fMandIds.Find(reading.fPinyin);
+    const int id = context.MandIds.Find(reading.Pinyin);
     const auto trads = context.fTradsOfSimp.constFind(CharReadingKey(c, id));
     const auto simps = context.fSimpsOfTrad.constFind(CharReadingKey(c, id));
     if (id == 0 || (trads == context.fTradsOfSimp.constEnd() && simps == context.fSimpsOfTrad.constEnd())) {
@@ -105,13 +105,13 @@ void FillForms(char16_t c, const TUnihanChar* unihan, const TModelContext& conte
         return context.fFormWeights.value(FormKey(simp, trad, id), 0.0);
     };
     if (trads != context.fTradsOfSimp.constEnd()) {
-        reading.fTradForms = trads.value();
-        std::stable_sort(reading.fTradForms.begin(), reading.fTradForms.end(),
+        reading.TradForms = trads.value();
+        std::stable_sort(reading.TradForms.begin(), reading.TradForms.end(),
                          [&](char16_t a, char16_t b) { return weight(c, a) > weight(c, b); });
     }
     if (simps != context.fSimpsOfTrad.constEnd()) {
-        reading.fSimpForms = simps.value();
-        std::stable_sort(reading.fSimpForms.begin(), reading.fSimpForms.end(),
+        reading.SimpForms = simps.value();
+        std::stable_sort(reading.SimpForms.begin(), reading.SimpForms.end(),
                          [&](char16_t a, char16_t b) { return weight(a, c) > weight(b, c); });
     }
 }
@@ -122,9 +122,9 @@ using TRimeIndex = QHash<char16_t, std::vector<const TRimeEntry*>>;
 TRimeIndex IndexRimeChars(const TRimeDict& dict)
 {
     TRimeIndex index;
-    for (const TRimeEntry& entry : dict.fEntries) {
-        if (entry.fText.size() == 1 && IsModelChar(entry.fText[0].unicode()) && entry.fJyutping.size() == 1) {
-            index[entry.fText[0].unicode()].push_back(&entry);
+    for (const TRimeEntry& entry : dict.Entries) {
+        if (entry.Text.size() == 1 && IsModelChar(entry.Text[0].unicode()) && entry.Jyutping.size() == 1) {
+            index[entry.Text[0].unicode()].push_back(&entry);
         }
     }
     return index;
@@ -134,15 +134,15 @@ TRimeIndex IndexRimeChars(const TRimeDict& dict)
 // those of its traditional forms.
 std::vector<const TRimeEntry*> RimeEntriesFor(const TCharInfo& info, const TRimeIndex& rimeChars)
 {
-    const auto it = rimeChars.constFind(info.fCode);
+    const auto it = rimeChars.constFind(info.Code);
     if (it != rimeChars.constEnd()) {
         return it.value();
     }
     std::vector<const TRimeEntry*> entries;
-    for (const TMandReading& reading : info.fMandarin) {
-        for (const char16_t trad : reading.fTradForms) {
+    for (const TMandReading& reading : info.Mandarin) {
+        for (const char16_t trad : reading.TradForms) {
             const std::vector<const TRimeEntry*> more =
-                trad == info.fCode ? std::vector<const TRimeEntry*>() : rimeChars.value(trad);
+                trad == info.Code ? std::vector<const TRimeEntry*>() : rimeChars.value(trad);
             entries.insert(entries.end(), more.begin(), more.end());
         }
     }
@@ -157,29 +157,29 @@ std::vector<TCantReading> OrderCantonese(const std::vector<const TRimeEntry*>& r
     std::vector<TCantReading> readings;
     const auto find = [&readings](const QString& j) {
         return std::find_if(readings.begin(), readings.end(),
-                            [&j](const TCantReading& r) { return r.fJyutping == j; });
+                            [&j](const TCantReading& r) { return r.Jyutping == j; });
     };
     for (const TRimeEntry* entry : rime) {
-        const auto it = find(entry->fJyutping[0]);
+        const auto it = find(entry->Jyutping[0]);
         const double weight = RimeReadingWeight(*entry);
         if (it == readings.end()) {
-            readings.push_back({entry->fJyutping[0], weight, {}, false});
+            readings.push_back({entry->Jyutping[0], weight, {}, false});
         } else {
-            it->fWeight = std::max(it->fWeight, weight);
+            it->Weight = std::max(it->Weight, weight);
         }
     }
-    const QStringList unihanReadings = unihan ? unihan->fCantonese : QStringList();
+    const QStringList unihanReadings = unihan ? unihan->Cantonese : QStringList();
     for (const QString& j : unihanReadings) {
         if (find(j) == readings.end()) {
             readings.push_back({j, -1, {}, false});
         }
     }
     const auto unihanOrder = [&unihanReadings](const TCantReading& r) {
-        const qsizetype i = unihanReadings.indexOf(r.fJyutping);
+        const qsizetype i = unihanReadings.indexOf(r.Jyutping);
         return i < 0 ? LLONG_MAX : i;
     };
     std::stable_sort(readings.begin(), readings.end(), [&](const TCantReading& a, const TCantReading& b) {
-        return a.fWeight != b.fWeight ? a.fWeight > b.fWeight : unihanOrder(a) < unihanOrder(b);
+        return a.Weight != b.Weight ? a.Weight > b.Weight : unihanOrder(a) < unihanOrder(b);
     });
     return readings;
 }
@@ -189,20 +189,20 @@ void FillUnihanFacts(const TUnihanChar* unihan, TCharInfo& info)
     if (unihan == nullptr) {
         return;
     }
-    info.fTotalStrokes = unihan->fTotalStrokes;
-    info.fRadical = unihan->fRadical;
-    info.fSimplifiedRadical = unihan->fSimplifiedRadical;
-    info.fFurtherStrokes = unihan->fFurtherStrokes;
-    info.fInGB2312 = unihan->fInGB2312;
-    info.fInBig5 = unihan->fInBig5;
+    info.TotalStrokes = unihan->TotalStrokes;
+    info.Radical = unihan->Radical;
+    info.SimplifiedRadical = unihan->SimplifiedRadical;
+    info.FurtherStrokes = unihan->FurtherStrokes;
+    info.InGB2312 = unihan->InGB2312;
+    info.InBig5 = unihan->InBig5;
 }
 
 QHash<char16_t, const TCharFrequency*> IndexCharFrequencies(const TCharFrequencyData& data)
 {
     QHash<char16_t, const TCharFrequency*> index;
-    for (const TCharFrequency& f : data.fChars) {
-        if (IsModelChar(f.fChar) && !index.contains(char16_t(f.fChar))) {
-            index.insert(char16_t(f.fChar), &f);
+    for (const TCharFrequency& f : data.Chars) {
+        if (IsModelChar(f.Char) && !index.contains(char16_t(f.Char))) {
+            index.insert(char16_t(f.Char), &f);
         }
     }
     return index;
@@ -212,8 +212,8 @@ QHash<char16_t, const TCharFrequency*> IndexCharFrequencies(const TCharFrequency
 std::set<char16_t> ModelCharSet(const TModelContext& context)
 {
     std::set<char16_t> chars;
-    for (const auto& [code, unihan] : context.fData.fUnihan.fChars) {
-        if (IsModelChar(code) && (!unihan.fMandarin.isEmpty() || !unihan.fHanyuPinyin.isEmpty())) {
+    for (const auto& [code, unihan] : context.fData.Unihan.Chars) {
+        if (IsModelChar(code) && (!unihan.Mandarin.isEmpty() || !unihan.HanyuPinyin.isEmpty())) {
             chars.insert(char16_t(code));
         }
     }
@@ -225,23 +225,23 @@ std::set<char16_t> ModelCharSet(const TModelContext& context)
 
 TMandReading& ReadingOf(TCharInfo& info, const QString& pinyin)
 {
-    for (TMandReading& reading : info.fMandarin) {
-        if (reading.fPinyin == pinyin) {
+    for (TMandReading& reading : info.Mandarin) {
+        if (reading.Pinyin == pinyin) {
             return reading;
         }
     }
     TMandReading added;
-    added.fPinyin = pinyin;
-    added.fFormsGuessed = true;
-    info.fMandarin.push_back(added);
-    return info.fMandarin.back();
+    added.Pinyin = pinyin;
+    added.FormsGuessed = true;
+    info.Mandarin.push_back(added);
+    return info.Mandarin.back();
 }
 
 TCharInfo* FindInfo(std::vector<TCharInfo>& chars, char16_t code)
 {
     const auto it = std::lower_bound(chars.begin(), chars.end(), code,
-                                     [](const TCharInfo& info, char16_t c) { return info.fCode < c; });
-    return it != chars.end() && it->fCode == code ? &*it : nullptr;
+                                     [](const TCharInfo& info, char16_t c) { return info.Code < c; });
+    return it != chars.end() && it->Code == code ? &*it : nullptr;
 }
 
 bool Contains(const std::vector<char16_t>& forms, char16_t c)
@@ -260,11 +260,11 @@ bool MirrorForm(std::vector<TCharInfo>& chars, char16_t c, char16_t other, const
         return true;
     }
     const TMandReading* known = info->FindMandarin(pinyin);
-    if (known != nullptr && !known->fFormsGuessed) {
-        return Contains(otherIsTrad ? known->fSimpForms : known->fTradForms, c);
+    if (known != nullptr && !known->FormsGuessed) {
+        return Contains(otherIsTrad ? known->SimpForms : known->TradForms, c);
     }
     std::vector<char16_t>& forms =
-        otherIsTrad ? ReadingOf(*info, pinyin).fSimpForms : ReadingOf(*info, pinyin).fTradForms;
+        otherIsTrad ? ReadingOf(*info, pinyin).SimpForms : ReadingOf(*info, pinyin).TradForms;
     if (!Contains(forms, c)) {
         forms.push_back(c);
     }
@@ -277,62 +277,62 @@ bool MirrorForm(std::vector<TCharInfo>& chars, char16_t c, char16_t other, const
 void MirrorGuessedForms(std::vector<TCharInfo>& chars)
 {
     for (size_t i = 0; i < chars.size(); ++i) {
-        const char16_t c = chars[i].fCode;
-        for (size_t r = 0; r < chars[i].fMandarin.size(); ++r) {
-            if (!chars[i].fMandarin[r].fFormsGuessed) {
+        const char16_t c = chars[i].Code;
+        for (size_t r = 0; r < chars[i].Mandarin.size(); ++r) {
+            if (!chars[i].Mandarin[r].FormsGuessed) {
                 continue;
             }
-            const TMandReading reading = chars[i].fMandarin[r]; // a copy: other characters grow meanwhile
+            const TMandReading reading = chars[i].Mandarin[r]; // a copy: other characters grow meanwhile
             const auto keep = [&](std::vector<char16_t>& forms, bool otherIsTrad) {
                 std::erase_if(forms, [&](char16_t o) {
-                    return !MirrorForm(chars, c, o, reading.fPinyin, otherIsTrad);
+                    return !MirrorForm(chars, c, o, reading.Pinyin, otherIsTrad);
                 });
             };
-            keep(chars[i].fMandarin[r].fTradForms, true);
-            keep(chars[i].fMandarin[r].fSimpForms, false);
+            keep(chars[i].Mandarin[r].TradForms, true);
+            keep(chars[i].Mandarin[r].SimpForms, false);
         }
     }
     for (TCharInfo& info : chars) {
-        std::erase_if(info.fMandarin,
-                      [](const TMandReading& r) { return r.fTradForms.empty() && r.fSimpForms.empty(); });
+        std::erase_if(info.Mandarin,
+                      [](const TMandReading& r) { return r.TradForms.empty() && r.SimpForms.empty(); });
     }
-    std::erase_if(chars, [](const TCharInfo& info) { return info.fMandarin.empty(); });
+    std::erase_if(chars, [](const TCharInfo& info) { return info.Mandarin.empty(); });
 }
 
 } // namespace
 
 std::vector<TCharInfo> BuildCharacters(const TModelContext& context, TSourceModelStats& stats)
 {
-    const TRimeIndex rimeChars = IndexRimeChars(context.fData.fRimeChars);
+    const TRimeIndex rimeChars = IndexRimeChars(context.fData.RimeChars);
     const QHash<char16_t, const TCharFrequency*> frequencies =
-        IndexCharFrequencies(context.fData.fCharFrequencies);
+        IndexCharFrequencies(context.fData.CharFrequencies);
     std::vector<TCharInfo> chars;
     for (const char16_t c : ModelCharSet(context)) {
-        const TUnihanChar* unihan = context.fData.fUnihan.Find(c);
+        const TUnihanChar* unihan = context.fData.Unihan.Find(c);
         TCharInfo info;
-        info.fCode = c;
+        info.Code = c;
         for (const QString& pinyin : OrderReadings(c, unihan, context)) {
             TMandReading reading;
-            reading.fPinyin = pinyin;
-            reading.fWordWeight = ReadingWeight(context, c, pinyin);
+            reading.Pinyin = pinyin;
+            reading.WordWeight = ReadingWeight(context, c, pinyin);
             FillForms(c, unihan, context, reading);
-            info.fMandarin.push_back(std::move(reading));
+            info.Mandarin.push_back(std::move(reading));
         }
-        if (info.fMandarin.empty()) {
+        if (info.Mandarin.empty()) {
             continue;
         }
-        info.fCantonese = OrderCantonese(RimeEntriesFor(info, rimeChars), unihan);
+        info.Cantonese = OrderCantonese(RimeEntriesFor(info, rimeChars), unihan);
         FillUnihanFacts(unihan, info);
         if (const TCharFrequency* f = frequencies.value(c, nullptr)) {
-            info.fCharCount = f->fCount;
-            info.fCharRank = f->fRank;
+            info.CharCount = f->Count;
+            info.CharRank = f->Rank;
         }
         chars.push_back(std::move(info));
     }
     MirrorGuessedForms(chars);
     for (const TCharInfo& info : chars) {
-        stats.fGuessedForms += std::count_if(info.fMandarin.begin(), info.fMandarin.end(),
-                                             [](const TMandReading& r) { return r.fFormsGuessed; });
+        stats.GuessedForms += std::count_if(info.Mandarin.begin(), info.Mandarin.end(),
+                                             [](const TMandReading& r) { return r.FormsGuessed; });
     }
     return chars;
 }

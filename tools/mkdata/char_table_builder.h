@@ -4,7 +4,7 @@
 // the syllable inventories, the character tables from the model's readings and forms, the radicals
 // from CJKRadicals.txt and kRSUnicode, and the character information from Unihan and the model.
 
-#include "core/romanization/char_data.h"
+#include "core/chardata/char_data.h"
 #include "mkdata/source_model.h"
 
 #include <QStringList>
@@ -16,17 +16,17 @@ namespace qv::mkdata {
 inline constexpr quint16 kSimplifiedRadicalCode = 1000;
 
 struct TCharTableStats {
-    qsizetype fMandCharRows = 0;
-    qsizetype fCantCharRows = 0;
-    qsizetype fRadChars = 0;
-    qsizetype fChars = 0;
-    qsizetype fCantoneseOnlyChars = 0;
-    qsizetype fSkippedMandReadings = 0; // readings whose syllable is not in the inventory
-    qsizetype fSkippedCantReadings = 0;
-    QStringList fSkippedSpellings;      // each such spelling once
-    qsizetype fUnpairedCantonese = 0;   // paired readings that have no syllable ID
-    qsizetype fClampedStrokes = 0;      // negative further strokes written as 0
-    qsizetype fSkippedRadicalForms = 0; // simplified radical forms that could not be told apart
+    qsizetype MandCharRows = 0;
+    qsizetype CantCharRows = 0;
+    qsizetype RadChars = 0;
+    qsizetype Chars = 0;
+    qsizetype CantoneseOnlyChars = 0;
+    qsizetype SkippedMandReadings = 0; // readings whose syllable is not in the inventory
+    qsizetype SkippedCantReadings = 0;
+    QStringList SkippedSpellings;      // each such spelling once
+    qsizetype UnpairedCantonese = 0;   // paired readings that have no syllable ID
+    qsizetype ClampedStrokes = 0;      // negative further strokes written as 0
+    qsizetype SkippedRadicalForms = 0; // simplified radical forms that could not be told apart
 };
 
 // The 2,120 Mandarin syllables (424 x 5 tones, the IDs of a syllable consecutive, tone 1 first)

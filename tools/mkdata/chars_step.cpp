@@ -23,7 +23,7 @@ bool Save(TdmCharData& data, QTextStream& errors)
     for (const TDataFileResult& result : {data.SaveMandarinData_qv2(), data.SaveCantoneseData_qv2(),
                                           data.SaveRadicalData_qv1(), data.SaveCharInfoData_qv1()}) {
         if (!result) {
-            errors << "mkdata: " << result.fPath << " not written: " << result.fError << '\n';
+            errors << "mkdata: " << result.Path << " not written: " << result.Error << '\n';
             return false;
         }
     }
@@ -36,13 +36,13 @@ bool VerifyLoad(const TdmCharData& written, QTextStream& errors)
     TdmCharData loaded(written.Folder());
     loaded.DataModuleCreate();
     const bool same = loaded.CreationComplete() &&
-                      loaded.tblMandSyllables.fRows.size() == written.tblMandSyllables.fRows.size() &&
-                      loaded.tblMandChars.fRows.size() == written.tblMandChars.fRows.size() &&
-                      loaded.tblCantSyllables.fRows.size() == written.tblCantSyllables.fRows.size() &&
-                      loaded.tblCantChars.fRows.size() == written.tblCantChars.fRows.size() &&
-                      loaded.tblRadicals.fRows.size() == written.tblRadicals.fRows.size() &&
-                      loaded.tblRadChars.fRows.size() == written.tblRadChars.fRows.size() &&
-                      loaded.tblCharInfo.fRows.size() == written.tblCharInfo.fRows.size();
+                      loaded.tblMandSyllables.Rows.size() == written.tblMandSyllables.Rows.size() &&
+                      loaded.tblMandChars.Rows.size() == written.tblMandChars.Rows.size() &&
+                      loaded.tblCantSyllables.Rows.size() == written.tblCantSyllables.Rows.size() &&
+                      loaded.tblCantChars.Rows.size() == written.tblCantChars.Rows.size() &&
+                      loaded.tblRadicals.Rows.size() == written.tblRadicals.Rows.size() &&
+                      loaded.tblRadChars.Rows.size() == written.tblRadChars.Rows.size() &&
+                      loaded.tblCharInfo.Rows.size() == written.tblCharInfo.Rows.size();
     if (!same) {
         errors << "mkdata: the character data files do not read back as written\n";
     }
@@ -52,15 +52,15 @@ bool VerifyLoad(const TdmCharData& written, QTextStream& errors)
 void LogSummary(const TdmCharData& data, const TCharTableStats& stats, const TSourceModelStats& model,
                 QTextStream& log)
 {
-    log << "mkdata: chars: " << data.tblMandSyllables.fRows.size() << " Mandarin and "
-        << data.tblCantSyllables.fRows.size() << " Cantonese syllables; " << stats.fMandCharRows
-        << " Mandarin and " << stats.fCantCharRows << " Cantonese character readings; "
-        << data.tblRadicals.fRows.size() << " radicals with " << stats.fRadChars << " characters; "
-        << stats.fChars << " characters (" << stats.fCantoneseOnlyChars << " with Cantonese readings only)\n";
-    log << "mkdata: chars: skipped " << stats.fSkippedMandReadings << " Mandarin and "
-        << stats.fSkippedCantReadings << " Cantonese readings outside the syllable inventory ("
-        << stats.fSkippedSpellings.join(QStringLiteral(", ")) << "); guessed: " << model.fGuessedForms
-        << " character forms, " << model.fGuessedPairs << " reading pairs\n";
+    log << "mkdata: chars: " << data.tblMandSyllables.Rows.size() << " Mandarin and "
+        << data.tblCantSyllables.Rows.size() << " Cantonese syllables; " << stats.MandCharRows
+        << " Mandarin and " << stats.CantCharRows << " Cantonese character readings; "
+        << data.tblRadicals.Rows.size() << " radicals with " << stats.RadChars << " characters; "
+        << stats.Chars << " characters (" << stats.CantoneseOnlyChars << " with Cantonese readings only)\n";
+    log << "mkdata: chars: skipped " << stats.SkippedMandReadings << " Mandarin and "
+        << stats.SkippedCantReadings << " Cantonese readings outside the syllable inventory ("
+        << stats.SkippedSpellings.join(QStringLiteral(", ")) << "); guessed: " << model.GuessedForms
+        << " character forms, " << model.GuessedPairs << " reading pairs\n";
 }
 
 } // namespace
@@ -74,7 +74,7 @@ bool BuildCharTables(const TSourceModel& model, const TSourceData& sources, TdmC
     }
     const std::vector<TCharInfo> cantoneseOnly = CantoneseOnlyChars(model, sources);
     const TDataChars chars = DataChars(model, cantoneseOnly);
-    stats.fCantoneseOnlyChars = qsizetype(cantoneseOnly.size());
+    stats.CantoneseOnlyChars = qsizetype(cantoneseOnly.size());
     FillReadingTables(model, chars, data, stats);
     if (!data.tblMandChars.RebuildIndexes(&error) || !data.tblCantChars.RebuildIndexes(&error)) {
         return false;
@@ -91,7 +91,7 @@ bool RunCharsStep(TMkdataRun& run)
     }
     QElapsedTimer timer;
     timer.start();
-    auto data = std::make_unique<TdmCharData>(run.Options().fOutDir);
+    auto data = std::make_unique<TdmCharData>(run.Options().OutDir);
     TCharTableStats stats;
     if (QString error; !BuildCharTables(*model, *run.Sources(), *data, stats, error)) {
         run.Errors() << "mkdata: the character tables cannot be indexed: " << error << '\n';
@@ -101,7 +101,7 @@ bool RunCharsStep(TMkdataRun& run)
     if (!Save(*data, run.Errors()) || !VerifyLoad(*data, run.Errors())) {
         return false;
     }
-    LogSummary(*data, stats, model->fStats, run.Log());
+    LogSummary(*data, stats, model->Stats, run.Log());
     run.Log() << "mkdata: chars: tables built in " << built << " ms, written and read back in "
               << timer.elapsed() << " ms\n";
     run.SetCharData(std::move(data));

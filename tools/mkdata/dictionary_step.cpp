@@ -22,15 +22,15 @@ bool RunDictionaryStep(TMkdataRun& run)
     // The saver writes into the settings' per-user folder: point it at the Data folder for the
     // step. A scratch folder stands for the program folder; no settings file is written.
     QTemporaryDir scratch;
-    const QString outDir = QDir(run.Options().fOutDir).absolutePath();
+    const QString outDir = QDir(run.Options().OutDir).absolutePath();
     if (!scratch.isValid() || !QDir().mkpath(outDir)) {
         run.Errors() << "mkdata: dictionary: cannot create " << outDir << '\n';
         return false;
     }
     TQVFolders folders;
-    folders.fUserFolder = outDir;
-    folders.fProgramFolder = scratch.path();
-    folders.fDocumentsFolder = scratch.path();
+    folders.UserFolder = outDir;
+    folders.ProgramFolder = scratch.path();
+    folders.DocumentsFolder = scratch.path();
     SetOptionsFolders(folders);
     ResetOptions();
 
@@ -44,10 +44,10 @@ bool RunDictionaryStep(TMkdataRun& run)
                      << " not written\n";
         return false;
     }
-    run.Log() << "mkdata: dictionary: " << stats.fWords << " words (" << stats.fRanked
-              << " in the frequency list), " << stats.fDefinitions << " definitions, " << stats.fSkipped
-              << " skipped; Cantonese " << stats.fRimeCantonese << " from words, " << stats.fComposedCantonese
-              << " composed, " << stats.fNoCantonese << " none; " << timer.elapsed() << " ms\n";
+    run.Log() << "mkdata: dictionary: " << stats.Words << " words (" << stats.Ranked
+              << " in the frequency list), " << stats.Definitions << " definitions, " << stats.Skipped
+              << " skipped; Cantonese " << stats.RimeCantonese << " from words, " << stats.ComposedCantonese
+              << " composed, " << stats.NoCantonese << " none; " << timer.elapsed() << " ms\n";
     return true;
 }
 

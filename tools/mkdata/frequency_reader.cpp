@@ -11,9 +11,9 @@ bool ParseWordFrequencyLine(QStringView line, TWordFrequency& entry)
         return false;
     }
     bool ok = false;
-    entry.fCount = line.mid(comma + 1).trimmed().toLongLong(&ok);
-    entry.fWord = line.left(comma).trimmed().toString();
-    return ok && entry.fCount >= 0 && !entry.fWord.isEmpty();
+    entry.Count = line.mid(comma + 1).trimmed().toLongLong(&ok);
+    entry.Word = line.left(comma).trimmed().toString();
+    return ok && entry.Count >= 0 && !entry.Word.isEmpty();
 }
 
 bool ParseCharFrequencyLine(QStringView line, TCharFrequency& entry)
@@ -26,59 +26,35 @@ bool ParseCharFrequencyLine(QStringView line, TCharFrequency& entry)
     bool okRank = false;
     bool okCount = false;
     bool okPercent = false;
-    entry.fRank = fields[0].trimmed().toInt(&okRank);
-    entry.fCount = fields[2].trimmed().toLongLong(&okCount);
-    entry.fCumulativePercent = fields[3].trimmed().toDouble(&okPercent);
-    entry.fChar = chars.size() == 1 ? chars[0] : 0;
-    entry.fPinyin.clear();
+    entry.Rank = fields[0].trimmed().toInt(&okRank);
+    entry.Count = fields[2].trimmed().toLongLong(&okCount);
+    entry.CumulativePercent = fields[3].trimmed().toDouble(&okPercent);
+    entry.Char = chars.size() == 1 ? chars[0] : 0;
+    entry.Pinyin.clear();
     for (const QStringView reading : fields[4].split(u'/', Qt::SkipEmptyParts)) {
-        entry.fPinyin.append(reading.trimmed().toString());
+        entry.Pinyin.append(reading.trimmed().toString());
     }
-    entry.fDefinition = fields.size() > 5 ? fields[5].toString() : QString();
-    return okRank && okCount && okPercent && entry.fRank > 0 && entry.fCount >= 0 && entry.fChar != 0;
+    entry.Definition = fields.size() > 5 ? fields[5].toString() : QString();
+    return okRank && okCount && okPercent && entry.Rank > 0 && entry.Count >= 0 && entry.Char != 0;
 }
 
 void ParseWordFrequencyText(QStringView text, TWordFrequencyData& data)
 {
     TLineCursor lines(text);
-    QStringView line;
-    TWordFrequency entry;
-    while (lines.Next(line)) {
-        if (line.trimmed().isEmpty()) {
-            continue;
-        }
-        if (ParseWordFrequencyLine(line, entry)) {
-            data.fWords.push_back(entry);
-            ++data.fFile.fEntries;
-        } else {
-            ++data.fFile.fSkipped;
-        }
-    }
+    ParseEntryLines(lines, TCommentStyle::None, data.Words, data.File, ParseWordFrequencyLine);
 }
 
 void ParseCharFrequencyText(QStringView text, TCharFrequencyData& data)
 {
     TLineCursor lines(text);
-    QStringView line;
-    TCharFrequency entry;
-    while (lines.Next(line)) {
-        if (line.trimmed().isEmpty()) {
-            continue;
-        }
-        if (ParseCharFrequencyLine(line, entry)) {
-            data.fChars.push_back(entry);
-            ++data.fFile.fEntries;
-        } else {
-            ++data.fFile.fSkipped;
-        }
-    }
+    ParseEntryLines(lines, TCommentStyle::None, data.Chars, data.File, ParseCharFrequencyLine);
 }
 
 TWordFrequencyData ReadWordFrequencies(const QString& path)
 {
     TWordFrequencyData data;
     QString text;
-    if (ReadJsWrappedText(path, text, data.fFile)) {
+    if (ReadJsWrappedText(path, text, data.File)) {
         ParseWordFrequencyText(text, data);
     }
     return data;
@@ -88,7 +64,7 @@ TCharFrequencyData ReadCharFrequencies(const QString& path)
 {
     TCharFrequencyData data;
     QString text;
-    if (ReadJsWrappedText(path, text, data.fFile)) {
+    if (ReadJsWrappedText(path, text, data.File)) {
         ParseCharFrequencyText(text, data);
     }
     return data;

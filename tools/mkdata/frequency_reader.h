@@ -13,27 +13,27 @@
 namespace qv::mkdata {
 
 struct TWordFrequency {
-    QString fWord;
-    qint64 fCount = 0;
+    QString Word;
+    qint64 Count = 0;
 };
 
 struct TWordFrequencyData {
-    std::vector<TWordFrequency> fWords; // in file order
-    TSourceReadResult fFile;
+    std::vector<TWordFrequency> Words; // in file order
+    TSourceReadResult File;
 };
 
 struct TCharFrequency {
-    int fRank = 0;
-    char32_t fChar = 0;
-    qint64 fCount = 0;
-    double fCumulativePercent = 0;
-    QStringList fPinyin; // as given: "de", "di2", "di4"
-    QString fDefinition;
+    int Rank = 0;
+    char32_t Char = 0;
+    qint64 Count = 0;
+    double CumulativePercent = 0;
+    QStringList Pinyin; // as given: "de", "di2", "di4"
+    QString Definition;
 };
 
 struct TCharFrequencyData {
-    std::vector<TCharFrequency> fChars; // in file order (by rank)
-    TSourceReadResult fFile;
+    std::vector<TCharFrequency> Chars; // in file order (by rank)
+    TSourceReadResult File;
 };
 
 // One "word,count" line (the count follows the last comma); false when damaged.

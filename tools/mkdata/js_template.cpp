@@ -196,8 +196,8 @@ bool ReadJsWrappedText(const QString& path, QString& text, TSourceReadResult& re
     bool closed = true;
     text = UnwrapJsText(source, closed);
     if (!closed) {
-        result.fComplete = false;
-        result.fMessage = QStringLiteral("the JavaScript string is not closed (file cut off?)");
+        result.Complete = false;
+        result.Message = QStringLiteral("the JavaScript string is not closed (file cut off?)");
     }
     return true;
 }

@@ -34,7 +34,7 @@ bool CopyFile(const QString& from, const QString& to, QTextStream& errors)
 
 bool RunLicencesStep(TMkdataRun& run)
 {
-    const QDir licences(run.Options().fLicenceDir);
+    const QDir licences(run.Options().LicenceDir);
     for (const QString& name : LicenceFileNames()) {
         if (!CopyFile(licences.filePath(name), run.OutPath(name), run.Errors())) {
             return false;

@@ -63,8 +63,8 @@ std::vector<std::size_t> RankOrder(const std::vector<TSourceWord>& Words)
     std::vector<std::size_t> order(Words.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const unsigned ra = unsigned(Words[a].fRank > 0 ? Words[a].fRank : std::numeric_limits<int>::max());
-        const unsigned rb = unsigned(Words[b].fRank > 0 ? Words[b].fRank : std::numeric_limits<int>::max());
+        const unsigned ra = unsigned(Words[a].Rank > 0 ? Words[a].Rank : std::numeric_limits<int>::max());
+        const unsigned rb = unsigned(Words[b].Rank > 0 ? Words[b].Rank : std::numeric_limits<int>::max());
         return ra < rb;
     });
     return order;
@@ -74,26 +74,26 @@ TChinWordData WordData(const TSourceWord& Word, int Rank, const TDefsDataArray& 
                        TDictionaryBuildStats& Stats)
 {
     TChinWordData data;
-    data.Simplified = Word.fSimp;
-    data.Traditional = Word.fTrad;
-    data.Mandarin = Word.fPinyin;
+    data.Simplified = Word.Simp;
+    data.Traditional = Word.Trad;
+    data.Mandarin = Word.Pinyin;
     data.Rank = Rank;
     data.Frequency =
-        std::uint32_t(std::clamp<qint64>(Word.fFrequency, 0, std::numeric_limits<std::int32_t>::max()));
-    if (Word.fJyutpingSource != TJyutpingSource::None && !Word.fJyutping.isEmpty())
-        data.Cantonese = ConvertCantRom(Word.fJyutping, 26, 0);
+        std::uint32_t(std::clamp<qint64>(Word.Frequency, 0, std::numeric_limits<std::int32_t>::max()));
+    if (Word.JyutpingSource != TJyutpingSource::None && !Word.Jyutping.isEmpty())
+        data.Cantonese = ConvertCantRom(Word.Jyutping, 26, 0);
     if (data.Cantonese.isEmpty() || data.Cantonese.toUtf8().size() > DictMaxRomBytes) {
         data.Cantonese.clear();
-        ++Stats.fNoCantonese;
-    } else if (Word.fJyutpingSource == TJyutpingSource::Composed) {
+        ++Stats.NoCantonese;
+    } else if (Word.JyutpingSource == TJyutpingSource::Composed) {
         data.Flags |= ChinWord_CantNeedsCheck;
-        ++Stats.fComposedCantonese;
+        ++Stats.ComposedCantonese;
     } else {
-        ++Stats.fRimeCantonese;
+        ++Stats.RimeCantonese;
     }
     // A single character that is a suffix in every sense segments as a suffix.
     const bool suffix =
-        Word.fSimp.size() == 1 && !Defs.empty() &&
+        Word.Simp.size() == 1 && !Defs.empty() &&
         std::all_of(Defs.begin(), Defs.end(), [](const TDefsData& d) { return d.POSID == posSuffix; });
     if (suffix)
         data.SegSpec = SegSpecSuffix;
@@ -161,24 +161,24 @@ TDictionaryBuildStats BuildShippedDictionary(const TSourceModel& Model, TDiction
         Dict.CPAddRow(Dict.POSList, full, shortText);
 
     int rank = 0;
-    for (const std::size_t index : RankOrder(Model.fWords)) {
-        const TSourceWord& word = Model.fWords[index];
-        const TDefsDataArray defs = ShippedDefinitions(word.fDefinitions);
-        if (!FitsChinese(word.fSimp) || !FitsChinese(word.fTrad) ||
-            word.fPinyin.toUtf8().size() > DictMaxRomBytes || defs.empty()) {
-            ++stats.fSkipped;
+    for (const std::size_t index : RankOrder(Model.Words)) {
+        const TSourceWord& word = Model.Words[index];
+        const TDefsDataArray defs = ShippedDefinitions(word.Definitions);
+        if (!FitsChinese(word.Simp) || !FitsChinese(word.Trad) ||
+            word.Pinyin.toUtf8().size() > DictMaxRomBytes || defs.empty()) {
+            ++stats.Skipped;
             continue;
         }
         const TChinWordData data = WordData(word, rank + 1, defs, stats);
         if (Dict.WriteNewRecord(-1, data, defs, ixaOverwrite, true, 1) < 0) {
-            ++stats.fSkipped;
+            ++stats.Skipped;
             continue;
         }
         ++rank;
-        stats.fDefinitions += int(defs.size());
-        stats.fRanked += word.fRank > 0 ? 1 : 0;
+        stats.Definitions += int(defs.size());
+        stats.Ranked += word.Rank > 0 ? 1 : 0;
     }
-    stats.fWords = rank;
+    stats.Words = rank;
     Dict.ResetUserFlags(); // shipped entries are neither the user's nor imported
     return stats;
 }

@@ -11,13 +11,13 @@
 namespace qv::mkdata {
 
 struct TDictionaryBuildStats {
-    int fWords = 0;             // entries written
-    int fDefinitions = 0;       // definitions written
-    int fSkipped = 0;           // entries whose forms do not fit the store
-    int fRimeCantonese = 0;     // Cantonese from the rime word list
-    int fComposedCantonese = 0; // Cantonese composed from character readings (needs a check)
-    int fNoCantonese = 0;
-    int fRanked = 0; // entries found in the word frequency list
+    int Words = 0;             // entries written
+    int Definitions = 0;       // definitions written
+    int Skipped = 0;           // entries whose forms do not fit the store
+    int RimeCantonese = 0;     // Cantonese from the rime word list
+    int ComposedCantonese = 0; // Cantonese composed from character readings (needs a check)
+    int NoCantonese = 0;
+    int Ranked = 0; // entries found in the word frequency list
 };
 
 // The part-of-speech ids of the shipped list.

@@ -1,7 +1,7 @@
 #include "mkdata/make_patterns.h"
 
-#include "core/dictionary/chinese_patterns.h"
-#include "core/dictionary/pattern_matcher.h"
+#include "core/patterns/chinese_patterns.h"
+#include "core/patterns/pattern_matcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,14 +77,14 @@ bool ImportedCleanly(const QString& path, int added, const TPatternImportReport&
                      QStringList& messages)
 {
     if (added < 0) {
-        messages.append(QStringLiteral("%1: %2").arg(path, report.fError));
+        messages.append(QStringLiteral("%1: %2").arg(path, report.Error));
         return false;
     }
     const int comments = CountCommentLines(path);
-    if (report.fInvalid == 0 && report.fDuplicates == 0 && report.fWrongFieldCount <= comments)
+    if (report.Invalid == 0 && report.Duplicates == 0 && report.WrongFieldCount <= comments)
         return true;
-    for (const TPatternImportIssue& issue : report.fIssues)
-        messages.append(QStringLiteral("%1:%2: %3").arg(path).arg(issue.fLine).arg(issue.fReason));
+    for (const TPatternImportIssue& issue : report.Issues)
+        messages.append(QStringLiteral("%1:%2: %3").arg(path).arg(issue.Line).arg(issue.Reason));
     return false;
 }
 
@@ -144,34 +144,34 @@ TMakePatternsResult MakePatternFiles(const TPatternSources& sources, const QStri
 {
     TMakePatternsResult result;
     if (!QDir().mkpath(outputFolder)) {
-        result.fMessages.append(QStringLiteral("%1: the folder cannot be created").arg(outputFolder));
+        result.Messages.append(QStringLiteral("%1: the folder cannot be created").arg(outputFolder));
         return result;
     }
     TdmChinesePatterns patterns(outputFolder);
     TPatternImportReport report;
-    bool ok = ImportedCleanly(sources.fSegments, patterns.ImportSegments(sources.fSegments, false, &report),
-                              report, result.fMessages);
-    ok = ImportedCleanly(sources.fRomPatterns,
-                         patterns.ImportRomPatterns(sources.fRomPatterns, false, &report), report,
-                         result.fMessages) &&
+    bool ok = ImportedCleanly(sources.Segments, patterns.ImportSegments(sources.Segments, false, &report),
+                              report, result.Messages);
+    ok = ImportedCleanly(sources.RomPatterns,
+                         patterns.ImportRomPatterns(sources.RomPatterns, false, &report), report,
+                         result.Messages) &&
          ok;
-    ok = CheckRows(patterns.tblCustomSegments.fRows, &CheckShippedSegment, sources.fSegments,
-                   result.fMessages) &&
+    ok = CheckRows(patterns.tblCustomSegments.Rows, &CheckShippedSegment, sources.Segments,
+                   result.Messages) &&
          ok;
-    ok = CheckRows(patterns.tblRomPatterns.fRows, &CheckShippedRomPattern, sources.fRomPatterns,
-                   result.fMessages) &&
+    ok = CheckRows(patterns.tblRomPatterns.Rows, &CheckShippedRomPattern, sources.RomPatterns,
+                   result.Messages) &&
          ok;
     if (!ok)
         return result;
     for (const TDataFileResult& saved : {patterns.SaveSegments(), patterns.SaveRomPatterns()}) {
         if (!saved) {
-            result.fMessages.append(QStringLiteral("%1: %2").arg(saved.fPath, saved.fError));
+            result.Messages.append(QStringLiteral("%1: %2").arg(saved.Path, saved.Error));
             return result;
         }
     }
-    result.fOk = true;
-    result.fSegments = static_cast<int>(patterns.tblCustomSegments.fRows.size());
-    result.fRomPatterns = static_cast<int>(patterns.tblRomPatterns.fRows.size());
+    result.Ok = true;
+    result.Segments = static_cast<int>(patterns.tblCustomSegments.Rows.size());
+    result.RomPatterns = static_cast<int>(patterns.tblRomPatterns.Rows.size());
     return result;
 }
 

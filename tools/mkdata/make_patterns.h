@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dictionary/pattern_tables.h"
+#include "core/patterns/pattern_tables.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,15 +10,15 @@
 namespace qv::mkdata {
 
 struct TPatternSources {
-    QString fSegments;    // custom segments: simplified, traditional, split
-    QString fRomPatterns; // romanization patterns: the seven fields
+    QString Segments;    // custom segments: simplified, traditional, split
+    QString RomPatterns; // romanization patterns: the seven fields
 };
 
 struct TMakePatternsResult {
-    bool fOk = false;
-    int fSegments = 0;    // rows written to CustSgmt.qv2
-    int fRomPatterns = 0; // rows written to RomPatts.qv2
-    QStringList fMessages;
+    bool Ok = false;
+    int Segments = 0;    // rows written to CustSgmt.qv2
+    int RomPatterns = 0; // rows written to RomPatts.qv2
+    QStringList Messages;
 };
 
 // Imports both lists through the module's import, checks every row (CheckShippedSegment,

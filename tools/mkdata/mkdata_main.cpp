@@ -21,7 +21,7 @@ QString StepNames()
 {
     QStringList names;
     for (const TMkdataStep& step : MkdataSteps()) {
-        names.append(step.fName);
+        names.append(step.Name);
     }
     return names.join(u',');
 }
@@ -29,7 +29,7 @@ QString StepNames()
 void ListSteps(QTextStream& out)
 {
     for (const TMkdataStep& step : MkdataSteps()) {
-        out << step.fName << ": " << step.fSummary << " (" << step.fOutputs.join(QStringLiteral(", "))
+        out << step.Name << ": " << step.Summary << " (" << step.Outputs.join(QStringLiteral(", "))
             << ")\n";
     }
 }
@@ -40,13 +40,13 @@ bool ChosenSteps(const QString& only, std::vector<const TMkdataStep*>& chosen, Q
     const QStringList names = only.isEmpty() ? StepNames().split(u',') : only.split(u',', Qt::SkipEmptyParts);
     for (const QString& name : names) {
         const auto& steps = MkdataSteps();
-        if (std::none_of(steps.begin(), steps.end(), [&](const TMkdataStep& s) { return s.fName == name; })) {
+        if (std::none_of(steps.begin(), steps.end(), [&](const TMkdataStep& s) { return s.Name == name; })) {
             err << "mkdata: unknown step \"" << name << "\" (steps: " << StepNames() << ")\n";
             return false;
         }
     }
     for (const TMkdataStep& step : MkdataSteps()) {
-        if (names.contains(step.fName)) {
+        if (names.contains(step.Name)) {
             chosen.push_back(&step);
         }
     }
@@ -55,15 +55,15 @@ bool ChosenSteps(const QString& only, std::vector<const TMkdataStep*>& chosen, Q
 
 // The command line, parsed; `fError` says what is wrong with it.
 struct TCommandLine {
-    QString fOutDir;
-    QString fOnly;
-    QString fNpmDataDir;
-    QString fLicenceDir;
-    QString fPatternDir;
-    bool fHelp = false;
-    bool fList = false;
-    QString fHelpText;
-    QString fError;
+    QString OutDir;
+    QString Only;
+    QString NpmDataDir;
+    QString LicenceDir;
+    QString PatternDir;
+    bool Help = false;
+    bool List = false;
+    QString HelpText;
+    QString Error;
 };
 
 TCommandLine ParseCommandLine(const QStringList& arguments)
@@ -90,19 +90,19 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOptions({out, only, npm, licences, patterns, list});
     TCommandLine line;
     if (!parser.parse(arguments)) {
-        line.fError = parser.errorText();
+        line.Error = parser.errorText();
         return line;
     }
-    line.fHelp = parser.isSet(QStringLiteral("help"));
-    line.fHelpText = parser.helpText();
-    line.fList = parser.isSet(list);
-    line.fOutDir = parser.value(out);
-    line.fOnly = parser.value(only);
-    line.fNpmDataDir = parser.value(npm);
-    line.fLicenceDir = parser.value(licences);
-    line.fPatternDir = parser.value(patterns);
-    if (!line.fHelp && !line.fList && (line.fOutDir.isEmpty() || !parser.positionalArguments().isEmpty()))
-        line.fError = QStringLiteral(
+    line.Help = parser.isSet(QStringLiteral("help"));
+    line.HelpText = parser.helpText();
+    line.List = parser.isSet(list);
+    line.OutDir = parser.value(out);
+    line.Only = parser.value(only);
+    line.NpmDataDir = parser.value(npm);
+    line.LicenceDir = parser.value(licences);
+    line.PatternDir = parser.value(patterns);
+    if (!line.Help && !line.List && (line.OutDir.isEmpty() || !parser.positionalArguments().isEmpty()))
+        line.Error = QStringLiteral(
             "usage: mkdata --out DIR [--only STEPS] [--npm-data DIR] [--licences DIR] [--patterns DIR]");
     return line;
 }
@@ -110,22 +110,22 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 int RunSteps(const TCommandLine& line, const std::vector<const TMkdataStep*>& steps, QTextStream& out,
              QTextStream& err)
 {
-    if (!QDir().mkpath(line.fOutDir)) {
-        err << "mkdata: cannot create " << line.fOutDir << '\n';
+    if (!QDir().mkpath(line.OutDir)) {
+        err << "mkdata: cannot create " << line.OutDir << '\n';
         return ExitFailed;
     }
-    TMkdataRun run({line.fOutDir, DefaultSourcePaths(line.fNpmDataDir), line.fLicenceDir, line.fPatternDir},
+    TMkdataRun run({line.OutDir, DefaultSourcePaths(line.NpmDataDir), line.LicenceDir, line.PatternDir},
                    out, err);
     QElapsedTimer timer;
     timer.start();
     for (const TMkdataStep* step : steps) {
         if (!step->fRun(run)) {
             out.flush();
-            err << "mkdata: step " << step->fName << " failed\n";
+            err << "mkdata: step " << step->Name << " failed\n";
             return ExitFailed;
         }
     }
-    out << "mkdata: " << line.fOutDir << " written in " << timer.elapsed() << " ms\n";
+    out << "mkdata: " << line.OutDir << " written in " << timer.elapsed() << " ms\n";
     return ExitOk;
 }
 
@@ -137,20 +137,20 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const TCommandLine line = ParseCommandLine(app.arguments());
-    if (!line.fError.isEmpty()) {
-        err << "mkdata: " << line.fError << '\n';
+    if (!line.Error.isEmpty()) {
+        err << "mkdata: " << line.Error << '\n';
         return ExitUsage;
     }
-    if (line.fHelp) {
-        out << line.fHelpText;
+    if (line.Help) {
+        out << line.HelpText;
         return ExitOk;
     }
-    if (line.fList) {
+    if (line.List) {
         ListSteps(out);
         return ExitOk;
     }
     std::vector<const TMkdataStep*> steps;
-    if (!ChosenSteps(line.fOnly, steps, err)) {
+    if (!ChosenSteps(line.Only, steps, err)) {
         return ExitUsage;
     }
     return RunSteps(line, steps, out, err);

@@ -14,7 +14,7 @@ TMkdataRun::~TMkdataRun() = default;
 
 QString TMkdataRun::OutPath(const QString& name) const
 {
-    return QDir(fOptions.fOutDir).filePath(name);
+    return QDir(fOptions.OutDir).filePath(name);
 }
 
 const TSourceData* TMkdataRun::Sources()
@@ -24,10 +24,10 @@ const TSourceData* TMkdataRun::Sources()
     }
     QElapsedTimer timer;
     timer.start();
-    auto sources = std::make_unique<TSourceData>(ReadSources(fOptions.fSources));
+    auto sources = std::make_unique<TSourceData>(ReadSources(fOptions.Sources));
     for (const TSourceReadResult& file : sources->Files()) {
         if (!file.Ok()) {
-            fErrors << "mkdata: source " << file.fPath << ": " << file.fMessage << '\n';
+            fErrors << "mkdata: source " << file.Path << ": " << file.Message << '\n';
             fSourcesFailed = true;
         }
     }
@@ -52,7 +52,7 @@ const TSourceModel* TMkdataRun::Model()
     QElapsedTimer timer;
     timer.start();
     fModel = std::make_unique<TSourceModel>(BuildSourceModel(*sources));
-    fLog << "mkdata: model of " << fModel->fChars.size() << " characters and " << fModel->fWords.size()
+    fLog << "mkdata: model of " << fModel->Chars.size() << " characters and " << fModel->Words.size()
          << " words built in " << timer.elapsed() << " ms\n";
     return fModel.get();
 }
@@ -62,11 +62,11 @@ const TdmCharData* TMkdataRun::CharData()
     if (fCharData) {
         return fCharData.get();
     }
-    auto data = std::make_unique<TdmCharData>(fOptions.fOutDir);
+    auto data = std::make_unique<TdmCharData>(fOptions.OutDir);
     data->SetSyllableRepairs(DefaultSyllableRepairs());
     data->DataModuleCreate();
     if (!data->CreationComplete()) {
-        fErrors << "mkdata: the character data files in " << fOptions.fOutDir
+        fErrors << "mkdata: the character data files in " << fOptions.OutDir
                 << " cannot be loaded (run the chars step first)\n";
         return nullptr;
     }

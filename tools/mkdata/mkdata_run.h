@@ -3,7 +3,7 @@
 // The mkdata program as steps: each step writes some files of the Data folder from the sources.
 // The sources are read, and the model built, once, when the first step asks for them.
 
-#include "core/romanization/char_data.h"
+#include "core/chardata/char_data.h"
 #include "mkdata/source_model.h"
 
 #include <QStringList>
@@ -15,10 +15,10 @@
 namespace qv::mkdata {
 
 struct TMkdataOptions {
-    QString fOutDir; // the Data folder to write
-    TSourcePaths fSources;
-    QString fLicenceDir; // the licence and attribution files of the sources
-    QString fPatternDir; // the rule lists of the pattern files (data/patterns)
+    QString OutDir; // the Data folder to write
+    TSourcePaths Sources;
+    QString LicenceDir; // the licence and attribution files of the sources
+    QString PatternDir; // the rule lists of the pattern files (data/patterns)
 };
 
 class TMkdataRun {
@@ -56,9 +56,9 @@ private:
 };
 
 struct TMkdataStep {
-    QString fName;        // as given to --only
-    QString fSummary;     // one line for the help
-    QStringList fOutputs; // the files it writes into the Data folder
+    QString Name;        // as given to --only
+    QString Summary;     // one line for the help
+    QStringList Outputs; // the files it writes into the Data folder
     std::function<bool(TMkdataRun&)> fRun;
 };
 

@@ -26,54 +26,54 @@ TModelContext::TModelContext(const TSourceData& data) : fData(data)
 
 void TModelContext::PrepareWords()
 {
-    const std::vector<TCedictEntry>& entries = fData.fCedict.fEntries;
+    const std::vector<TCedictEntry>& entries = fData.Cedict.Entries;
     fWords.resize(entries.size());
     QHash<QString, std::vector<size_t>> bySimp;
     for (size_t i = 0; i < entries.size(); ++i) {
         TWordEntry& word = fWords[i];
-        word.fEntry = &entries[i];
-        word.fTokens = NormalizeCedictPinyin(entries[i].fPinyin);
-        word.fTrad = entries[i].fTrad.toUcs4();
-        word.fSimp = entries[i].fSimp.toUcs4();
-        word.fAligned =
-            word.fTrad.size() == word.fSimp.size() && qsizetype(word.fTokens.size()) == word.fTrad.size();
-        word.fMandIds.reserve(word.fTokens.size());
-        for (const TPinyinToken& token : word.fTokens) {
-            word.fMandIds.push_back(token.fKind == TPinyinKind::Syllable ? fMandIds.Add(token.fText.toLower())
+        word.Entry = &entries[i];
+        word.Tokens = NormalizeCedictPinyin(entries[i].Pinyin);
+        word.Trad = entries[i].Trad.toUcs4();
+        word.Simp = entries[i].Simp.toUcs4();
+        word.Aligned =
+            word.Trad.size() == word.Simp.size() && qsizetype(word.Tokens.size()) == word.Trad.size();
+        word.MandIds.reserve(word.Tokens.size());
+        for (const TPinyinToken& token : word.Tokens) {
+            word.MandIds.push_back(token.Kind == TPinyinKind::Syllable ? fMandIds.Add(token.Text.toLower())
                                                                          : 0);
         }
-        bySimp[entries[i].fSimp].push_back(i);
+        bySimp[entries[i].Simp].push_back(i);
     }
     RankFrequencies(bySimp);
     // A word of the frequency list is shared among the entries of its simplified form; a word that
     // is not listed counts as seen once.
     for (const std::vector<size_t>& group : bySimp) {
         for (const size_t i : group) {
-            fWords[i].fWeight = (double(fWords[i].fCount) + 1.0) / double(group.size());
+            fWords[i].Weight = (double(fWords[i].Count) + 1.0) / double(group.size());
         }
     }
 }
 
 void TModelContext::RankFrequencies(const QHash<QString, std::vector<size_t>>& bySimp)
 {
-    const std::vector<TWordFrequency>& words = fData.fWordFrequencies.fWords;
+    const std::vector<TWordFrequency>& words = fData.WordFrequencies.Words;
     // By count, highest first; equal counts keep the list's order.
     std::vector<std::pair<qint64, size_t>> order;
     order.reserve(words.size());
     for (size_t i = 0; i < words.size(); ++i) {
-        order.emplace_back(-words[i].fCount, i);
+        order.emplace_back(-words[i].Count, i);
     }
     std::sort(order.begin(), order.end());
     int rank = 0;
     for (const auto& [negativeCount, i] : order) {
         ++rank;
-        const auto group = bySimp.constFind(words[i].fWord);
-        if (group == bySimp.constEnd() || fWords[group->front()].fRank != 0) {
+        const auto group = bySimp.constFind(words[i].Word);
+        if (group == bySimp.constEnd() || fWords[group->front()].Rank != 0) {
             continue; // not a dictionary word, or listed twice (the first, higher count holds)
         }
         for (const size_t w : *group) {
-            fWords[w].fCount = words[i].fCount;
-            fWords[w].fRank = rank;
+            fWords[w].Count = words[i].Count;
+            fWords[w].Rank = rank;
         }
     }
 }
@@ -82,18 +82,18 @@ void TModelContext::CountReadingsPerWord()
 {
     QHash<QString, std::vector<size_t>> byTrad;
     for (size_t i = 0; i < fWords.size(); ++i) {
-        byTrad[fWords[i].fEntry->fTrad].push_back(i);
+        byTrad[fWords[i].Entry->Trad].push_back(i);
     }
     for (const std::vector<size_t>& group : byTrad) {
         std::vector<const std::vector<int>*> readings;
         for (const size_t i : group) {
-            const std::vector<int>& ids = fWords[i].fMandIds;
+            const std::vector<int>& ids = fWords[i].MandIds;
             if (std::none_of(readings.begin(), readings.end(), [&ids](const auto* r) { return *r == ids; })) {
                 readings.push_back(&ids);
             }
         }
         for (const size_t i : group) {
-            fWords[i].fReadingCount = int(readings.size());
+            fWords[i].ReadingCount = int(readings.size());
         }
     }
 }
@@ -101,24 +101,24 @@ void TModelContext::CountReadingsPerWord()
 void TModelContext::CollectWordWeights()
 {
     for (const TWordEntry& word : fWords) {
-        if (!word.fAligned || word.fTrad.size() < 2) {
+        if (!word.Aligned || word.Trad.size() < 2) {
             continue;
         }
-        for (qsizetype i = 0; i < word.fTrad.size(); ++i) {
-            const int reading = word.fMandIds[size_t(i)];
-            const char32_t trad = word.fTrad[i];
-            const char32_t simp = word.fSimp[i];
+        for (qsizetype i = 0; i < word.Trad.size(); ++i) {
+            const int reading = word.MandIds[size_t(i)];
+            const char32_t trad = word.Trad[i];
+            const char32_t simp = word.Simp[i];
             if (reading == 0) {
                 continue;
             }
             if (IsModelChar(trad)) {
-                fReadingWeights[CharReadingKey(trad, reading)] += word.fWeight;
+                fReadingWeights[CharReadingKey(trad, reading)] += word.Weight;
             }
             if (simp != trad && IsModelChar(simp)) {
-                fReadingWeights[CharReadingKey(simp, reading)] += word.fWeight;
+                fReadingWeights[CharReadingKey(simp, reading)] += word.Weight;
             }
             if (IsModelChar(trad) && IsModelChar(simp)) {
-                fFormWeights[FormKey(simp, trad, reading)] += word.fWeight;
+                fFormWeights[FormKey(simp, trad, reading)] += word.Weight;
             }
         }
     }
@@ -138,12 +138,12 @@ template <typename T> void AddOnce(std::vector<T>& list, T value)
 void TModelContext::CollectSingleChars()
 {
     for (const TWordEntry& word : fWords) {
-        if (!word.fAligned || word.fTrad.size() != 1) {
+        if (!word.Aligned || word.Trad.size() != 1) {
             continue;
         }
-        const int reading = word.fMandIds[0];
-        const char32_t trad = word.fTrad[0];
-        const char32_t simp = word.fSimp[0];
+        const int reading = word.MandIds[0];
+        const char32_t trad = word.Trad[0];
+        const char32_t simp = word.Simp[0];
         if (reading == 0 || !IsModelChar(trad) || !IsModelChar(simp)) {
             continue;
         }
@@ -156,24 +156,24 @@ void TModelContext::CollectSingleChars()
 
 void TModelContext::IndexRimeWords()
 {
-    const std::vector<TRimeEntry>& entries = fData.fRimeWords.fEntries;
+    const std::vector<TRimeEntry>& entries = fData.RimeWords.Entries;
     fRimeCantIds.resize(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         const TRimeEntry& entry = entries[i];
-        if (entry.fJyutping.isEmpty() || entry.fText.toUcs4().size() != entry.fJyutping.size()) {
+        if (entry.Jyutping.isEmpty() || entry.Text.toUcs4().size() != entry.Jyutping.size()) {
             continue;
         }
-        fRimeByText[entry.fText].push_back(qsizetype(i));
-        for (const QString& syllable : entry.fJyutping) {
+        fRimeByText[entry.Text].push_back(qsizetype(i));
+        for (const QString& syllable : entry.Jyutping) {
             fRimeCantIds[i].push_back(fCantIds.Add(syllable));
         }
     }
     for (TWordEntry& word : fWords) {
-        auto it = fRimeByText.constFind(word.fEntry->fTrad);
+        auto it = fRimeByText.constFind(word.Entry->Trad);
         if (it == fRimeByText.constEnd()) {
-            it = fRimeByText.constFind(word.fEntry->fSimp);
+            it = fRimeByText.constFind(word.Entry->Simp);
         }
-        word.fRimeWords = it == fRimeByText.constEnd() ? nullptr : &it.value();
+        word.RimeWords = it == fRimeByText.constEnd() ? nullptr : &it.value();
     }
 }
 

@@ -10,17 +10,17 @@ namespace qv::mkdata {
 
 bool RunPatternsStep(TMkdataRun& run)
 {
-    const QDir lists(run.Options().fPatternDir);
+    const QDir lists(run.Options().PatternDir);
     const TMakePatternsResult result =
         MakePatternFiles({lists.filePath(QStringLiteral("custom_segments.tsv")),
                           lists.filePath(QStringLiteral("rom_patterns.tsv"))},
-                         run.Options().fOutDir);
-    for (const QString& message : result.fMessages)
+                         run.Options().OutDir);
+    for (const QString& message : result.Messages)
         run.Errors() << "mkdata: " << message << '\n';
-    if (result.fOk)
-        run.Log() << "mkdata: patterns: " << result.fSegments << " custom segments, " << result.fRomPatterns
+    if (result.Ok)
+        run.Log() << "mkdata: patterns: " << result.Segments << " custom segments, " << result.RomPatterns
                   << " romanization patterns\n";
-    return result.fOk;
+    return result.Ok;
 }
 
 } // namespace qv::mkdata

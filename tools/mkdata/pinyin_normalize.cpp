@@ -130,7 +130,7 @@ QString JoinPinyin(const std::vector<TPinyinToken>& tokens)
         if (!out.isEmpty()) {
             out.append(u' ');
         }
-        out.append(token.fText);
+        out.append(token.Text);
     }
     return out;
 }

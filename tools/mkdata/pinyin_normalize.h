@@ -21,8 +21,8 @@ enum class TPinyinKind {
 
 // One token of a reading in stored form. Each token stands for one character of the word.
 struct TPinyinToken {
-    QString fText;
-    TPinyinKind fKind = TPinyinKind::Unknown;
+    QString Text;
+    TPinyinKind Kind = TPinyinKind::Unknown;
 };
 
 // One CC-CEDICT pinyin token ("lu:4", "Zhong1", "r5", "·", ",", "xx5", "A") in stored form.

@@ -30,39 +30,25 @@ bool ParseRadicalLine(QStringView line, TRadicalForm& form)
     }
     number.chop(apostrophes);
     bool ok = false;
-    form.fNumber = number.toInt(&ok);
-    form.fSimplified = apostrophes == 1;
-    form.fRadicalChar = ParseCodePoint(fields[1]);
-    form.fIdeograph = ParseCodePoint(fields[2]);
-    return ok && form.fNumber >= 1 && form.fNumber <= kRadicalCount && form.fRadicalChar != 0 &&
-           form.fIdeograph != 0;
+    form.Number = number.toInt(&ok);
+    form.Simplified = apostrophes == 1;
+    form.RadicalChar = ParseCodePoint(fields[1]);
+    form.Ideograph = ParseCodePoint(fields[2]);
+    return ok && form.Number >= 1 && form.Number <= kRadicalCount && form.RadicalChar != 0 &&
+           form.Ideograph != 0;
 }
 
 void ParseRadicalText(QStringView text, TRadicalData& data)
 {
     TLineCursor lines(text);
-    QStringView line;
-    TRadicalForm form;
-    while (lines.Next(line)) {
-        const qsizetype hash = line.indexOf(u'#');
-        const QStringView content = (hash >= 0 ? line.left(hash) : line).trimmed();
-        if (content.isEmpty()) {
-            continue;
-        }
-        if (ParseRadicalLine(content, form)) {
-            data.fForms.push_back(form);
-            ++data.fFile.fEntries;
-        } else {
-            ++data.fFile.fSkipped;
-        }
-    }
+    ParseEntryLines(lines, TCommentStyle::TrailingHash, data.Forms, data.File, ParseRadicalLine);
 }
 
 TRadicalData ReadRadicals(const QString& path)
 {
     TRadicalData data;
     QString text;
-    if (ReadSourceText(path, text, data.fFile)) {
+    if (ReadSourceText(path, text, data.File)) {
         ParseRadicalText(text, data);
     }
     return data;

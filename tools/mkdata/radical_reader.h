@@ -12,15 +12,15 @@
 namespace qv::mkdata {
 
 struct TRadicalForm {
-    int fNumber = 0;          // Kangxi radical number, 1 to 214
-    bool fSimplified = false; // the simplified form of the radical ("120'")
-    char32_t fRadicalChar = 0;
-    char32_t fIdeograph = 0;
+    int Number = 0;          // Kangxi radical number, 1 to 214
+    bool Simplified = false; // the simplified form of the radical ("120'")
+    char32_t RadicalChar = 0;
+    char32_t Ideograph = 0;
 };
 
 struct TRadicalData {
-    std::vector<TRadicalForm> fForms; // in file order
-    TSourceReadResult fFile;
+    std::vector<TRadicalForm> Forms; // in file order
+    TSourceReadResult File;
 };
 
 // One line; false when damaged. Forms marked as non-Chinese simplifications ("''") are skipped

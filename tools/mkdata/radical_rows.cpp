@@ -40,25 +40,25 @@ quint16 RadicalCode(int number, bool simplified)
 void FillRadicals(const TSourceData& sources, TdmCharData& data, TCharTableStats& stats)
 {
     data.tblRadicals.Clear();
-    for (const TRadicalForm& form : sources.fRadicals.fForms) {
-        if (form.fIdeograph > 0xFFFF) {
-            ++stats.fSkippedRadicalForms;
+    for (const TRadicalForm& form : sources.Radicals.Forms) {
+        if (form.Ideograph > 0xFFFF) {
+            ++stats.SkippedRadicalForms;
             continue;
         }
-        const int kangxi = KangxiRadicalStrokes(form.fNumber);
-        const TUnihanChar* unihan = sources.fUnihan.Find(form.fIdeograph);
-        const int strokes = form.fSimplified && unihan != nullptr ? unihan->fTotalStrokes : kangxi;
-        if (form.fSimplified && (strokes <= 0 || strokes == kangxi)) {
-            ++stats.fSkippedRadicalForms;
+        const int kangxi = KangxiRadicalStrokes(form.Number);
+        const TUnihanChar* unihan = sources.Unihan.Find(form.Ideograph);
+        const int strokes = form.Simplified && unihan != nullptr ? unihan->TotalStrokes : kangxi;
+        if (form.Simplified && (strokes <= 0 || strokes == kangxi)) {
+            ++stats.SkippedRadicalForms;
             continue;
         }
         TRadical row;
-        row.rad_ID = quint16(form.fNumber);
+        row.rad_ID = quint16(form.Number);
         row.rad_Strokes = quint16(strokes);
         row.rad_CharType = ctAll;
-        row.rad_CharCode = quint16(form.fIdeograph);
-        row.rad_RadCode = RadicalCode(form.fNumber, form.fSimplified);
-        data.tblRadicals.fRows.push_back(row);
+        row.rad_CharCode = quint16(form.Ideograph);
+        row.rad_RadCode = RadicalCode(form.Number, form.Simplified);
+        data.tblRadicals.Rows.push_back(row);
     }
 }
 
@@ -68,25 +68,25 @@ void FillRadChars(const TDataChars& chars, const std::vector<quint16>& types, Td
                   TCharTableStats& stats)
 {
     QSet<quint16> codes;
-    for (const TRadical& radical : data.tblRadicals.fRows) {
+    for (const TRadical& radical : data.tblRadicals.Rows) {
         codes.insert(radical.rad_RadCode);
     }
     std::vector<TRadChar> rows;
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const TCharInfo& info = *chars[i];
-        quint16 code = RadicalCode(info.fRadical, info.fSimplifiedRadical);
+        quint16 code = RadicalCode(info.Radical, info.SimplifiedRadical);
         if (!codes.contains(code)) {
-            code = RadicalCode(info.fRadical, false);
+            code = RadicalCode(info.Radical, false);
         }
-        if (info.fRadical <= 0 || !codes.contains(code)) {
+        if (info.Radical <= 0 || !codes.contains(code)) {
             continue;
         }
-        stats.fClampedStrokes += info.fFurtherStrokes < 0 ? 1 : 0;
+        stats.ClampedStrokes += info.FurtherStrokes < 0 ? 1 : 0;
         TRadChar row;
         row.rch_RadicalCode = code;
-        row.rch_FurtherStrokes = quint16(std::max(0, info.fFurtherStrokes));
+        row.rch_FurtherStrokes = quint16(std::max(0, info.FurtherStrokes));
         row.rch_CharType = types[i];
-        row.rch_CharCode = info.fCode;
+        row.rch_CharCode = info.Code;
         rows.push_back(row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const TRadChar& a, const TRadChar& b) {
@@ -100,15 +100,15 @@ void FillRadChars(const TDataChars& chars, const std::vector<quint16>& types, Td
     }
     // A radical is offered in the character sets of the characters written with it. Simplified
     // forms that no character of the data is written with are left out.
-    std::erase_if(data.tblRadicals.fRows, [&](const TRadical& radical) {
+    std::erase_if(data.tblRadicals.Rows, [&](const TRadical& radical) {
         return radical.rad_RadCode > kSimplifiedRadicalCode && !radicalTypes.contains(radical.rad_RadCode);
     });
-    for (TRadical& radical : data.tblRadicals.fRows) {
+    for (TRadical& radical : data.tblRadicals.Rows) {
         radical.rad_CharType = quint16(ctAll | radicalTypes[radical.rad_RadCode]);
     }
     data.tblRadChars.Clear();
-    data.tblRadChars.fRows = std::move(rows);
-    stats.fRadChars = qsizetype(data.tblRadChars.fRows.size());
+    data.tblRadChars.Rows = std::move(rows);
+    stats.RadChars = qsizetype(data.tblRadChars.Rows.size());
 }
 
 void FillCharInfo(const TDataChars& chars, const std::vector<quint16>& types, TdmCharData& data,
@@ -118,12 +118,12 @@ void FillCharInfo(const TDataChars& chars, const std::vector<quint16>& types, Td
     for (std::size_t i = 0; i < chars.size(); ++i) {
         qv::TCharInfo row; // the table row, not the model's character
         row.ci_ID = quint16(i + 1);
-        row.ci_CharCode = chars[i]->fCode;
-        row.ci_TotalStrokes = quint16(std::max(0, chars[i]->fTotalStrokes));
+        row.ci_CharCode = chars[i]->Code;
+        row.ci_TotalStrokes = quint16(std::max(0, chars[i]->TotalStrokes));
         row.ci_CharType = types[i];
-        data.tblCharInfo.fRows.push_back(row);
+        data.tblCharInfo.Rows.push_back(row);
     }
-    stats.fChars = qsizetype(chars.size());
+    stats.Chars = qsizetype(chars.size());
 }
 
 } // namespace
@@ -131,8 +131,8 @@ void FillCharInfo(const TDataChars& chars, const std::vector<quint16>& types, Td
 quint16 ModelCharType(const TCharInfo& info, const TdmCharData& data)
 {
     const TMandCharTable& table = data.tblMandChars;
-    const bool simplified = info.fInGB2312 || !table.idxSimpCharOrder.Find(table.fRows, info.fCode).empty();
-    const bool traditional = info.fInBig5 || !table.idxTradCharOrder.Find(table.fRows, info.fCode).empty();
+    const bool simplified = info.InGB2312 || !table.idxSimpCharOrder.Find(table.Rows, info.Code).empty();
+    const bool traditional = info.InBig5 || !table.idxTradCharOrder.Find(table.Rows, info.Code).empty();
     return quint16((simplified ? ctSimplified : 0) | (traditional ? ctTraditional : 0) |
                    (info.HasCantonese() ? ctCantonese : 0) | ctAll);
 }

@@ -11,13 +11,13 @@ namespace {
 
 void CountWord(const TWordEntry& word, const std::vector<int>& jyutping, TPairCounts& counts)
 {
-    for (qsizetype i = 0; i < word.fTrad.size(); ++i) {
-        const int mandarin = word.fMandIds[size_t(i)];
+    for (qsizetype i = 0; i < word.Trad.size(); ++i) {
+        const int mandarin = word.MandIds[size_t(i)];
         if (mandarin == 0) {
             continue;
         }
-        const char32_t trad = word.fTrad[i];
-        const char32_t simp = word.fSimp[i];
+        const char32_t trad = word.Trad[i];
+        const char32_t simp = word.Simp[i];
         if (IsModelChar(trad)) {
             ++counts[PairKey(trad, mandarin, jyutping[size_t(i)])];
         }
@@ -64,10 +64,10 @@ qsizetype ChooseRimeWord(const TModelContext& context, const TWordEntry& word,
     for (const qsizetype candidate : candidates) {
         const std::vector<int>& jyutping = context.fRimeCantIds[size_t(candidate)];
         int total = 0;
-        for (qsizetype i = 0; i < word.fTrad.size() && i < qsizetype(jyutping.size()); ++i) {
-            const int mandarin = i < qsizetype(word.fMandIds.size()) ? word.fMandIds[size_t(i)] : 0;
+        for (qsizetype i = 0; i < word.Trad.size() && i < qsizetype(jyutping.size()); ++i) {
+            const int mandarin = i < qsizetype(word.MandIds.size()) ? word.MandIds[size_t(i)] : 0;
             if (mandarin != 0) {
-                total += pairs.value(PairKey(word.fTrad[i], mandarin, jyutping[size_t(i)]), 0);
+                total += pairs.value(PairKey(word.Trad[i], mandarin, jyutping[size_t(i)]), 0);
             }
         }
         if (total > bestScore) {
@@ -86,15 +86,15 @@ TPairCounts CountReadingPairs(const TModelContext& context, TSourceModelStats& s
     // First the words that have one reading on each side; their alignment is certain.
     TPairCounts certain;
     std::vector<std::pair<const TWordEntry*, const std::vector<qsizetype>*>> ambiguous;
-    for (const TWordEntry& word : context.fWords) {
+    for (const TWordEntry& word : context.Words) {
         const std::vector<qsizetype>* candidates =
-            word.fAligned && word.fTrad.size() > 1 ? word.fRimeWords : nullptr;
+            word.Aligned && word.Trad.size() > 1 ? word.RimeWords : nullptr;
         if (candidates == nullptr) {
             continue;
         }
-        if (word.fReadingCount == 1 && DistinctReadings(context, *candidates) == 1) {
+        if (word.ReadingCount == 1 && DistinctReadings(context, *candidates) == 1) {
             CountWord(word, context.fRimeCantIds[size_t(candidates->front())], certain);
-            ++stats.fAlignedWords;
+            ++stats.AlignedWords;
         } else {
             ambiguous.emplace_back(&word, candidates);
         }
@@ -107,7 +107,7 @@ TPairCounts CountReadingPairs(const TModelContext& context, TSourceModelStats& s
         const qsizetype chosen = ChooseRimeWord(context, *word, *candidates, certain, &score);
         if (score > 0) {
             CountWord(*word, context.fRimeCantIds[size_t(chosen)], counts);
-            ++stats.fAlignedWords;
+            ++stats.AlignedWords;
         }
     }
     return counts;
@@ -118,28 +118,28 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
 {
     for (TCharInfo& info : chars) {
         const auto count = [&](const QString& mandarin, const QString& cantonese) {
-            const int m = context.fMandIds.Find(mandarin);
+            const int m = context.MandIds.Find(mandarin);
             const int c = context.fCantIds.Find(cantonese);
-            return m == 0 || c == 0 ? 0 : pairs.value(PairKey(info.fCode, m, c), 0);
+            return m == 0 || c == 0 ? 0 : pairs.value(PairKey(info.Code, m, c), 0);
         };
-        for (TMandReading& mand : info.fMandarin) {
+        for (TMandReading& mand : info.Mandarin) {
             const qsizetype best = BestPaired(
-                info.fCantonese, [&](const TCantReading& c) { return count(mand.fPinyin, c.fJyutping); });
+                info.Cantonese, [&](const TCantReading& c) { return count(mand.Pinyin, c.Jyutping); });
             // With a single Cantonese reading there is nothing to guess.
-            mand.fCantoneseGuessed = best < 0 && info.fCantonese.size() > 1;
-            mand.fCantonese = info.HasCantonese()
-                                  ? info.fCantonese[size_t(std::max<qsizetype>(best, 0))].fJyutping
+            mand.CantoneseGuessed = best < 0 && info.Cantonese.size() > 1;
+            mand.Cantonese = info.HasCantonese()
+                                  ? info.Cantonese[size_t(std::max<qsizetype>(best, 0))].Jyutping
                                   : QString();
-            stats.fLearntPairs += best >= 0 ? 1 : 0;
-            stats.fGuessedPairs += mand.fCantoneseGuessed ? 1 : 0;
+            stats.LearntPairs += best >= 0 ? 1 : 0;
+            stats.GuessedPairs += mand.CantoneseGuessed ? 1 : 0;
         }
-        for (TCantReading& cant : info.fCantonese) {
+        for (TCantReading& cant : info.Cantonese) {
             const qsizetype best = BestPaired(
-                info.fMandarin, [&](const TMandReading& m) { return count(m.fPinyin, cant.fJyutping); });
-            cant.fMandarinGuessed = best < 0 && info.fMandarin.size() > 1;
-            cant.fMandarin = info.fMandarin.empty()
+                info.Mandarin, [&](const TMandReading& m) { return count(m.Pinyin, cant.Jyutping); });
+            cant.MandarinGuessed = best < 0 && info.Mandarin.size() > 1;
+            cant.Mandarin = info.Mandarin.empty()
                                  ? QString()
-                                 : info.fMandarin[size_t(std::max<qsizetype>(best, 0))].fPinyin;
+                                 : info.Mandarin[size_t(std::max<qsizetype>(best, 0))].Pinyin;
         }
     }
 }

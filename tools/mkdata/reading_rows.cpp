@@ -3,7 +3,7 @@
 // and Cantonese readings.
 
 #include "core/romanization/cantonese_conversion.h"
-#include "core/romanization/syllable_lookup.h"
+#include "core/char_lookup/syllable_lookup.h"
 #include "mkdata/char_table_builder.h"
 
 #include <QHash>
@@ -22,13 +22,13 @@ constexpr int kUnlisted = INT_MAX;
 
 // One (simplified, traditional, reading) row before its ranks are known.
 struct TFormRow {
-    char16_t fSimp = 0;
-    char16_t fTrad = 0;
-    quint16 fRomID = 0;
-    QString fPinyin;
-    TRank fSimpRank{kUnlisted, kUnlisted}; // in the simplified character's readings and forms
-    TRank fTradRank{kUnlisted, kUnlisted}; // in the traditional character's
-    TMandChar fRow;
+    char16_t Simp = 0;
+    char16_t Trad = 0;
+    quint16 RomID = 0;
+    QString Pinyin;
+    TRank SimpRank{kUnlisted, kUnlisted}; // in the simplified character's readings and forms
+    TRank TradRank{kUnlisted, kUnlisted}; // in the traditional character's
+    TMandChar Row;
 };
 
 TRank RankIn(const TSourceModel& model, char16_t c, const QString& pinyin, char16_t form, bool traditional)
@@ -37,12 +37,12 @@ TRank RankIn(const TSourceModel& model, char16_t c, const QString& pinyin, char1
     if (info == nullptr) {
         return {kUnlisted, kUnlisted};
     }
-    for (std::size_t r = 0; r < info->fMandarin.size(); ++r) {
-        const TMandReading& reading = info->fMandarin[r];
-        if (reading.fPinyin != pinyin) {
+    for (std::size_t r = 0; r < info->Mandarin.size(); ++r) {
+        const TMandReading& reading = info->Mandarin[r];
+        if (reading.Pinyin != pinyin) {
             continue;
         }
-        const std::vector<char16_t>& forms = traditional ? reading.fSimpForms : reading.fTradForms;
+        const std::vector<char16_t>& forms = traditional ? reading.SimpForms : reading.TradForms;
         const auto it = std::find(forms.begin(), forms.end(), form);
         return {int(r), it == forms.end() ? kUnlisted : int(it - forms.begin())};
     }
@@ -57,15 +57,15 @@ int DisplayRank(const TSourceModel& model, char16_t c)
     if (info == nullptr) {
         return INT_MAX;
     }
-    if (info->fCharRank > 0) {
-        return info->fCharRank;
+    if (info->CharRank > 0) {
+        return info->CharRank;
     }
     int best = INT_MAX;
-    for (const TMandReading& reading : info->fMandarin) {
-        for (const char16_t s : reading.fSimpForms) {
+    for (const TMandReading& reading : info->Mandarin) {
+        for (const char16_t s : reading.SimpForms) {
             const TCharInfo* simp = s == c ? nullptr : model.FindChar(s);
-            if (simp != nullptr && simp->fCharRank > 0) {
-                best = std::min(best, simp->fCharRank);
+            if (simp != nullptr && simp->CharRank > 0) {
+                best = std::min(best, simp->CharRank);
             }
         }
     }
@@ -76,9 +76,9 @@ quint16 SyllableOf(const TdmCharData& data, const QString& stored, TCharTableSta
 {
     const quint16 id = cantonese ? CantStoredToID(data, stored) : MandStoredToID(data, stored);
     if (id == 0) {
-        ++(cantonese ? stats.fSkippedCantReadings : stats.fSkippedMandReadings);
-        if (!stats.fSkippedSpellings.contains(stored)) {
-            stats.fSkippedSpellings.append(stored);
+        ++(cantonese ? stats.SkippedCantReadings : stats.SkippedMandReadings);
+        if (!stats.SkippedSpellings.contains(stored)) {
+            stats.SkippedSpellings.append(stored);
         }
     }
     return id;
@@ -103,24 +103,24 @@ std::vector<TFormRow> CollectFormRows(const TSourceModel& model, const TdmCharDa
         if (!index.contains(key)) {
             index.insert(key, rows.size());
             TFormRow row;
-            row.fSimp = s;
-            row.fTrad = t;
-            row.fRomID = id;
-            row.fPinyin = pinyin;
+            row.Simp = s;
+            row.Trad = t;
+            row.RomID = id;
+            row.Pinyin = pinyin;
             rows.push_back(std::move(row));
         }
     };
-    for (const TCharInfo& info : model.fChars) {
-        for (const TMandReading& reading : info.fMandarin) {
-            const quint16 id = SyllableOf(data, reading.fPinyin, stats, false);
+    for (const TCharInfo& info : model.Chars) {
+        for (const TMandReading& reading : info.Mandarin) {
+            const quint16 id = SyllableOf(data, reading.Pinyin, stats, false);
             if (id == 0) {
                 continue;
             }
-            for (const char16_t t : reading.fTradForms) {
-                add(info.fCode, t, id, reading.fPinyin);
+            for (const char16_t t : reading.TradForms) {
+                add(info.Code, t, id, reading.Pinyin);
             }
-            for (const char16_t s : reading.fSimpForms) {
-                add(s, info.fCode, id, reading.fPinyin);
+            for (const char16_t s : reading.SimpForms) {
+                add(s, info.Code, id, reading.Pinyin);
             }
         }
     }
@@ -148,26 +148,26 @@ void RankWithin(std::vector<TFormRow>& rows, TGroup group, TLess less, TSet set)
 void RankFormRows(const TSourceModel& model, std::vector<TFormRow>& rows)
 {
     for (TFormRow& row : rows) {
-        row.fSimpRank = RankIn(model, row.fSimp, row.fPinyin, row.fTrad, false);
-        row.fTradRank = RankIn(model, row.fTrad, row.fPinyin, row.fSimp, true);
+        row.SimpRank = RankIn(model, row.Simp, row.Pinyin, row.Trad, false);
+        row.TradRank = RankIn(model, row.Trad, row.Pinyin, row.Simp, true);
     }
     const auto bySimp = [](const TFormRow& a, const TFormRow& b) {
-        return std::tie(a.fSimpRank, a.fRomID, a.fTradRank, a.fTrad) <
-               std::tie(b.fSimpRank, b.fRomID, b.fTradRank, b.fTrad);
+        return std::tie(a.SimpRank, a.RomID, a.TradRank, a.Trad) <
+               std::tie(b.SimpRank, b.RomID, b.TradRank, b.Trad);
     };
     const auto byTrad = [](const TFormRow& a, const TFormRow& b) {
-        return std::tie(a.fTradRank, a.fRomID, a.fSimpRank, a.fSimp) <
-               std::tie(b.fTradRank, b.fRomID, b.fSimpRank, b.fSimp);
+        return std::tie(a.TradRank, a.RomID, a.SimpRank, a.Simp) <
+               std::tie(b.TradRank, b.RomID, b.SimpRank, b.Simp);
     };
     RankWithin(
-        rows, [](const TFormRow& r) { return r.fSimp; }, bySimp,
-        [](TFormRow& r, quint16 rank) { r.fRow.mc_SimpTradSort = rank; });
+        rows, [](const TFormRow& r) { return r.Simp; }, bySimp,
+        [](TFormRow& r, quint16 rank) { r.Row.mc_SimpTradSort = rank; });
     RankWithin(
-        rows, [](const TFormRow& r) { return r.fTrad; }, byTrad,
-        [](TFormRow& r, quint16 rank) { r.fRow.mc_TradSimpSort = rank; });
+        rows, [](const TFormRow& r) { return r.Trad; }, byTrad,
+        [](TFormRow& r, quint16 rank) { r.Row.mc_TradSimpSort = rank; });
     RankWithin(
-        rows, [](const TFormRow& r) { return std::pair(r.fSimp, r.fRomID); }, bySimp,
-        [](TFormRow& r, quint16 rank) { r.fRow.mc_SimpRomTradSort = rank; });
+        rows, [](const TFormRow& r) { return std::pair(r.Simp, r.RomID); }, bySimp,
+        [](TFormRow& r, quint16 rank) { r.Row.mc_SimpRomTradSort = rank; });
 }
 
 // The Cantonese reading paired with this reading of the traditional character, else of the
@@ -175,12 +175,12 @@ void RankFormRows(const TSourceModel& model, std::vector<TFormRow>& rows)
 quint16 PairedCantonese(const TSourceModel& model, const TdmCharData& data, const TFormRow& row,
                         TCharTableStats& stats)
 {
-    for (const char16_t c : {row.fTrad, row.fSimp}) {
+    for (const char16_t c : {row.Trad, row.Simp}) {
         const TCharInfo* info = model.FindChar(c);
-        const TMandReading* reading = info != nullptr ? info->FindMandarin(row.fPinyin) : nullptr;
-        if (reading != nullptr && !reading->fCantonese.isEmpty()) {
-            const quint16 id = CantoneseID(data, reading->fCantonese);
-            stats.fUnpairedCantonese += id == 0 ? 1 : 0;
+        const TMandReading* reading = info != nullptr ? info->FindMandarin(row.Pinyin) : nullptr;
+        if (reading != nullptr && !reading->Cantonese.isEmpty()) {
+            const quint16 id = CantoneseID(data, reading->Cantonese);
+            stats.UnpairedCantonese += id == 0 ? 1 : 0;
             return id;
         }
     }
@@ -200,21 +200,21 @@ void FillMandChars(const TSourceModel& model, TdmCharData& data, TCharTableStats
         return ranks.value(c);
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const TFormRow& a, const TFormRow& b) {
-        return std::tuple(rank(a.fSimp), a.fSimp, a.fRow.mc_SimpTradSort) <
-               std::tuple(rank(b.fSimp), b.fSimp, b.fRow.mc_SimpTradSort);
+        return std::tuple(rank(a.Simp), a.Simp, a.Row.mc_SimpTradSort) <
+               std::tuple(rank(b.Simp), b.Simp, b.Row.mc_SimpTradSort);
     });
     data.tblMandChars.Clear();
-    data.tblMandChars.fRows.reserve(rows.size());
+    data.tblMandChars.Rows.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        TMandChar row = rows[i].fRow;
+        TMandChar row = rows[i].Row;
         row.mc_ID = qint32(i + 1);
-        row.mc_msID = rows[i].fRomID;
-        row.mc_SimpCode = rows[i].fSimp;
-        row.mc_TradCode = rows[i].fTrad;
+        row.mc_msID = rows[i].RomID;
+        row.mc_SimpCode = rows[i].Simp;
+        row.mc_TradCode = rows[i].Trad;
         row.mc_CantRomID = PairedCantonese(model, data, rows[i], stats);
-        data.tblMandChars.fRows.push_back(row);
+        data.tblMandChars.Rows.push_back(row);
     }
-    stats.fMandCharRows = qsizetype(rows.size());
+    stats.MandCharRows = qsizetype(rows.size());
 }
 
 void FillCantChars(const TSourceModel& model, const TDataChars& chars, TdmCharData& data,
@@ -224,30 +224,30 @@ void FillCantChars(const TSourceModel& model, const TDataChars& chars, TdmCharDa
     for (const TCharInfo* c : chars) {
         const TCharInfo& info = *c;
         quint16 sort = 0;
-        const int rank = DisplayRank(model, info.fCode);
-        for (const TCantReading& reading : info.fCantonese) {
-            const quint16 id = SyllableOf(data, ConvertCantRom(reading.fJyutping, 26, 0), stats, true);
+        const int rank = DisplayRank(model, info.Code);
+        for (const TCantReading& reading : info.Cantonese) {
+            const quint16 id = SyllableOf(data, ConvertCantRom(reading.Jyutping, 26, 0), stats, true);
             if (id == 0) {
                 continue;
             }
             TCantChar row;
             row.cc_csID = id;
-            row.cc_CharCode = info.fCode;
+            row.cc_CharCode = info.Code;
             row.cc_CharSort = ++sort;
             row.cc_MandRomID =
-                reading.fMandarin.isEmpty() ? quint16(0) : MandStoredToID(data, reading.fMandarin);
+                reading.Mandarin.isEmpty() ? quint16(0) : MandStoredToID(data, reading.Mandarin);
             rows.emplace_back(rank, row);
         }
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     data.tblCantChars.Clear();
-    data.tblCantChars.fRows.reserve(rows.size());
+    data.tblCantChars.Rows.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].second.cc_ID = qint32(i + 1);
-        data.tblCantChars.fRows.push_back(rows[i].second);
+        data.tblCantChars.Rows.push_back(rows[i].second);
     }
-    stats.fCantCharRows = qsizetype(rows.size());
+    stats.CantCharRows = qsizetype(rows.size());
 }
 
 } // namespace
@@ -255,39 +255,39 @@ void FillCantChars(const TSourceModel& model, const TDataChars& chars, TdmCharDa
 std::vector<TCharInfo> CantoneseOnlyChars(const TSourceModel& model, const TSourceData& sources)
 {
     std::vector<TCharInfo> chars;
-    for (const auto& [code, unihan] : sources.fUnihan.fChars) {
-        if (!IsModelChar(code) || unihan.fCantonese.isEmpty() || model.FindChar(char16_t(code)) != nullptr) {
+    for (const auto& [code, unihan] : sources.Unihan.Chars) {
+        if (!IsModelChar(code) || unihan.Cantonese.isEmpty() || model.FindChar(char16_t(code)) != nullptr) {
             continue;
         }
         TCharInfo info;
-        info.fCode = char16_t(code);
-        for (const QString& jyutping : unihan.fCantonese) {
-            info.fCantonese.push_back({jyutping, -1, {}, false});
+        info.Code = char16_t(code);
+        for (const QString& jyutping : unihan.Cantonese) {
+            info.Cantonese.push_back({jyutping, -1, {}, false});
         }
-        info.fTotalStrokes = unihan.fTotalStrokes;
-        info.fRadical = unihan.fRadical;
-        info.fSimplifiedRadical = unihan.fSimplifiedRadical;
-        info.fFurtherStrokes = unihan.fFurtherStrokes;
-        info.fInGB2312 = unihan.fInGB2312;
-        info.fInBig5 = unihan.fInBig5;
+        info.TotalStrokes = unihan.TotalStrokes;
+        info.Radical = unihan.Radical;
+        info.SimplifiedRadical = unihan.SimplifiedRadical;
+        info.FurtherStrokes = unihan.FurtherStrokes;
+        info.InGB2312 = unihan.InGB2312;
+        info.InBig5 = unihan.InBig5;
         chars.push_back(std::move(info));
     }
     std::sort(chars.begin(), chars.end(),
-              [](const TCharInfo& a, const TCharInfo& b) { return a.fCode < b.fCode; });
+              [](const TCharInfo& a, const TCharInfo& b) { return a.Code < b.Code; });
     return chars;
 }
 
 TDataChars DataChars(const TSourceModel& model, const std::vector<TCharInfo>& cantoneseOnly)
 {
     TDataChars chars;
-    for (const TCharInfo& info : model.fChars) {
+    for (const TCharInfo& info : model.Chars) {
         chars.push_back(&info);
     }
     for (const TCharInfo& info : cantoneseOnly) {
         chars.push_back(&info);
     }
     std::sort(chars.begin(), chars.end(),
-              [](const TCharInfo* a, const TCharInfo* b) { return a->fCode < b->fCode; });
+              [](const TCharInfo* a, const TCharInfo* b) { return a->Code < b->Code; });
     return chars;
 }
 

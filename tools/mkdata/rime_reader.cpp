@@ -8,9 +8,9 @@ namespace {
 
 // Positions of the columns in an entry line; -1 when the dictionary has no such column.
 struct TRimeColumns {
-    int fText = 0;
-    int fCode = 1;
-    int fWeight = 2;
+    int Text = 0;
+    int Code = 1;
+    int Weight = 2;
 };
 
 QString HeaderValue(QStringView line)
@@ -32,9 +32,9 @@ bool ParseHeader(TLineCursor& lines, TRimeDict& dict, TRimeColumns& columns)
         const QStringView trimmed = line.trimmed();
         if (trimmed == u"...") {
             if (!names.isEmpty()) {
-                columns.fText = int(names.indexOf(QStringLiteral("text")));
-                columns.fCode = int(names.indexOf(QStringLiteral("code")));
-                columns.fWeight = int(names.indexOf(QStringLiteral("weight")));
+                columns.Text = int(names.indexOf(QStringLiteral("text")));
+                columns.Code = int(names.indexOf(QStringLiteral("code")));
+                columns.Weight = int(names.indexOf(QStringLiteral("weight")));
             }
             return true;
         }
@@ -44,9 +44,9 @@ bool ParseHeader(TLineCursor& lines, TRimeDict& dict, TRimeColumns& columns)
         }
         inColumns = line.startsWith(u"columns:");
         if (line.startsWith(u"name:")) {
-            dict.fName = HeaderValue(line);
+            dict.Name = HeaderValue(line);
         } else if (line.startsWith(u"version:")) {
-            dict.fVersion = HeaderValue(line);
+            dict.Version = HeaderValue(line);
         }
     }
     return false;
@@ -55,13 +55,13 @@ bool ParseHeader(TLineCursor& lines, TRimeDict& dict, TRimeColumns& columns)
 bool ParseWeight(QStringView text, TRimeEntry& entry)
 {
     text = text.trimmed();
-    entry.fPercent = text.endsWith(u'%');
-    if (entry.fPercent) {
+    entry.Percent = text.endsWith(u'%');
+    if (entry.Percent) {
         text.chop(1);
     }
     bool ok = false;
-    entry.fWeight = text.toDouble(&ok);
-    return ok && entry.fWeight >= 0;
+    entry.Weight = text.toDouble(&ok);
+    return ok && entry.Weight >= 0;
 }
 
 bool ParseEntry(QStringView line, const TRimeColumns& columns, TRimeEntry& entry)
@@ -70,28 +70,28 @@ bool ParseEntry(QStringView line, const TRimeColumns& columns, TRimeEntry& entry
     const auto field = [&fields](int index) {
         return index >= 0 && index < fields.size() ? fields[index] : QStringView();
     };
-    entry.fText = field(columns.fText).toString();
-    entry.fJyutping.clear();
-    for (const QStringView syllable : field(columns.fCode).split(u' ', Qt::SkipEmptyParts)) {
+    entry.Text = field(columns.Text).toString();
+    entry.Jyutping.clear();
+    for (const QStringView syllable : field(columns.Code).split(u' ', Qt::SkipEmptyParts)) {
         if (!IsJyutpingSyllable(syllable)) {
             return false;
         }
-        entry.fJyutping.append(syllable.toString());
+        entry.Jyutping.append(syllable.toString());
     }
-    entry.fWeight = -1;
-    entry.fPercent = false;
-    const QStringView weight = field(columns.fWeight);
+    entry.Weight = -1;
+    entry.Percent = false;
+    const QStringView weight = field(columns.Weight);
     if (!weight.trimmed().isEmpty() && !ParseWeight(weight, entry)) {
         return false;
     }
-    return !entry.fText.isEmpty() && !IsDamagedText(line);
+    return !entry.Text.isEmpty() && !IsDamagedText(line);
 }
 
 } // namespace
 
 double RimeReadingWeight(const TRimeEntry& entry)
 {
-    return entry.fWeight < 0 ? 100.0 : entry.fWeight;
+    return entry.Weight < 0 ? 100.0 : entry.Weight;
 }
 
 void ParseRimeText(QStringView text, TRimeDict& dict)
@@ -101,30 +101,20 @@ void ParseRimeText(QStringView text, TRimeDict& dict)
     while (lines.Next(line) && line.trimmed() != u"---") {
     }
     TRimeColumns columns;
-    if (!ParseHeader(lines, dict, columns) || columns.fText < 0) {
-        dict.fFile.fComplete = false;
-        dict.fFile.fMessage = QStringLiteral("no complete rime dictionary header (--- ... ...)");
+    if (!ParseHeader(lines, dict, columns) || columns.Text < 0) {
+        dict.File.Complete = false;
+        dict.File.Message = QStringLiteral("no complete rime dictionary header (--- ... ...)");
         return;
     }
-    TRimeEntry entry;
-    while (lines.Next(line)) {
-        if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
-        if (ParseEntry(line, columns, entry)) {
-            dict.fEntries.push_back(entry);
-            ++dict.fFile.fEntries;
-        } else {
-            ++dict.fFile.fSkipped;
-        }
-    }
+    ParseEntryLines(lines, TCommentStyle::LeadingHash, dict.Entries, dict.File,
+                    [&columns](QStringView entryLine, TRimeEntry& entry) { return ParseEntry(entryLine, columns, entry); });
 }
 
 TRimeDict ReadRimeDict(const QString& path)
 {
     TRimeDict dict;
     QString text;
-    if (ReadSourceText(path, text, dict.fFile)) {
+    if (ReadSourceText(path, text, dict.File)) {
         ParseRimeText(text, dict);
     }
     return dict;

@@ -14,17 +14,17 @@
 namespace qv::mkdata {
 
 struct TRimeEntry {
-    QString fText;
-    QStringList fJyutping; // one syllable per character of the text; empty when the line has no code
-    double fWeight = -1;   // the weight as given; -1 when there is none
-    bool fPercent = false; // the weight was written as a percentage
+    QString Text;
+    QStringList Jyutping; // one syllable per character of the text; empty when the line has no code
+    double Weight = -1;   // the weight as given; -1 when there is none
+    bool Percent = false; // the weight was written as a percentage
 };
 
 struct TRimeDict {
-    QString fName;                    // header "name:"
-    QString fVersion;                 // header "version:"
-    std::vector<TRimeEntry> fEntries; // in file order
-    TSourceReadResult fFile;
+    QString Name;                    // header "name:"
+    QString Version;                 // header "version:"
+    std::vector<TRimeEntry> Entries; // in file order
+    TSourceReadResult File;
 };
 
 // The weight by which a character's readings are ordered: the percentage, 100 for an entry

@@ -11,13 +11,13 @@
 namespace qv::mkdata {
 
 struct TSourcePaths {
-    QString fUnihanDir;       // Unihan_*.txt.bz2
-    QString fCedict;          // cedict_ts.u8.js (or a plain CC-CEDICT file)
-    QString fWordFrequencies; // leidenfreqdata.txt.js
-    QString fCharFrequencies; // frequencyjunda.txt.js
-    QString fRimeChars;       // jyut6ping3.chars.dict.yaml
-    QString fRimeWords;       // jyut6ping3.words.dict.yaml
-    QString fRadicals;        // CJKRadicals.txt
+    QString UnihanDir;       // Unihan_*.txt.bz2
+    QString Cedict;          // cedict_ts.u8.js (or a plain CC-CEDICT file)
+    QString WordFrequencies; // leidenfreqdata.txt.js
+    QString CharFrequencies; // frequencyjunda.txt.js
+    QString RimeChars;       // jyut6ping3.chars.dict.yaml
+    QString RimeWords;       // jyut6ping3.words.dict.yaml
+    QString Radicals;        // CJKRadicals.txt
 };
 
 // The installed places: the Debian packages' folders and the npm package folder `npmDataDir`
@@ -25,13 +25,13 @@ struct TSourcePaths {
 TSourcePaths DefaultSourcePaths(const QString& npmDataDir = QString());
 
 struct TSourceData {
-    TUnihanData fUnihan;
-    TCedictData fCedict;
-    TWordFrequencyData fWordFrequencies;
-    TCharFrequencyData fCharFrequencies;
-    TRimeDict fRimeChars;
-    TRimeDict fRimeWords;
-    TRadicalData fRadicals;
+    TUnihanData Unihan;
+    TCedictData Cedict;
+    TWordFrequencyData WordFrequencies;
+    TCharFrequencyData CharFrequencies;
+    TRimeDict RimeChars;
+    TRimeDict RimeWords;
+    TRadicalData Radicals;
 
     // The read result of every file, Unihan files first.
     std::vector<TSourceReadResult> Files() const;

@@ -10,26 +10,26 @@ namespace qv::mkdata {
 
 bool ReadSourceBytes(const QString& path, QByteArray& bytes, TSourceReadResult& result)
 {
-    result.fPath = path;
+    result.Path = path;
     const QFileInfo info(path);
-    result.fFound = info.exists() && info.isFile();
-    if (!result.fFound) {
-        result.fMessage = QStringLiteral("file not found");
+    result.Found = info.exists() && info.isFile();
+    if (!result.Found) {
+        result.Message = QStringLiteral("file not found");
         return false;
     }
     if (info.size() > kMaxSourceFileBytes) {
-        result.fMessage = QStringLiteral("file too large for a source (%1 bytes)").arg(info.size());
+        result.Message = QStringLiteral("file too large for a source (%1 bytes)").arg(info.size());
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.fMessage = QStringLiteral("cannot open: ") + file.errorString();
+        result.Message = QStringLiteral("cannot open: ") + file.errorString();
         return false;
     }
     // The size was checked above; reading no more than it keeps a file that grows meanwhile bounded.
     bytes = file.read(std::min<qint64>(file.size(), kMaxSourceFileBytes));
     if (file.error() != QFileDevice::NoError) {
-        result.fMessage = QStringLiteral("cannot read: ") + file.errorString();
+        result.Message = QStringLiteral("cannot read: ") + file.errorString();
         bytes.clear();
         return false;
     }
@@ -110,15 +110,15 @@ bool ReadSourceText(const QString& path, QString& text, TSourceReadResult& resul
         QByteArray plain;
         QString message;
         if (!DecompressBz2(bytes, plain, kMaxDecompressedBytes, complete, message)) {
-            result.fMessage = message;
+            result.Message = message;
             return false;
         }
         if (!complete) {
-            result.fMessage = message;
+            result.Message = message;
             // The last line was cut in the middle: drop it.
             const qsizetype lastEnd = plain.lastIndexOf('\n');
             plain.truncate(lastEnd < 0 ? 0 : lastEnd + 1);
-            ++result.fSkipped;
+            ++result.Skipped;
         }
         bytes = std::move(plain);
     }
@@ -126,8 +126,8 @@ bool ReadSourceText(const QString& path, QString& text, TSourceReadResult& resul
         bytes.remove(0, 3);
     }
     text = QString::fromUtf8(bytes);
-    result.fRead = true;
-    result.fComplete = complete;
+    result.Read = true;
+    result.Complete = complete;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 namespace qv::mkdata {
 
@@ -16,16 +17,16 @@ inline constexpr qsizetype kMaxDecompressedBytes = 512 * 1024 * 1024;
 
 // What reading one source file gave.
 struct TSourceReadResult {
-    QString fPath;
-    bool fFound = false;    // the file exists
-    bool fRead = false;     // it was opened and its text decoded
-    bool fComplete = false; // nothing was cut off (the bz2 stream ended, the JS string was closed, ...)
-    qsizetype fEntries = 0; // lines taken into entries
-    qsizetype fSkipped = 0; // damaged lines skipped
-    QString fMessage;       // why the file was not read, or what is missing from it
+    QString Path;
+    bool Found = false;    // the file exists
+    bool Read = false;     // it was opened and its text decoded
+    bool Complete = false; // nothing was cut off (the bz2 stream ended, the JS string was closed, ...)
+    qsizetype Entries = 0; // lines taken into entries
+    qsizetype Skipped = 0; // damaged lines skipped
+    QString Message;       // why the file was not read, or what is missing from it
 
     // The file was read completely; damaged lines may still have been skipped.
-    [[nodiscard]] bool Ok() const { return fFound && fRead && fComplete; }
+    [[nodiscard]] bool Ok() const { return Found && Read && Complete; }
 };
 
 // Reads a whole file, refusing one larger than kMaxSourceFileBytes. Sets fPath, fFound and, on
@@ -56,5 +57,35 @@ private:
     QStringView fText;
     qsizetype fPos = 0;
 };
+
+// How a source marks comments: not at all, by a "#" that starts the line, or by a "#" anywhere
+// (the rest of the line is the comment and the remaining text is trimmed).
+enum class TCommentStyle { None, LeadingHash, TrailingHash };
+
+// Walks the remaining lines of a source that has one entry a line: blank lines and comments are
+// passed over, every other line is given to `parse(line, entry)`; what parses is appended to
+// `entries` and counted in fEntries, what does not is counted in fSkipped.
+template <typename TEntry, typename TParse>
+void ParseEntryLines(TLineCursor& lines, TCommentStyle comments, std::vector<TEntry>& entries,
+                     TSourceReadResult& file, TParse&& parse)
+{
+    QStringView line;
+    TEntry entry;
+    while (lines.Next(line)) {
+        if (comments == TCommentStyle::TrailingHash) {
+            const qsizetype hash = line.indexOf(u'#');
+            line = (hash >= 0 ? line.left(hash) : line).trimmed();
+        }
+        if (line.trimmed().isEmpty() || (comments == TCommentStyle::LeadingHash && line.startsWith(u'#'))) {
+            continue;
+        }
+        if (parse(line, entry)) {
+            entries.push_back(entry);
+            ++file.Entries;
+        } else {
+            ++file.Skipped;
+        }
+    }
+}
 
 } // namespace qv::mkdata

@@ -30,7 +30,7 @@ void FillSyllableTables(TdmCharData& data)
             row.ms_ID = static_cast<quint16>(i * kMandarinTones + tone);
             row.ms_PinNum = QString(stored).replace(u'v', QChar(0x00FC));
             row.ms_PinAcc = FormatMandRom(stored, 1, false);
-            data.tblMandSyllables.fRows.push_back(std::move(row));
+            data.tblMandSyllables.Rows.push_back(std::move(row));
         }
     }
     data.tblCantSyllables.Clear();
@@ -49,7 +49,7 @@ void FillSyllableTables(TdmCharData& data)
             }
             row.cs_Lau = WithTone(lau[i], tone);
             row.cs_Jyut = WithTone(jyutping[i], tone);
-            data.tblCantSyllables.fRows.push_back(std::move(row));
+            data.tblCantSyllables.Rows.push_back(std::move(row));
         }
     }
 }

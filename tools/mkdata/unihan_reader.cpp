@@ -69,15 +69,15 @@ bool ParseRadicalStrokes(QStringView value, TUnihanChar& c)
         return false;
     }
     QStringView radical = first.left(dot);
-    c.fSimplifiedRadical = radical.endsWith(u'\'');
+    c.SimplifiedRadical = radical.endsWith(u'\'');
     while (radical.endsWith(u'\'')) {
         radical.chop(1);
     }
     bool okRadical = false;
     bool okStrokes = false;
-    c.fRadical = radical.toInt(&okRadical);
-    c.fFurtherStrokes = first.mid(dot + 1).toInt(&okStrokes);
-    return okRadical && okStrokes && c.fRadical >= 1 && c.fRadical <= 214;
+    c.Radical = radical.toInt(&okRadical);
+    c.FurtherStrokes = first.mid(dot + 1).toInt(&okStrokes);
+    return okRadical && okStrokes && c.Radical >= 1 && c.Radical <= 214;
 }
 
 bool AllJyutping(const QStringList& values)
@@ -94,32 +94,32 @@ bool AllJyutping(const QStringList& values)
 bool StoreField(QStringView field, QStringView value, TUnihanChar& c)
 {
     if (field == u"kMandarin") {
-        c.fMandarin = SplitValues(value);
-        return !c.fMandarin.isEmpty();
+        c.Mandarin = SplitValues(value);
+        return !c.Mandarin.isEmpty();
     }
     if (field == u"kHanyuPinyin") {
-        return ParseHanyuPinyin(value, c.fHanyuPinyin);
+        return ParseHanyuPinyin(value, c.HanyuPinyin);
     }
     if (field == u"kCantonese") {
-        c.fCantonese = SplitValues(value);
-        return AllJyutping(c.fCantonese);
+        c.Cantonese = SplitValues(value);
+        return AllJyutping(c.Cantonese);
     }
     if (field == u"kTotalStrokes") {
         bool ok = false;
-        c.fTotalStrokes = value.left(value.indexOf(u' ')).toInt(&ok);
-        return ok && c.fTotalStrokes > 0;
+        c.TotalStrokes = value.left(value.indexOf(u' ')).toInt(&ok);
+        return ok && c.TotalStrokes > 0;
     }
     if (field == u"kRSUnicode") {
         return ParseRadicalStrokes(value, c);
     }
     if (field == u"kSimplifiedVariant") {
-        return ParseVariants(value, c.fSimplifiedVariants);
+        return ParseVariants(value, c.SimplifiedVariants);
     }
     if (field == u"kTraditionalVariant") {
-        return ParseVariants(value, c.fTraditionalVariants);
+        return ParseVariants(value, c.TraditionalVariants);
     }
     if (field == u"kGB0" || field == u"kBigFive") {
-        (field == u"kGB0" ? c.fInGB2312 : c.fInBig5) = !value.trimmed().isEmpty();
+        (field == u"kGB0" ? c.InGB2312 : c.InBig5) = !value.trimmed().isEmpty();
         return !value.trimmed().isEmpty();
     }
     return false;
@@ -146,18 +146,18 @@ bool IsKnownField(QStringView field)
 
 const TUnihanChar* TUnihanData::Find(char32_t code) const
 {
-    const auto it = fChars.find(code);
-    return it == fChars.end() ? nullptr : &it->second;
+    const auto it = Chars.find(code);
+    return it == Chars.end() ? nullptr : &it->second;
 }
 
 bool TUnihanData::Ok() const
 {
-    for (const TSourceReadResult& file : fFiles) {
+    for (const TSourceReadResult& file : Files) {
         if (!file.Ok()) {
             return false;
         }
     }
-    return !fFiles.empty();
+    return !Files.empty();
 }
 
 QStringList UnihanFileNames()
@@ -170,7 +170,7 @@ TUnihanData ReadUnihan(const QString& dir)
 {
     TUnihanData data;
     for (const QString& name : UnihanFileNames()) {
-        data.fFiles.push_back(ReadUnihanFile(QDir(dir).filePath(name), data));
+        data.Files.push_back(ReadUnihanFile(QDir(dir).filePath(name), data));
     }
     return data;
 }
@@ -200,14 +200,14 @@ void ParseUnihanText(QStringView text, TUnihanData& data, TSourceReadResult& res
             continue;
         }
         const char32_t code = tab1 < 0 ? 0 : ParseCodePoint(line.left(tab1));
-        const auto it = data.fChars.find(code);
-        TUnihanChar work = it == data.fChars.end() ? TUnihanChar{} : it->second;
+        const auto it = data.Chars.find(code);
+        TUnihanChar work = it == data.Chars.end() ? TUnihanChar{} : it->second;
         if (code == 0 || tab2 < 0 || IsDamagedText(line) || !StoreField(field, line.mid(tab2 + 1), work)) {
-            ++result.fSkipped;
+            ++result.Skipped;
             continue;
         }
-        data.fChars[code] = std::move(work);
-        ++result.fEntries;
+        data.Chars[code] = std::move(work);
+        ++result.Entries;
     }
 }
 

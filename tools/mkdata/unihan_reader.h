@@ -12,22 +12,22 @@ namespace qv::mkdata {
 
 // The Unihan fields of one character, as the files give them.
 struct TUnihanChar {
-    QStringList fMandarin;           // kMandarin: tone-marked, the most customary reading first
-    QStringList fHanyuPinyin;        // kHanyuPinyin: tone-marked readings in order, each once
-    QStringList fCantonese;          // kCantonese: Jyutping
-    int fTotalStrokes = 0;           // kTotalStrokes, first value; 0 when not given
-    int fRadical = 0;                // kRSUnicode, first value: radical number 1-214; 0 when not given
-    bool fSimplifiedRadical = false; // the radical carries ' (its simplified form)
-    int fFurtherStrokes = 0;         // strokes beyond the radical (may be negative in a few cases)
-    std::vector<char32_t> fSimplifiedVariants;  // kSimplifiedVariant
-    std::vector<char32_t> fTraditionalVariants; // kTraditionalVariant
-    bool fInGB2312 = false;                     // has kGB0
-    bool fInBig5 = false;                       // has kBigFive
+    QStringList Mandarin;           // kMandarin: tone-marked, the most customary reading first
+    QStringList HanyuPinyin;        // kHanyuPinyin: tone-marked readings in order, each once
+    QStringList Cantonese;          // kCantonese: Jyutping
+    int TotalStrokes = 0;           // kTotalStrokes, first value; 0 when not given
+    int Radical = 0;                // kRSUnicode, first value: radical number 1-214; 0 when not given
+    bool SimplifiedRadical = false; // the radical carries ' (its simplified form)
+    int FurtherStrokes = 0;         // strokes beyond the radical (may be negative in a few cases)
+    std::vector<char32_t> SimplifiedVariants;  // kSimplifiedVariant
+    std::vector<char32_t> TraditionalVariants; // kTraditionalVariant
+    bool InGB2312 = false;                     // has kGB0
+    bool InBig5 = false;                       // has kBigFive
 };
 
 struct TUnihanData {
-    std::unordered_map<char32_t, TUnihanChar> fChars;
-    std::vector<TSourceReadResult> fFiles; // one per file read
+    std::unordered_map<char32_t, TUnihanChar> Chars;
+    std::vector<TSourceReadResult> Files; // one per file read
 
     const TUnihanChar* Find(char32_t code) const;
     // Every file was read completely.

@@ -16,12 +16,12 @@ QString PairedCantonese(const TSourceModel& model, char32_t c, const QString& pi
         return {};
     }
     if (const TMandReading* exact = info->FindMandarin(pinyin)) {
-        return exact->fCantonese;
+        return exact->Cantonese;
     }
     const QStringView letters = QStringView(pinyin).chopped(1);
-    for (const TMandReading& reading : info->fMandarin) {
-        if (QStringView(reading.fPinyin).chopped(1) == letters) {
-            return reading.fCantonese;
+    for (const TMandReading& reading : info->Mandarin) {
+        if (QStringView(reading.Pinyin).chopped(1) == letters) {
+            return reading.Cantonese;
         }
     }
     return {};
@@ -30,15 +30,15 @@ QString PairedCantonese(const TSourceModel& model, char32_t c, const QString& pi
 // The word's Jyutping put together character by character; empty when a character has none.
 QString ComposeJyutping(const TModelContext& context, const TSourceModel& model, const TWordEntry& word)
 {
-    if (!word.fAligned) {
+    if (!word.Aligned) {
         return {};
     }
     QStringList syllables;
-    for (qsizetype i = 0; i < word.fTrad.size(); ++i) {
-        const int mandarin = word.fMandIds[size_t(i)];
+    for (qsizetype i = 0; i < word.Trad.size(); ++i) {
+        const int mandarin = word.MandIds[size_t(i)];
         const QString cantonese =
             mandarin == 0 ? QString()
-                          : PairedCantonese(model, word.fTrad[i], context.fMandIds.Text(mandarin));
+                          : PairedCantonese(model, word.Trad[i], context.MandIds.Text(mandarin));
         if (cantonese.isEmpty()) {
             return {};
         }
@@ -50,16 +50,16 @@ QString ComposeJyutping(const TModelContext& context, const TSourceModel& model,
 void FillJyutping(const TModelContext& context, const TSourceModel& model, const TPairCounts& pairs,
                   const TWordEntry& entry, TSourceWord& word)
 {
-    if (const std::vector<qsizetype>* candidates = entry.fRimeWords) {
-        const qsizetype chosen = entry.fAligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr)
+    if (const std::vector<qsizetype>* candidates = entry.RimeWords) {
+        const qsizetype chosen = entry.Aligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr)
                                                 : candidates->front();
-        word.fJyutping = context.fData.fRimeWords.fEntries[size_t(chosen)].fJyutping.join(u' ');
-        word.fJyutpingSource = TJyutpingSource::RimeWord;
+        word.Jyutping = context.fData.RimeWords.Entries[size_t(chosen)].Jyutping.join(u' ');
+        word.JyutpingSource = TJyutpingSource::RimeWord;
         return;
     }
-    word.fJyutping = ComposeJyutping(context, model, entry);
-    if (!word.fJyutping.isEmpty()) {
-        word.fJyutpingSource = TJyutpingSource::Composed;
+    word.Jyutping = ComposeJyutping(context, model, entry);
+    if (!word.Jyutping.isEmpty()) {
+        word.JyutpingSource = TJyutpingSource::Composed;
     }
 }
 
@@ -69,18 +69,18 @@ std::vector<TSourceWord> BuildWords(const TModelContext& context, const TSourceM
                                     const TPairCounts& pairs, TSourceModelStats& stats)
 {
     std::vector<TSourceWord> words;
-    words.reserve(context.fWords.size());
-    for (const TWordEntry& entry : context.fWords) {
+    words.reserve(context.Words.size());
+    for (const TWordEntry& entry : context.Words) {
         TSourceWord word;
-        word.fTrad = entry.fEntry->fTrad;
-        word.fSimp = entry.fEntry->fSimp;
-        word.fPinyin = JoinPinyin(entry.fTokens);
-        word.fDefinitions = entry.fEntry->fDefinitions;
-        word.fFrequency = entry.fCount;
-        word.fRank = entry.fRank;
+        word.Trad = entry.Entry->Trad;
+        word.Simp = entry.Entry->Simp;
+        word.Pinyin = JoinPinyin(entry.Tokens);
+        word.Definitions = entry.Entry->Definitions;
+        word.Frequency = entry.Count;
+        word.Rank = entry.Rank;
         FillJyutping(context, model, pairs, entry, word);
-        stats.fRimeWordReadings += word.fJyutpingSource == TJyutpingSource::RimeWord ? 1 : 0;
-        stats.fComposedWordReadings += word.fJyutpingSource == TJyutpingSource::Composed ? 1 : 0;
+        stats.RimeWordReadings += word.JyutpingSource == TJyutpingSource::RimeWord ? 1 : 0;
+        stats.ComposedWordReadings += word.JyutpingSource == TJyutpingSource::Composed ? 1 : 0;
         words.push_back(std::move(word));
     }
     return words;

@@ -2,11 +2,11 @@
 // know of each character; "convert" turns running text into simplified or traditional characters.
 
 #include "app/cli/commands.h"
-#include "core/romanization/char_candidates.h"
-#include "core/romanization/char_data.h"
-#include "core/romanization/char_forms.h"
+#include "core/char_lookup/char_candidates.h"
+#include "core/chardata/char_data.h"
+#include "core/char_lookup/char_forms.h"
 #include "core/romanization/rom_scheme.h"
-#include "core/romanization/syllable_lookup.h"
+#include "core/char_lookup/syllable_lookup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,26 +25,26 @@ bool CharDataReady(TCliIo& io)
         return true;
     io.Err << "The character data in " << data.Folder() << " is missing or damaged:\n";
     for (const TDataFileResult& result : data.CreationResults()) {
-        if (result.fStatus == TDataFileStatus::Missing)
-            io.Err << "  " << result.fPath << " is missing\n";
-        else if (result.fStatus == TDataFileStatus::Failed)
-            io.Err << "  " << result.fPath << ": " << result.fError << '\n';
+        if (result.Status == TDataFileStatus::Missing)
+            io.Err << "  " << result.Path << " is missing\n";
+        else if (result.Status == TDataFileStatus::Failed)
+            io.Err << "  " << result.Path << ": " << result.Error << '\n';
     }
     return false;
 }
 
 // What the tables say about one character.
 struct TCharReport {
-    QChar fChar;
-    QStringList fMandarin;  // stored Pinyin, the usual reading first
-    QStringList fCantonese; // stored Yale
-    QString fTraditional;
-    QString fSimplified;
-    int fStrokes = 0; // 0 when unknown
-    int fRadical = 0; // Kangxi number, 0 when unknown
-    int fFurtherStrokes = 0;
+    QChar Char;
+    QStringList Mandarin;  // stored Pinyin, the usual reading first
+    QStringList Cantonese; // stored Yale
+    QString Traditional;
+    QString Simplified;
+    int Strokes = 0; // 0 when unknown
+    int Radical = 0; // Kangxi number, 0 when unknown
+    int FurtherStrokes = 0;
 
-    bool Known() const { return !fMandarin.isEmpty() || !fCantonese.isEmpty() || fStrokes > 0; }
+    bool Known() const { return !Mandarin.isEmpty() || !Cantonese.isEmpty() || Strokes > 0; }
 };
 
 QStringList Spellings(const TdmCharData& data, const TCandList& list, int count, int scheme)
@@ -65,36 +65,36 @@ QString Chars(const TCandList& list)
 
 void FillRadical(const TdmCharData& data, quint16 c, TCharReport& report)
 {
-    const TRadChar* row = data.tblRadChars.idxCharCode.FindFirst(data.tblRadChars.fRows, c);
+    const TRadChar* row = data.tblRadChars.idxCharCode.FindFirst(data.tblRadChars.Rows, c);
     if (row == nullptr)
         return;
     const TRadical* radical =
-        data.tblRadicals.idxRadCode.FindFirst(data.tblRadicals.fRows, row->rch_RadicalCode);
-    report.fRadical = radical != nullptr ? radical->rad_ID : 0;
-    report.fFurtherStrokes = row->rch_FurtherStrokes;
+        data.tblRadicals.idxRadCode.FindFirst(data.tblRadicals.Rows, row->rch_RadicalCode);
+    report.Radical = radical != nullptr ? radical->rad_ID : 0;
+    report.FurtherStrokes = row->rch_FurtherStrokes;
 }
 
 TCharReport ReportChar(const TdmCharData& data, QChar ch)
 {
     const quint16 c = ch.unicode();
     TCharReport report;
-    report.fChar = ch;
+    report.Char = ch;
     // A character that is only ever written as a traditional form has its readings there.
     TCandList mandarin;
     GetMandRomCandidates(data, c, false, false, mandarin);
     if (mandarin.SigCount == 0)
         GetMandRomCandidates(data, c, true, false, mandarin);
-    report.fMandarin = Spellings(data, mandarin, mandarin.SigCount, RomSchemePinyinDigits);
+    report.Mandarin = Spellings(data, mandarin, mandarin.SigCount, RomSchemePinyinDigits);
     TCandList cantonese;
     GetCantRomCandidates(data, c, cantonese);
-    report.fCantonese = Spellings(data, cantonese, cantonese.Size(), RomSchemeYaleDigits);
+    report.Cantonese = Spellings(data, cantonese, cantonese.Size(), RomSchemeYaleDigits);
     TCandList traditional, simplified;
     GetTradForms(data, c, 0, traditional);
     GetSimpForms(data, c, 0, simplified);
-    report.fTraditional = Chars(traditional);
-    report.fSimplified = Chars(simplified);
-    if (const TCharInfo* info = data.tblCharInfo.idxCharCode.FindFirst(data.tblCharInfo.fRows, c))
-        report.fStrokes = info->ci_TotalStrokes;
+    report.Traditional = Chars(traditional);
+    report.Simplified = Chars(simplified);
+    if (const TCharInfo* info = data.tblCharInfo.idxCharCode.FindFirst(data.tblCharInfo.Rows, c))
+        report.Strokes = info->ci_TotalStrokes;
     FillRadical(data, c, report);
     return report;
 }
@@ -113,33 +113,33 @@ QJsonObject ToJson(const TCharReport& report)
         return report.Known() && value > 0 ? QJsonValue(value) : QJsonValue();
     };
     QJsonObject object;
-    object.insert(QStringLiteral("char"), QString(report.fChar));
-    object.insert(QStringLiteral("mandarin"), QJsonArray::fromStringList(report.fMandarin));
-    object.insert(QStringLiteral("cantonese"), QJsonArray::fromStringList(report.fCantonese));
-    object.insert(QStringLiteral("traditional"), CharArray(report.fTraditional));
-    object.insert(QStringLiteral("simplified"), CharArray(report.fSimplified));
-    object.insert(QStringLiteral("strokes"), number(report.fStrokes));
-    object.insert(QStringLiteral("radical"), number(report.fRadical));
+    object.insert(QStringLiteral("char"), QString(report.Char));
+    object.insert(QStringLiteral("mandarin"), QJsonArray::fromStringList(report.Mandarin));
+    object.insert(QStringLiteral("cantonese"), QJsonArray::fromStringList(report.Cantonese));
+    object.insert(QStringLiteral("traditional"), CharArray(report.Traditional));
+    object.insert(QStringLiteral("simplified"), CharArray(report.Simplified));
+    object.insert(QStringLiteral("strokes"), number(report.Strokes));
+    object.insert(QStringLiteral("radical"), number(report.Radical));
     object.insert(QStringLiteral("further_strokes"),
-                  report.fRadical > 0 ? QJsonValue(report.fFurtherStrokes) : QJsonValue());
+                  report.Radical > 0 ? QJsonValue(report.FurtherStrokes) : QJsonValue());
     return object;
 }
 
 void PrintText(const TCharReport& report, QTextStream& out)
 {
-    out << report.fChar << '\n';
+    out << report.Char << '\n';
     if (!report.Known()) {
         out << "  not in the character tables\n";
         return;
     }
     const QString space = QStringLiteral(" ");
-    out << "  Mandarin: " << report.fMandarin.join(space) << '\n'
-        << "  Cantonese: " << report.fCantonese.join(space) << '\n'
-        << "  Traditional: " << report.fTraditional << '\n'
-        << "  Simplified: " << report.fSimplified << '\n'
-        << "  Strokes: " << report.fStrokes << '\n';
-    if (report.fRadical > 0)
-        out << "  Radical: " << report.fRadical << ", further strokes " << report.fFurtherStrokes << '\n';
+    out << "  Mandarin: " << report.Mandarin.join(space) << '\n'
+        << "  Cantonese: " << report.Cantonese.join(space) << '\n'
+        << "  Traditional: " << report.Traditional << '\n'
+        << "  Simplified: " << report.Simplified << '\n'
+        << "  Strokes: " << report.Strokes << '\n';
+    if (report.Radical > 0)
+        out << "  Radical: " << report.Radical << ", further strokes " << report.FurtherStrokes << '\n';
 }
 
 int RunChar(const TArgs& args, TCliIo& io)

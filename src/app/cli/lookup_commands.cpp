@@ -4,7 +4,7 @@
 #include "app/cli/commands.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/cantonese_conversion.h"
-#include "core/romanization/data_folder.h"
+#include "core/chardata/data_folder.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 #include "core/shell/lookup_list.h"
@@ -29,9 +29,9 @@ TDictionary& LoadedDictionary()
     if (!loaded) {
         TQVFolders folders;
         const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        folders.fUserFolder = base.isEmpty() ? QString() : base + u"/Quorvel"_s;
-        folders.fProgramFolder = DataFolder();
-        folders.fDocumentsFolder = QDir::homePath();
+        folders.UserFolder = base.isEmpty() ? QString() : base + u"/Quorvel"_s;
+        folders.ProgramFolder = DataFolder();
+        folders.DocumentsFolder = QDir::homePath();
         SetOptionsFolders(folders);
         (void)Dictionary().Load(false);
         loaded = true;

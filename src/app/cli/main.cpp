@@ -2,7 +2,7 @@
 // command tree and runs the command the arguments name.
 
 #include "app/cli/commands.h"
-#include "core/build_info.h"
+#include "core/shell/build_info.h"
 
 #include <QCoreApplication>
 #include <QFile>

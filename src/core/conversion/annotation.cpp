@@ -2,7 +2,6 @@
 
 #include "core/conversion/conversion_scope.h"
 #include "core/conversion/dict_word_cache.h"
-#include "core/conversion/dummy_app.h"
 #include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_classes.h"
@@ -178,30 +177,6 @@ QByteArray FormatAnnotatedHtml(const TAnnotatedText& Tokens, const TConvertDetai
         u"\">\n<head>\n<meta charset=\"utf-8\">\n<title>Quorvel</title>\n</head>\n<body>\n<p>"_qs + body +
         u"</p>\n</body>\n</html>\n"_qs;
     return page.toUtf8();
-}
-
-QByteArray FormatAnnotatedRtf(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo)
-{
-    TDummyApp app;
-    const TQVOptions& options = Options();
-    const TQVFont& chinFont = options.ChinFonts()[0];
-    const TQVFont& romFont = options.RomFonts()[0];
-    const TQVFont& defFont = options.Def1Fonts()[0];
-    const int layout = options.InsertFieldType();
-    for (const TAnnotatedToken& token : Tokens) {
-        if (!token.IsWord) {
-            QStringList lines = token.Text.split(u'\n');
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (i > 0)
-                    app.AddCodeToPasteBuffer("\\par\n");
-                app.AddToPasteBuffer(lines[i].remove(u'\r'), TargetInfo.CharSet > 0 ? chinFont : romFont,
-                                     false, {});
-            }
-            continue;
-        }
-        app.AddToPasteBuffer(token.Word, TargetInfo, chinFont, romFont, defFont, layout);
-    }
-    return app.RTFPasteString();
 }
 
 } // namespace qv

@@ -4,7 +4,7 @@
 // filled by the conversion engine; other text passes through. The forms below write the result as
 // plain text, TAB-separated lines, JSON, an HTML page with ruby, or an RTF document of fields.
 
-#include "core/conversion/convert_details.h"
+#include "core/annotation/annotated_word.h"
 
 #include <QByteArray>
 #include <QList>
@@ -47,7 +47,5 @@ namespace qv {
 [[nodiscard]] QByteArray FormatAnnotatedJson(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
 // A UTF-8 page with one ruby per word and the definition as its title, every text escaped.
 [[nodiscard]] QByteArray FormatAnnotatedHtml(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
-// An RTF document: words as equation fields in the settings' first fonts, other text as runs.
-[[nodiscard]] QByteArray FormatAnnotatedRtf(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
 
 } // namespace qv

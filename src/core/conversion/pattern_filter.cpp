@@ -1,7 +1,7 @@
 #include "core/conversion/pattern_filter.h"
 
-#include "core/dictionary/chinese_patterns.h"
-#include "core/dictionary/pattern_matcher.h"
+#include "core/patterns/chinese_patterns.h"
+#include "core/patterns/pattern_matcher.h"
 
 namespace qv {
 
@@ -60,8 +60,8 @@ bool TPatternFilter::TRomKeys::MayMatch(QStringView Text) const
 
 bool TPatternFilter::SameKeys(const TdmChinesePatterns& Patterns) const
 {
-    const auto& segments = Patterns.tblCustomSegments.fRows;
-    const auto& patterns = Patterns.tblRomPatterns.fRows;
+    const auto& segments = Patterns.tblCustomSegments.Rows;
+    const auto& patterns = Patterns.tblRomPatterns.Rows;
     if (!fBuilt || fKeys.size() != 2 * (segments.size() + patterns.size()))
         return false;
     std::size_t k = 0;
@@ -93,7 +93,7 @@ void TPatternFilter::Rebuild(const TdmChinesePatterns& Patterns)
         keys->FixedAt.assign(0x10000, 0);
         keys->Floating.clear();
     }
-    for (const TCustomSegment& row : Patterns.tblCustomSegments.fRows) {
+    for (const TCustomSegment& row : Patterns.tblCustomSegments.Rows) {
         fKeys.push_back(row.segSimpChars);
         fKeys.push_back(row.segTradChars);
         if (!row.segSimpChars.isEmpty())
@@ -101,7 +101,7 @@ void TPatternFilter::Rebuild(const TdmChinesePatterns& Patterns)
         if (!row.segTradChars.isEmpty())
             fSegmentStarts[row.segTradChars[0].unicode()] |= 2;
     }
-    for (const TRomPattern& row : Patterns.tblRomPatterns.fRows) {
+    for (const TRomPattern& row : Patterns.tblRomPatterns.Rows) {
         fKeys.push_back(row.ropSimp);
         fKeys.push_back(row.ropTrad);
         fRomSimp.Add(row.ropSimp);

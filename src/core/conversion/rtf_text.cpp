@@ -209,10 +209,8 @@ double MeasureTextWidth(QStringView text, const TQVFont& font)
 {
     if (gMeasuring == nullptr)
         return -1;
-    TQVFont measured;
-    measured.Name = font.Name;
-    measured.Size = float(RoundToInt(font.Size));
-    measured.Style = font.Style & (cfsBold | cfsItalic);
+    TFontFace measured = font.Face();
+    measured.Size = RoundToInt(font.Size);
     return gMeasuring->TextWidth(text, measured);
 }
 

@@ -3,7 +3,7 @@
 // The text helpers of the RTF paste buffer: escaping, tone-digit markup, tone-style wrappers, the
 // list separator of equation fields, and the trimming of definitions that sit under a word.
 
-#include "core/conversion/convert_details.h"
+#include "core/annotation/annotated_word.h"
 #include "core/services/text_measuring.h"
 #include "core/settings/qv_font.h"
 

@@ -3,7 +3,7 @@
 // The conversion engine: cuts a run of Chinese text into dictionary words and fills each word with
 // its characters, reading and definition as the target details ask.
 
-#include "core/conversion/convert_details.h"
+#include "core/annotation/annotated_word.h"
 
 #include <QString>
 

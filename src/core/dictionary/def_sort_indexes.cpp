@@ -1,6 +1,6 @@
 // The definition sort indexes of each definition language: block order, alphabet, rank.
 
-#include "core/dictionary/def_core_text.h"
+#include "core/dictionary/def_sort_text.h"
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/radix_sort.h"
 

@@ -3,7 +3,7 @@
 // The dictionary: every Chinese word entry with its definitions, kept in one packed byte block,
 // with the indexes that locate and order the records, the name lists and the known-word lists.
 
-#include "core/conversion/convert_details.h"
+#include "core/annotation/annotated_word.h"
 #include "core/dictionary/dictionary_types.h"
 
 #include <QByteArray>
@@ -420,7 +420,6 @@ private:
     int fBytesUsed = 0;
     TChinMainIndex ChinMainIndex;
     TDefsMainIndex DefsMainIndex;
-    bool FFiltered = false;
     bool ChinRanksNormalized = false;
     TChinWordData LastChinWordData;
     std::uint64_t fWriteCounter = 0;

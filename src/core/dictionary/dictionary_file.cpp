@@ -3,7 +3,7 @@
 
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_file_format.h"
-#include "core/romanization/data_folder.h"
+#include "core/chardata/data_folder.h"
 #include "core/settings/options.h"
 
 #include <QDir>
@@ -19,16 +19,10 @@ const QString TempDictName = QStringLiteral("MainDict.tmp");
 
 QString UserFolder()
 {
-    QString folder = Options().Folders().fUserFolder;
+    QString folder = Options().Folders().UserFolder;
     if (!folder.isEmpty() && !folder.endsWith(u'/'))
         folder += u'/';
     return folder;
-}
-
-int LanguageLineID(const QString& Line)
-{
-    const qsizetype equals = Line.lastIndexOf(u'=');
-    return equals < 0 ? 0 : Line.mid(equals + 1).trimmed().toInt();
 }
 
 // Moves the first line from From on whose id is ID to position To.

@@ -2,9 +2,9 @@
 
 #include "core/dictionary/dictionary_file_format.h"
 
-#include "core/romanization/data_keys.h"
+#include "core/chardata/data_keys.h"
 #include "core/services/progress.h"
-#include "core/shell/cancel_flag.h"
+#include "core/services/cancel_flag.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -16,7 +16,7 @@ const QString CantKnownFile = QStringLiteral("Cantonese_Known_Words.txt");
 
 QString KnownFilePath(const QString& FileName)
 {
-    const QString folder = Options().Folders().fUserFolder;
+    const QString folder = Options().Folders().UserFolder;
     return folder.isEmpty() ? QString() : folder + u'/' + FileName;
 }
 

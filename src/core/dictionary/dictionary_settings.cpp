@@ -4,15 +4,19 @@
 
 namespace qv {
 
+TDictSettings TDictSettings::FromOptions(const TQVOptions& Options)
+{
+    TDictSettings settings;
+    settings.YiBuTones = Options.YiBuTones();
+    settings.UserDefFlag1Char = Options.UserDefFlag1Char();
+    settings.UserDefFlag2Char = Options.UserDefFlag2Char();
+    settings.LastCantRomScheme = Options.LastCantRomScheme();
+    return settings;
+}
+
 TDictSettings CurrentDictSettings()
 {
-    const TQVOptions& options = Options();
-    TDictSettings settings;
-    settings.YiBuTones = options.YiBuTones();
-    settings.UserDefFlag1Char = options.UserDefFlag1Char();
-    settings.UserDefFlag2Char = options.UserDefFlag2Char();
-    settings.LastCantRomScheme = options.LastCantRomScheme();
-    return settings;
+    return TDictSettings::FromOptions(Options());
 }
 
 } // namespace qv

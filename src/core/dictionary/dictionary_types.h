@@ -180,4 +180,9 @@ struct TDefsSortIndex {
 using TChinSortIndexArray = std::array<TChinSortIndex, ChinSortOrderCount>;
 using TDefSortIndexArray = std::array<TDefsSortIndex, DictLanguageCount * DefsSortOrderCount>;
 
+// The ID of a language-list line "name=id"; 0 when it has none.
+[[nodiscard]] int LanguageLineID(const QString& Line);
+// The name of a language-list line.
+[[nodiscard]] QString LanguageLineName(const QString& Line);
+
 } // namespace qv

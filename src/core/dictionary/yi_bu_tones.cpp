@@ -1,4 +1,5 @@
 #include "core/dictionary/yi_bu_tones.h"
+#include "core/romanization/syllables.h"
 
 #include <vector>
 
@@ -17,16 +18,12 @@ struct TSyllable {
     qsizetype Length = 0;
 };
 
-bool IsSeparator(QChar Ch)
-{
-    return Ch == u' ' || Ch == u'-' || Ch == u'_';
-}
 
 std::vector<TSyllable> SplitSyllables(const QString& Text)
 {
     std::vector<TSyllable> syllables(1);
     for (qsizetype i = 0; i < Text.size(); ++i) {
-        if (IsSeparator(Text[i]))
+        if (IsSyllableSeparator(Text[i]))
             syllables.push_back({i + 1, 0});
         else
             ++syllables.back().Length;

@@ -10,10 +10,6 @@ namespace qv {
 namespace {
 
 constexpr char16_t kApostrophe = 0x2019;
-constexpr char16_t kMacronMark = 0x02C9;
-constexpr char16_t kCombiningAcute = 0x0301;
-constexpr char16_t kCombiningGrave = 0x0300;
-
 bool IsToneDigit(QChar ch)
 {
     return ch >= u'1' && ch <= u'5';

@@ -1,4 +1,5 @@
 #include "core/romanization/rom_display.h"
+#include "core/romanization/syllables.h"
 
 #include "core/romanization/rom_scheme.h"
 
@@ -19,10 +20,6 @@ void ShowMark(QString& text, QChar mark, QChar shown)
     text.replace(QString(u' ') + shown, QString(u'_') + shown);
 }
 
-bool IsTokenSeparator(QChar ch)
-{
-    return ch == u' ' || ch == u'-' || ch == u'_';
-}
 
 } // namespace
 
@@ -51,8 +48,8 @@ QString JoinRomSyllables(QStringView text)
             continue;
         }
         // A token is a single character when a separator (or the text end) stands two places away.
-        const bool leftSingle = i == 1 || (i >= 2 && IsTokenSeparator(text[i - 2]));
-        const bool rightSingle = i == n - 2 || (i + 2 < n && IsTokenSeparator(text[i + 2]));
+        const bool leftSingle = i == 1 || (i >= 2 && IsSyllableSeparator(text[i - 2]));
+        const bool rightSingle = i == n - 2 || (i + 2 < n && IsSyllableSeparator(text[i + 2]));
         if (!(leftSingle && rightSingle))
             result.append(u'-');
     }

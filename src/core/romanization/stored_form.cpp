@@ -1,4 +1,5 @@
 #include "core/romanization/stored_form.h"
+#include "core/romanization/syllables.h"
 
 #include "core/romanization/rom_scheme.h"
 
@@ -36,10 +37,6 @@ bool IsUpperAscii(QChar ch)
     return ch >= u'A' && ch <= u'Z';
 }
 
-bool IsExchangeSeparator(QChar ch)
-{
-    return ch == u' ' || ch == u'-' || ch == u'_';
-}
 
 } // namespace
 
@@ -87,7 +84,7 @@ QString UColonToV(QStringView text)
     // A space before a capitalised syllable belongs to the text ("Zhang1_San1").
     for (qsizetype i = 1; i + 2 < result.size(); ++i) {
         const QChar next = result[i + 1];
-        if (result[i] == u' ' && (IsUpperAscii(next) || next == u'.') && !IsExchangeSeparator(result[i + 2]))
+        if (result[i] == u' ' && (IsUpperAscii(next) || next == u'.') && !IsSyllableSeparator(result[i + 2]))
             result[i] = QChar(u'_');
     }
     return result;

@@ -10,10 +10,14 @@ bool IsRomSeparator(QChar ch)
     return c == SyllableMark || c == u' ' || c == u'-' || c == u'/' || c == u'_';
 }
 
+bool IsSyllableSeparator(QChar ch)
+{
+    return ch == u' ' || ch == u'-' || ch == u'_';
+}
+
 bool IsToneSeparator(QChar ch)
 {
-    const char16_t c = ch.unicode();
-    return c == SyllableMark || c == u' ' || c == u'-' || c == u'_';
+    return ch == QChar(SyllableMark) || IsSyllableSeparator(ch);
 }
 
 namespace {

@@ -28,6 +28,8 @@ using TSyllableDataArray = std::vector<TSyllableData>;
 bool IsRomSeparator(QChar ch);
 // Separators recognised around tone digits: U+001F, space, "-", "_".
 bool IsToneSeparator(QChar ch);
+// A space, "-" or "_": what separates the syllables of a stored or typed reading.
+bool IsSyllableSeparator(QChar ch);
 
 // Splits `text` at its separators into views on `text`, which must outlive `syllables`.
 // The last character always belongs to the last syllable, even when it is a separator; a leading

@@ -22,12 +22,6 @@ constexpr TMarkFamily kFamilies[] = {
     {u'n', {0, 0x0144, 0x0148, 0x01F9}, 0, 0},           {u'N', {0, 0x0143, 0x0147, 0x01F8}, 0, 0},
 };
 
-constexpr char16_t kMacronMark = 0x02C9;
-constexpr char16_t kCombiningAcute = 0x0301;
-constexpr char16_t kCaronMark = 0x02C7;
-constexpr char16_t kGraveAccent = 0x0060;
-constexpr char16_t kCombiningGrave = 0x0300;
-
 bool IsUmlautFamily(const TMarkFamily& family)
 {
     return family.Alias != 0;
@@ -78,13 +72,6 @@ int ToneOfChar(QChar ch)
 }
 
 } // namespace
-
-bool IsBareToneMark(QChar ch)
-{
-    const char16_t c = ch.unicode();
-    return c == kMacronMark || c == kCombiningAcute || c == kCaronMark || c == kGraveAccent ||
-           c == kCombiningGrave;
-}
 
 int RomToneFromMarks(QStringView text)
 {

@@ -8,6 +8,13 @@
 // on ü and on n, or as marks of their own.
 namespace qv {
 
+// The tone marks that stand on their own, after a syllable or instead of its vowel's mark.
+inline constexpr char16_t kMacronMark = 0x02C9;     // ˉ tone 1
+inline constexpr char16_t kCombiningAcute = 0x0301; // tone 2
+inline constexpr char16_t kCaronMark = 0x02C7;      // ˇ tone 3
+inline constexpr char16_t kGraveAccent = 0x0060;    // ` tone 4
+inline constexpr char16_t kCombiningGrave = 0x0300; // tone 4
+
 // The tone (1 to 4) of the first tone-marked character of `text` (upper case counts), 0 if none.
 [[nodiscard]] int RomToneFromMarks(QStringView text);
 // The same; when `strip` is set, that character also loses its mark (ǖ becomes "u"). A mark that
@@ -30,8 +37,5 @@ namespace qv {
 [[nodiscard]] QString NormalizeToneMarks(QStringView text);
 // Replaces "u" + U+0308 (+ a tone mark) by the precomposed ü letters, in both cases.
 [[nodiscard]] QString ComposeUmlautTones(QStringView text);
-
-// True when `ch` is one of the marks that stand on their own (ˉ U+0301 ˇ U+0060 U+0300).
-bool IsBareToneMark(QChar ch);
 
 } // namespace qv

@@ -7,10 +7,6 @@ namespace qv {
 
 namespace {
 
-constexpr char16_t kMacronMark = 0x02C9;
-constexpr char16_t kCombiningAcute = 0x0301;
-constexpr char16_t kCombiningGrave = 0x0300;
-
 bool IsPlainVowel(QChar ch)
 {
     switch (ch.toLower().unicode()) {

@@ -14,8 +14,8 @@ QStringList Sorted(QStringList names)
 }
 
 struct TCatalogueSlot {
-    std::shared_ptr<const TFontCatalogue> fCatalogue = std::make_shared<TFixedFontCatalogue>();
-    std::uint64_t fGeneration = 0;
+    std::shared_ptr<const TFontCatalogue> Catalogue = std::make_shared<TFixedFontCatalogue>();
+    std::uint64_t Generation = 0;
 };
 
 TCatalogueSlot& Slot()
@@ -48,18 +48,18 @@ QStringList TFixedFontCatalogue::Families(TFontCharset charset) const
 void SetFontCatalogue(std::shared_ptr<const TFontCatalogue> catalogue)
 {
     TCatalogueSlot& slot = Slot();
-    slot.fCatalogue = catalogue ? std::move(catalogue) : std::make_shared<TFixedFontCatalogue>();
-    ++slot.fGeneration;
+    slot.Catalogue = catalogue ? std::move(catalogue) : std::make_shared<TFixedFontCatalogue>();
+    ++slot.Generation;
 }
 
 const TFontCatalogue& FontCatalogue()
 {
-    return *Slot().fCatalogue;
+    return *Slot().Catalogue;
 }
 
 std::uint64_t FontCatalogueGeneration()
 {
-    return Slot().fGeneration;
+    return Slot().Generation;
 }
 
 } // namespace qv

@@ -72,8 +72,8 @@ QString ColorToName(TColor color)
         return u"None"_s;
     }
     for (const TNamedColor& named : kNamedColors) {
-        if (named.fValue == color) {
-            return QString::fromUtf16(named.fName);
+        if (named.Value == color) {
+            return QString::fromUtf16(named.Name);
         }
     }
     return u'$' + QStringLiteral("%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
@@ -90,8 +90,8 @@ TColor NameToColor(QStringView text)
         return ok && value <= 0xFFFFFFFFULL ? static_cast<TColor>(value) : kColorAutomatic;
     }
     for (const TNamedColor& named : kNamedColors) {
-        if (text == QStringView(named.fName)) {
-            return named.fValue;
+        if (text == QStringView(named.Name)) {
+            return named.Value;
         }
     }
     return kColorAutomatic;

@@ -18,8 +18,8 @@ inline constexpr TColor kColorBlue = 0xFF0000;
 
 // The named colours used by the text forms, in table order.
 struct TNamedColor {
-    TColor fValue;
-    const char16_t* fName;
+    TColor Value;
+    const char16_t* Name;
 };
 inline constexpr int kNamedColorCount = 60;
 const std::array<TNamedColor, kNamedColorCount>& NamedColors();

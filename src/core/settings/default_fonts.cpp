@@ -76,11 +76,11 @@ TFontPreferences MakeDef()
 
 QString PickFont(const QStringList& installed, const TFontPreferences& preferences)
 {
-    const QString first = FirstInstalled(installed, preferences.fNormal);
+    const QString first = FirstInstalled(installed, preferences.Normal);
     if (!first.isEmpty()) {
         return first;
     }
-    return installed.isEmpty() ? preferences.fFixedName : installed.first();
+    return installed.isEmpty() ? preferences.FixedName : installed.first();
 }
 
 TQVFont BaseFont(const QString& name, float size, TColor color)
@@ -105,8 +105,8 @@ TQVFontArray ChineseFonts(const TFontCatalogue& catalogue, bool simplified)
     const TFontPreferences& preferences = ChineseFontPreferences(simplified);
     TQVFontArray fonts;
     fonts.fill(BaseFont(PickFont(installed, preferences), 14, kColorAutomatic));
-    const QString bold = FirstInstalled(installed, preferences.fBold);
-    const QString italic = FirstInstalled(installed, preferences.fItalic);
+    const QString bold = FirstInstalled(installed, preferences.Bold);
+    const QString italic = FirstInstalled(installed, preferences.Italic);
     if (!bold.isEmpty()) {
         fonts[1].Name = bold;
     }
@@ -185,16 +185,16 @@ TDefaultFonts ComputeDefaultFonts(const TFontCatalogue& catalogue, bool simplifi
 const TDefaultFonts& DefaultFonts(bool simplified)
 {
     struct TCache {
-        std::uint64_t fGeneration = 0;
-        std::optional<TDefaultFonts> fFonts;
+        std::uint64_t Generation = 0;
+        std::optional<TDefaultFonts> Fonts;
     };
     static TCache caches[2];
     TCache& cache = caches[simplified ? 1 : 0];
-    if (!cache.fFonts || cache.fGeneration != FontCatalogueGeneration()) {
-        cache.fFonts = ComputeDefaultFonts(FontCatalogue(), simplified);
-        cache.fGeneration = FontCatalogueGeneration();
+    if (!cache.Fonts || cache.Generation != FontCatalogueGeneration()) {
+        cache.Fonts = ComputeDefaultFonts(FontCatalogue(), simplified);
+        cache.Generation = FontCatalogueGeneration();
     }
-    return *cache.fFonts;
+    return *cache.Fonts;
 }
 
 TDisplayFonts DefaultDisplayFonts()

@@ -27,10 +27,10 @@ struct TDisplayFonts {
 // The preference lists, first choice first. The Windows names come first; the common Linux fonts of
 // each kind follow the names of their kind, so a Linux desktop gets a face of the same kind.
 struct TFontPreferences {
-    QStringList fNormal;
-    QStringList fBold;
-    QStringList fItalic;
-    QString fFixedName; // when the character set has no fonts at all
+    QStringList Normal;
+    QStringList Bold;
+    QStringList Italic;
+    QString FixedName; // when the character set has no fonts at all
 };
 const TFontPreferences& ChineseFontPreferences(bool simplified);
 const TFontPreferences& RomFontPreferences();

@@ -24,11 +24,11 @@ QString OneLine(QStringView text)
 
 void TQVIniFile::TSection::Reindex()
 {
-    fKeyIndex.clear();
+    KeyIndex.clear();
     // The first of duplicate keys is the one that reads: walk backwards so it wins.
-    for (int i = static_cast<int>(fLines.size()) - 1; i >= 0; --i) {
-        if (!fLines[i].fRaw) {
-            fKeyIndex.insert(Fold(fLines[i].fKey), i);
+    for (int i = static_cast<int>(Lines.size()) - 1; i >= 0; --i) {
+        if (!Lines[i].Raw) {
+            KeyIndex.insert(Fold(Lines[i].Key), i);
         }
     }
 }
@@ -94,17 +94,17 @@ void TQVIniFile::LoadFromText(QStringView text)
         const qsizetype equals = line.indexOf(u'=');
         TLine entry;
         if (equals <= 0 || trimmed.startsWith(u';') || line.first(equals).trimmed().isEmpty()) {
-            entry.fRaw = true;
-            entry.fValue = line.toString();
+            entry.Raw = true;
+            entry.Value = line.toString();
         } else {
-            entry.fKey = line.first(equals).trimmed().toString();
-            entry.fValue = line.sliced(equals + 1).toString();
-            const QString folded = Fold(entry.fKey);
-            if (!current->fKeyIndex.contains(folded)) {
-                current->fKeyIndex.insert(folded, static_cast<int>(current->fLines.size()));
+            entry.Key = line.first(equals).trimmed().toString();
+            entry.Value = line.sliced(equals + 1).toString();
+            const QString folded = Fold(entry.Key);
+            if (!current->KeyIndex.contains(folded)) {
+                current->KeyIndex.insert(folded, static_cast<int>(current->Lines.size()));
             }
         }
-        current->fLines.push_back(std::move(entry));
+        current->Lines.push_back(std::move(entry));
     }
 }
 
@@ -115,12 +115,12 @@ QString TQVIniFile::ToText(QStringView lineEnd) const
         text += line + lineEnd;
     }
     for (const TSection& section : fSections) {
-        text += u'[' + section.fName + u']' + lineEnd;
-        for (const TLine& line : section.fLines) {
-            if (line.fRaw) {
-                text += line.fValue + lineEnd;
+        text += u'[' + section.Name + u']' + lineEnd;
+        for (const TLine& line : section.Lines) {
+            if (line.Raw) {
+                text += line.Value + lineEnd;
             } else {
-                text += line.fKey + u'=' + line.fValue + lineEnd;
+                text += line.Key + u'=' + line.Value + lineEnd;
             }
         }
         text += lineEnd;
@@ -131,10 +131,10 @@ QString TQVIniFile::ToText(QStringView lineEnd) const
 QByteArray TQVIniFile::ToBytes(const TIniWriteOptions& options) const
 {
     QByteArray bytes;
-    if (options.fWithBom) {
+    if (options.WithBom) {
         bytes = "\xEF\xBB\xBF";
     }
-    bytes += ToText(options.fCrLf ? u"\r\n" : u"\n").toUtf8();
+    bytes += ToText(options.CrLf ? u"\r\n" : u"\n").toUtf8();
     return bytes;
 }
 
@@ -167,8 +167,8 @@ TQVIniFile::TSection* TQVIniFile::FindSection(QStringView section)
 TQVIniFile::TSection& TQVIniFile::AddSection(QStringView section)
 {
     TSection added;
-    added.fName = OneLine(section);
-    fSectionIndex.insert(Fold(added.fName), static_cast<int>(fSections.size()));
+    added.Name = OneLine(section);
+    fSectionIndex.insert(Fold(added.Name), static_cast<int>(fSections.size()));
     fSections.push_back(std::move(added));
     return fSections.back();
 }
@@ -177,7 +177,7 @@ void TQVIniFile::ReindexSections()
 {
     fSectionIndex.clear();
     for (int i = 0; i < static_cast<int>(fSections.size()); ++i) {
-        fSectionIndex.insert(Fold(fSections[static_cast<size_t>(i)].fName), i);
+        fSectionIndex.insert(Fold(fSections[static_cast<size_t>(i)].Name), i);
     }
 }
 
@@ -187,8 +187,8 @@ const QString* TQVIniFile::FindValue(QStringView section, QStringView key) const
     if (found == nullptr) {
         return nullptr;
     }
-    const auto it = found->fKeyIndex.constFind(Fold(key));
-    return it == found->fKeyIndex.constEnd() ? nullptr : &found->fLines[static_cast<size_t>(*it)].fValue;
+    const auto it = found->KeyIndex.constFind(Fold(key));
+    return it == found->KeyIndex.constEnd() ? nullptr : &found->Lines[static_cast<size_t>(*it)].Value;
 }
 
 bool TQVIniFile::SectionExists(QStringView section) const
@@ -205,7 +205,7 @@ QStringList TQVIniFile::ReadSections() const
 {
     QStringList names;
     for (const TSection& section : fSections) {
-        names << section.fName;
+        names << section.Name;
     }
     return names;
 }
@@ -214,9 +214,9 @@ QStringList TQVIniFile::ReadSection(QStringView section) const
 {
     QStringList keys;
     if (const TSection* found = FindSection(section)) {
-        for (const TLine& line : found->fLines) {
-            if (!line.fRaw) {
-                keys << line.fKey;
+        for (const TLine& line : found->Lines) {
+            if (!line.Raw) {
+                keys << line.Key;
             }
         }
     }
@@ -240,7 +240,7 @@ void TQVIniFile::DeleteKey(QStringView section, QStringView key)
         return;
     }
     const QString folded = Fold(key);
-    std::erase_if(found->fLines, [&](const TLine& line) { return !line.fRaw && Fold(line.fKey) == folded; });
+    std::erase_if(found->Lines, [&](const TLine& line) { return !line.Raw && Fold(line.Key) == folded; });
     found->Reindex();
 }
 
@@ -253,7 +253,7 @@ void TQVIniFile::RenameSection(QStringView section, QStringView newName)
     if (Fold(section) != Fold(target)) {
         EraseSection(target);
     }
-    FindSection(section)->fName = target;
+    FindSection(section)->Name = target;
     ReindexSections();
 }
 
@@ -271,13 +271,13 @@ void TQVIniFile::WriteString(QStringView section, QStringView key, const QString
     }
     const QString cleanKey = OneLine(key).trimmed();
     const QString folded = Fold(cleanKey);
-    const auto it = found->fKeyIndex.constFind(folded);
-    if (it != found->fKeyIndex.constEnd()) {
-        found->fLines[static_cast<size_t>(*it)].fValue = OneLine(value);
+    const auto it = found->KeyIndex.constFind(folded);
+    if (it != found->KeyIndex.constEnd()) {
+        found->Lines[static_cast<size_t>(*it)].Value = OneLine(value);
         return;
     }
-    found->fKeyIndex.insert(folded, static_cast<int>(found->fLines.size()));
-    found->fLines.push_back(TLine{cleanKey, OneLine(value), false});
+    found->KeyIndex.insert(folded, static_cast<int>(found->Lines.size()));
+    found->Lines.push_back(TLine{cleanKey, OneLine(value), false});
 }
 
 bool TQVIniFile::ParseInteger(QStringView text, int& value)

@@ -11,8 +11,8 @@ namespace qv {
 // How an ini file is written: the settings file is plain UTF-8 with LF line ends; document files and
 // the document default files carry a byte-order mark and CR LF line ends.
 struct TIniWriteOptions {
-    bool fWithBom = false;
-    bool fCrLf = false;
+    bool WithBom = false;
+    bool CrLf = false;
 };
 
 // An ini file held in memory: sections of name=value lines.
@@ -70,14 +70,14 @@ public:
 
 private:
     struct TLine {
-        QString fKey;   // empty for a kept raw line
-        QString fValue; // the value, or the whole raw line
-        bool fRaw = false;
+        QString Key;   // empty for a kept raw line
+        QString Value; // the value, or the whole raw line
+        bool Raw = false;
     };
     struct TSection {
-        QString fName;
-        std::vector<TLine> fLines;
-        QHash<QString, int> fKeyIndex; // case-folded key -> first line with that key
+        QString Name;
+        std::vector<TLine> Lines;
+        QHash<QString, int> KeyIndex; // case-folded key -> first line with that key
         void Reindex();
     };
 

@@ -1,4 +1,5 @@
 #include "core/settings/options.h"
+#include "core/chardata/data_folder.h"
 
 #include "core/settings/options_keys.h"
 
@@ -30,18 +31,9 @@ void ReportSettingsFailure(const QString& message, bool useHook = true)
     }
 }
 
-QString ProgramFolder()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return QCoreApplication::applicationDirPath();
-    }
-    const QFileInfo self(u"/proc/self/exe"_s);
-    return self.exists() ? QFileInfo(self.canonicalFilePath()).absolutePath() : QDir::currentPath();
-}
-
 struct TOptionsSlot {
-    std::unique_ptr<TQVOptions> fOptions;
-    std::optional<TQVFolders> fFolders;
+    std::unique_ptr<TQVOptions> Options;
+    std::optional<TQVFolders> Folders;
 };
 
 TOptionsSlot& Slot()
@@ -56,18 +48,18 @@ TOptionsSlot& Slot()
 TQVFolders StandardFolders()
 {
     TQVFolders folders;
-    folders.fProgramFolder = ProgramFolder();
-    folders.fDocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folders.fDocumentsFolder.isEmpty()) {
-        folders.fDocumentsFolder = QDir::homePath();
+    folders.ProgramFolder = ExecutableFolder();
+    folders.DocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folders.DocumentsFolder.isEmpty()) {
+        folders.DocumentsFolder = QDir::homePath();
     }
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty()) {
-        base = folders.fDocumentsFolder;
+        base = folders.DocumentsFolder;
     }
-    folders.fUserFolder = base + u"/Quorvel";
-    if (!QDir().mkpath(folders.fUserFolder)) {
-        folders.fUserFolder = folders.fProgramFolder;
+    folders.UserFolder = base + u"/Quorvel";
+    if (!QDir().mkpath(folders.UserFolder)) {
+        folders.UserFolder = folders.ProgramFolder;
     }
     return folders;
 }
@@ -88,10 +80,10 @@ TQVOptions::TQVOptions(TQVFolders folders) : fFolders(std::move(folders))
     }
     fDisplayFonts = DefaultDisplayFonts();
     ApplyDefaultFonts(true, fChinFonts, fDef1Fonts, fRomFonts);
-    fLastQVDocFolder = fFolders.fDocumentsFolder;
-    fLastImportFolder = fFolders.fDocumentsFolder;
-    fLastExportFolder = fFolders.fDocumentsFolder;
-    fLastBackupFolder = fFolders.fDocumentsFolder;
+    fLastQVDocFolder = fFolders.DocumentsFolder;
+    fLastImportFolder = fFolders.DocumentsFolder;
+    fLastExportFolder = fFolders.DocumentsFolder;
+    fLastBackupFolder = fFolders.DocumentsFolder;
 }
 
 TQVOptions::~TQVOptions()
@@ -102,12 +94,12 @@ TQVOptions::~TQVOptions()
 
 QString TQVOptions::SettingsFileName() const
 {
-    return fFolders.fUserFolder + u"/Quorvel.ini";
+    return fFolders.UserFolder + u"/Quorvel.ini";
 }
 
 QString TQVOptions::SetupFileName() const
 {
-    return fFolders.fProgramFolder + u"/Quorvel Setup.ini";
+    return fFolders.ProgramFolder + u"/Quorvel Setup.ini";
 }
 
 bool TQVOptions::SaveToFile()
@@ -162,18 +154,18 @@ void TQVOptions::ReadSetupFile()
 
 int TQVOptions::GetRomLanguage() const
 {
-    if (IsMandRomSchemeNumber(fRomScheme)) {
+    if (IsMandRomScheme(fRomScheme)) {
         if (fCharacterSet == 1) {
             return 0;
         }
         return fCharacterSet == 2 ? 1 : -1;
     }
-    return IsCantRomSchemeNumber(fRomScheme) ? 2 : -1;
+    return IsCantRomScheme(fRomScheme) ? 2 : -1;
 }
 
 const QString& TQVOptions::SpeechVoice() const
 {
-    return IsCantRomSchemeNumber(fRomScheme) ? fSpeechVoiceCant : fSpeechVoiceMand;
+    return IsCantRomScheme(fRomScheme) ? fSpeechVoiceCant : fSpeechVoiceMand;
 }
 
 bool TQVOptions::CreatorDefault() const
@@ -196,30 +188,20 @@ void TQVOptions::SetCreatorDefault(bool value)
 TQVOptions& Options()
 {
     TOptionsSlot& slot = Slot();
-    if (!slot.fOptions) {
-        slot.fOptions = std::make_unique<TQVOptions>(slot.fFolders ? *slot.fFolders : StandardFolders());
+    if (!slot.Options) {
+        slot.Options = std::make_unique<TQVOptions>(slot.Folders ? *slot.Folders : StandardFolders());
     }
-    return *slot.fOptions;
+    return *slot.Options;
 }
 
 void SetOptionsFolders(const TQVFolders& folders)
 {
-    Slot().fFolders = folders;
+    Slot().Folders = folders;
 }
 
 void ResetOptions()
 {
-    Slot().fOptions.reset();
-}
-
-bool IsMandRomSchemeNumber(int scheme)
-{
-    return scheme > 0 && scheme < 4;
-}
-
-bool IsCantRomSchemeNumber(int scheme)
-{
-    return scheme > 20 && scheme < 28;
+    Slot().Options.reset();
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/romanization/rom_scheme.h"
 #include "core/settings/colors.h"
 #include "core/settings/default_fonts.h"
 #include "core/settings/ini_file.h"
@@ -12,9 +13,9 @@ namespace qv {
 
 // The folders the settings live in. Paths have no trailing separator.
 struct TQVFolders {
-    QString fUserFolder;      // per-user folder: "Quorvel.ini" and the user's data
-    QString fProgramFolder;   // the executable's folder: "Quorvel Setup.ini"
-    QString fDocumentsFolder; // the user's documents folder: default of the folders last used
+    QString UserFolder;      // per-user folder: "Quorvel.ini" and the user's data
+    QString ProgramFolder;   // the executable's folder: "Quorvel Setup.ini"
+    QString DocumentsFolder; // the user's documents folder: default of the folders last used
 };
 
 // The program's folders: the per-user folder is "Quorvel" in the per-user data folder
@@ -483,7 +484,5 @@ void SetOptionsFolders(const TQVFolders& folders);
 void ResetOptions();
 
 // Scheme numbers of the romanization schemes, as stored in the settings.
-bool IsMandRomSchemeNumber(int scheme); // 1 to 3
-bool IsCantRomSchemeNumber(int scheme); // 21 to 27
 
 } // namespace qv

@@ -77,9 +77,9 @@ void TQVOptions::LoadHistory()
 {
     fLastMandRomScheme = fIni.ReadInteger(kHistory, kLastMandRomScheme, 1);
     fLastCantRomScheme = fIni.ReadInteger(kHistory, kLastCantRomScheme, 21);
-    if (IsMandRomSchemeNumber(fRomScheme)) {
+    if (IsMandRomScheme(fRomScheme)) {
         SetLastMandRomScheme(fRomScheme);
-    } else if (IsCantRomSchemeNumber(fRomScheme)) {
+    } else if (IsCantRomScheme(fRomScheme)) {
         SetLastCantRomScheme(fRomScheme);
     }
 }
@@ -119,7 +119,7 @@ void TQVOptions::LoadGeneralValues()
 
 QString TQVOptions::ExistingFolder(const QString& folder) const
 {
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : fFolders.fDocumentsFolder;
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : fFolders.DocumentsFolder;
 }
 
 void TQVOptions::LoadFolders()

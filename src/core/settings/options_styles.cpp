@@ -96,7 +96,7 @@ bool TQVOptions::ApplyStyle(const QString& StyleName, int& CharacterSet, TQVFont
     }
     if (ok) {
         const int scheme = fIni.ReadInteger(section, kRomanizationScheme, 0);
-        ok = IsMandRomSchemeNumber(scheme) || IsCantRomSchemeNumber(scheme);
+        ok = IsMandRomScheme(scheme) || IsCantRomScheme(scheme);
         if (ok) {
             RomScheme = scheme;
         }

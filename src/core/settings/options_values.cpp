@@ -22,9 +22,9 @@ void TQVOptions::SetCharacterSet(int value)
 void TQVOptions::SetRomScheme(int value)
 {
     fRomScheme = value;
-    if (IsMandRomSchemeNumber(value)) {
+    if (IsMandRomScheme(value)) {
         fLastMandRomScheme = value;
-    } else if (IsCantRomSchemeNumber(value)) {
+    } else if (IsCantRomScheme(value)) {
         fLastCantRomScheme = value;
     }
     fIni.WriteInteger(kCurrentStyle, kRomanizationScheme, value);

@@ -55,7 +55,7 @@ void AddBorderSide(pugi::xml_node borders, const char* side, std::int32_t thickn
 
 // The nodes AddProps made, so that the base-style form can take back what equals the base.
 struct TParPropNodes {
-    pugi::xml_node fJc, fInd, fSpacing, fKeepNext, fKeepLines, fPageBreak, fBorders;
+    pugi::xml_node fJc, fInd, fSpacing, fKeepNext, fKeepLines, fPageBreak, Borders;
 };
 
 TParPropNodes AddProps(const TQVParStyle& style, pugi::xml_node props)
@@ -99,11 +99,11 @@ TParPropNodes AddProps(const TQVParStyle& style, pugi::xml_node props)
         nodes.fPageBreak = props.append_child("w:pageBreakBefore");
     }
     if (HasBorder(style)) {
-        nodes.fBorders = props.append_child("w:pBdr");
-        AddBorderSide(nodes.fBorders, "w:top", style.BorderTopThickness, style);
-        AddBorderSide(nodes.fBorders, "w:bottom", style.BorderBottomThickness, style);
-        AddBorderSide(nodes.fBorders, "w:left", style.BorderLeftThickness, style);
-        AddBorderSide(nodes.fBorders, "w:right", style.BorderRightThickness, style);
+        nodes.Borders = props.append_child("w:pBdr");
+        AddBorderSide(nodes.Borders, "w:top", style.BorderTopThickness, style);
+        AddBorderSide(nodes.Borders, "w:bottom", style.BorderBottomThickness, style);
+        AddBorderSide(nodes.Borders, "w:left", style.BorderLeftThickness, style);
+        AddBorderSide(nodes.Borders, "w:right", style.BorderRightThickness, style);
     }
     return nodes;
 }
@@ -215,7 +215,7 @@ void TQVParStyle::AddToXMLParProps(pugi::xml_node PropsNode, const TQVParStyle& 
     RemoveIf(PropsNode, nodes.fKeepNext, KeepWithNext == xStyle.KeepWithNext);
     RemoveIf(PropsNode, nodes.fKeepLines, KeepLinesTogether == xStyle.KeepLinesTogether);
     RemoveIf(PropsNode, nodes.fPageBreak, PageBreakBefore == xStyle.PageBreakBefore);
-    RemoveIf(PropsNode, nodes.fBorders,
+    RemoveIf(PropsNode, nodes.Borders,
              BorderTopThickness == xStyle.BorderTopThickness &&
                  BorderBottomThickness == xStyle.BorderBottomThickness &&
                  BorderLeftThickness == xStyle.BorderLeftThickness &&

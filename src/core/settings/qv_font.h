@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/text_measuring.h"
 #include "core/settings/colors.h"
 
 #include <QString>
@@ -41,6 +42,8 @@ struct TQVFont {
     bool OverrideActive = false;     // the font overrides the default one (per-word fonts)
 
     bool HasStyle(TQVFontStyles style) const { return (Style & style) != 0; }
+    // The name, size, bold and italic that text is measured in.
+    TFontFace Face() const { return {Name, static_cast<double>(Size), HasStyle(cfsBold), HasStyle(cfsItalic)}; }
 
     // Unset: empty name, size -1, style {cfsNull}, colours None, offset unset, flags false.
     void Nullify();

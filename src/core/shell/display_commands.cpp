@@ -16,7 +16,7 @@ bool TraditionalChecked(const TQVOptions& options)
 
 bool SimplifiedEnabled(const TQVOptions& options)
 {
-    return !IsCantRomSchemeNumber(options.RomScheme());
+    return !IsCantRomScheme(options.RomScheme());
 }
 
 void ChooseSimplified(TQVOptions& options)
@@ -60,18 +60,6 @@ void ToggleTraditional(TQVOptions& options, bool checked)
     options.SetCharacterSet(checked ? 2 : 1);
 }
 
-int LanguageLineID(const QString& line)
-{
-    const qsizetype eq = line.lastIndexOf(u'=');
-    return eq < 0 ? 0 : line.sliced(eq + 1).trimmed().toInt();
-}
-
-QString LanguageLineName(const QString& line)
-{
-    const qsizetype eq = line.lastIndexOf(u'=');
-    return (eq < 0 ? line : line.left(eq)).trimmed();
-}
-
 QString LanguageName(const QStringList& languageList, int id)
 {
     for (const QString& line : languageList)
@@ -100,8 +88,8 @@ TDisplayChange UpdateListBuildState(TListBuildState& state, int charSet, int rom
     }
     if (state.RomScheme != romScheme) {
         change.RomList = true;
-        const bool wasCantonese = IsCantRomSchemeNumber(state.RomScheme);
-        const bool isCantonese = IsCantRomSchemeNumber(romScheme);
+        const bool wasCantonese = IsCantRomScheme(state.RomScheme);
+        const bool isCantonese = IsCantRomScheme(romScheme);
         const auto yale = [](int scheme) { return scheme == 21 || scheme == 22; };
         // Entering a Cantonese scheme rebuilds the order too: it may have been built for the
         // Cantonese scheme used before the Mandarin one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary/dictionary_types.h"
 #include <QStringList>
 
 // The Display menu of the look-up window: the character set, scheme and definition language
@@ -31,10 +32,6 @@ void ToggleTraditional(TQVOptions& options, bool checked);
 // (exchanged with the first), show one language and make it the main one; "Language 1" and a
 // language the list does not have change nothing. True when something changed.
 bool ChooseDefinitionLanguage(TQVOptions& options, QStringList& languageList, int n);
-// The ID of a language-list line "name=id"; 0 when it has none.
-int LanguageLineID(const QString& line);
-// The name of a language-list line.
-QString LanguageLineName(const QString& line);
 // The name of the language with this ID; empty when the list has none.
 QString LanguageName(const QStringList& languageList, int id);
 

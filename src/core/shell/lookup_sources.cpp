@@ -1,6 +1,7 @@
 #include "core/shell/lookup_sources.h"
+#include "core/romanization/syllables.h"
 
-#include "core/dictionary/def_core_text.h"
+#include "core/dictionary/def_sort_text.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/romanization/search_keys.h"
@@ -12,8 +13,6 @@ using namespace Qt::StringLiterals;
 namespace qv {
 
 namespace {
-
-constexpr char16_t kUnitSeparator = 0x001F;
 
 // The stored romanization from its first letter or digit.
 QString FromFirstLetterOrDigit(const QString& text)
@@ -66,7 +65,7 @@ QString TRomListSource::RunKey(int position) const
 QString TRomListSource::DisplayText(int position) const
 {
     QString text = fDict->GetChinWord_Romanization(WordID(position), fScheme);
-    text.remove(QChar(kUnitSeparator));
+    text.remove(QChar(SyllableMark));
     return text.isEmpty() ? u"?"_s : text;
 }
 

@@ -3,14 +3,14 @@
 #include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/cantonese_conversion.h"
-#include "core/romanization/char_sets.h"
+#include "core/char_lookup/char_sets.h"
 #include "core/settings/options.h"
 
 #include <memory>
 
 namespace qv {
 
-TSpeechSettings SpeechSettingsFromOptions(const TQVOptions& options)
+TSpeechSettings TSpeechSettings::FromOptions(const TQVOptions& options)
 {
     TSpeechSettings speech;
     speech.SpeechEnabled = options.SpeechEnabled();
@@ -22,7 +22,7 @@ TSpeechSettings SpeechSettingsFromOptions(const TQVOptions& options)
     speech.SpeechVoiceSet = options.SpeechVoiceSet();
     speech.SpeechVoiceHasPinyin = options.SpeechVoiceHasPinyin();
     speech.SpeechDisablePreProc = options.SpeechDisablePreProc();
-    speech.CantoneseScheme = IsCantRomSchemeNumber(options.RomScheme());
+    speech.CantoneseScheme = IsCantRomScheme(options.RomScheme());
     return speech;
 }
 

@@ -8,8 +8,6 @@ namespace qv {
 class TDictionary;
 class TQVOptions;
 
-// The speech settings of the settings object, as the speech engine reads them.
-TSpeechSettings SpeechSettingsFromOptions(const TQVOptions& options);
 // What the speech engine changed (availability, the switch, the voice flags) back into the settings.
 void StoreSpeechSettings(const TSpeechSettings& speech, TQVOptions& options);
 

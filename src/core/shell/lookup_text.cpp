@@ -1,4 +1,5 @@
 #include "core/shell/lookup_text.h"
+#include "core/romanization/syllables.h"
 
 #include "core/romanization/char_classes.h"
 #include "core/romanization/search_keys.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr char16_t kFullWidthAsterisk = 0xFF0A;
 constexpr char16_t kFullWidthQuestion = 0xFF1F;
 constexpr char16_t kSoftHyphen = 0x00AD;
-constexpr char16_t kUnitSeparator = 0x001F;
-
 // The punctuation of the shortcut that Unicode does not class as punctuation ("<", ">", " "
 // and the like) together with the rest of the fixed list.
 const QString& ShortcutPunctuationList()
@@ -93,7 +92,7 @@ QString RomSearchInput(QStringView typed, bool mandarinScheme)
 {
     QString text = typed.toString().toLower();
     text.replace(u'v', u'ü');
-    text.remove(QChar(kUnitSeparator));
+    text.remove(QChar(SyllableMark));
     if (IsRomSearchKey(text))
         return text;
     // "ü" alone (typed as "v") is no tone mark: "lü4" is keyed by its digit.

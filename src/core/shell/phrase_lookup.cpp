@@ -2,7 +2,7 @@
 
 #include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
-#include "core/romanization/char_sets.h"
+#include "core/char_lookup/char_sets.h"
 
 #include <algorithm>
 #include <memory>

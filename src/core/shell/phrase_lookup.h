@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/conversion/convert_details.h"
+#include "core/annotation/annotated_word.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,7 @@
 #include "core/shell/result_row_html.h"
+#include "core/settings/options.h"
+#include "core/shell/results_geometry.h"
+#include "core/romanization/syllables.h"
 
 #include "core/romanization/html_entities.h"
 #include "core/settings/colors.h"
@@ -9,7 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr char16_t kUnitSeparator = 0x001F;
 constexpr TColor kNotFoundGrey = 0x808080;
 
 // A face name that cannot leave its quotes in a style attribute.
@@ -95,7 +97,7 @@ QString ResultRowHtml(const TResultRowTexts& texts, const TResultRowStyle& style
         html += InFont(u" //"_s + Escaped(texts.SubLanguageName) + u": "_s + Escaped(texts.SubDefs),
                        style.Def2Font);
     html += u"</p>"_s;
-    html.remove(QChar(kUnitSeparator));
+    html.remove(QChar(SyllableMark));
     return html;
 }
 
@@ -118,6 +120,22 @@ QString ApplyFinalToneOverride(const QString& romanization, const QString& chars
     QString result = romanization;
     result.back() = replacement;
     return result;
+}
+
+TResultRowStyle TResultRowStyle::FromOptions(const TQVOptions& Options, bool TwoLines, int ScreenDpi)
+{
+    TResultRowStyle style;
+    style.ChinFont = Options.DisplayFontChin1();
+    style.OtherChinFont = Options.DisplayFontChin2();
+    style.RomFont = Options.DisplayFontRom();
+    style.Def1Font = Options.DisplayFontDef1();
+    style.Def2Font = Options.DisplayFontDef2();
+    style.TwoLines = TwoLines;
+    style.Speaker = Options.SpeechEnabled();
+    style.CantoneseScheme = IsCantRomScheme(Options.RomScheme());
+    style.SpeakerIconSize = qv::SpeakerIconSize(style.ChinFont.Size, ScreenDpi);
+    style.KeepOptHyphens = Options.CopyOptHyphens();
+    return style;
 }
 
 } // namespace qv

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class TQVOptions;
+
 // The fonts and switches that results rows are drawn with.
 struct TResultRowStyle {
     TQVFont ChinFont;      // the characters in the character set shown
@@ -18,6 +20,9 @@ struct TResultRowStyle {
     bool CantoneseScheme = false;
     int SpeakerIconSize = 16;    // 16, 24, 32 or 48
     bool KeepOptHyphens = false; // keep the optional-hyphen marks of the romanization
+
+    // The display fonts and switches of the settings, for the layout and screen resolution given.
+    static TResultRowStyle FromOptions(const TQVOptions& Options, bool TwoLines, int ScreenDpi);
 };
 
 // The texts of one results row.

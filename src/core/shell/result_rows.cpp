@@ -1,10 +1,12 @@
 #include "core/shell/result_rows.h"
+#include "core/shell/display_commands.h"
+#include "core/settings/options.h"
 
 #include "core/dictionary/dictionary.h"
-#include "core/romanization/char_candidates.h"
-#include "core/romanization/char_forms.h"
+#include "core/char_lookup/char_candidates.h"
+#include "core/char_lookup/char_forms.h"
 #include "core/romanization/rom_scheme.h"
-#include "core/romanization/syllable_lookup.h"
+#include "core/char_lookup/syllable_lookup.h"
 
 #include <algorithm>
 
@@ -148,6 +150,24 @@ int TResultList::RowOfID(int id) const
         if (fRows[std::size_t(row)].ID == id)
             return row;
     return -1;
+}
+
+TResultTextSettings TResultTextSettings::FromOptions(const TQVOptions& Options, const QStringList& LanguageList,
+                                                     bool OwnEditorTarget, int OverrideFinalTone)
+{
+    TResultTextSettings settings;
+    settings.CharSet = Options.CharacterSet();
+    settings.RomScheme = Options.RomScheme();
+    settings.SimpAndTrad = Options.DisplaySimpAndTrad();
+    settings.MainLanguage = Options.DefsMainLanguage();
+    if (Options.DisplayLanguageCount() > 1 && Options.DefsSubLanguage() > 0 &&
+        Options.DefsSubLanguage() != Options.DefsMainLanguage()) {
+        settings.SubLanguage = Options.DefsSubLanguage();
+        settings.SubLanguageName = LanguageName(LanguageList, settings.SubLanguage);
+    }
+    settings.SelectableDefs = Options.InsertDef1() || OwnEditorTarget;
+    settings.OverrideFinalTone = OverrideFinalTone;
+    return settings;
 }
 
 } // namespace qv

@@ -9,6 +9,7 @@
 namespace qv {
 
 class TDictionary;
+class TQVOptions;
 
 // The most rows the results grid shows.
 inline constexpr int kMaxResultRows = 1000;
@@ -30,6 +31,11 @@ struct TResultTextSettings {
     QString SubLanguageName;
     bool SelectableDefs = false; // definitions as links (definitions are inserted, or the own editor)
     int OverrideFinalTone = 255; // 2 or 4 for words ending in 一 or 不
+
+    // The settings in force; `LanguageList` names the second language, `OwnEditorTarget` makes the
+    // definitions selectable whatever the settings say.
+    static TResultTextSettings FromOptions(const TQVOptions& Options, const QStringList& LanguageList,
+                                           bool OwnEditorTarget, int OverrideFinalTone);
 };
 
 // The texts of a results row and its plain columns.

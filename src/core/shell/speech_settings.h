@@ -4,6 +4,8 @@
 
 namespace qv {
 
+class TQVOptions;
+
 // The speech settings the speech engine reads and writes. The settings object holds one of
 // these and hands it to the engine, which keeps a reference for its whole life.
 struct TSpeechSettings {
@@ -20,6 +22,8 @@ struct TSpeechSettings {
 
     // The configured voice of the current scheme's language.
     const QString& SpeechVoice() const { return CantoneseScheme ? SpeechVoiceCant : SpeechVoiceMand; }
+
+    static TSpeechSettings FromOptions(const TQVOptions& Options);
 };
 
 } // namespace qv

@@ -1,7 +1,10 @@
 #include "core/shell/startup_steps.h"
 
+#include "core/dictionary/dictionary.h"
+#include "core/romanization/rom_scheme.h"
 #include "core/services/prompt_service.h"
 #include "core/settings/options.h"
+#include "core/shell/display_commands.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +55,59 @@ bool AskTargetQuestion(TQVOptions& options, int availableTargetCount)
         options.SetTargetAppID(answer == TPromptButton::Yes ? 1 : 3);
     }
     return true;
+}
+
+void LoadDictionaryAtStartup(TDictionary& Dict, TQVOptions& Options)
+{
+    if (Dict.Load() && !Dict.Saved())
+        (void)Dict.Save();
+    if (!Dict.LanguageList.isEmpty())
+        Options.SetFirstDefLanguageName(LanguageLineName(Dict.LanguageList.first()));
+}
+
+void TestSpeechAtStartup(TQVOptions& Options, const std::function<bool()>& TestAvailable)
+{
+    if (Options.SpeechEnabled() && !TestAvailable()) {
+        Options.SetSpeechAvailable(false);
+        Options.SetSpeechEnabled(false);
+    }
+}
+
+void ActivateSortIndexes(TDictionary& Dict, const TQVOptions& Options)
+{
+    Dict.ActivateSortIndex(Options.CharacterSet() == 2 ? cdxTraditional : cdxSimplified);
+    Dict.ActivateSortIndex(IsCantRomScheme(Options.RomScheme()) ? cdxCantonese : cdxMandarin);
+}
+
+void RunStartup(TStartupWindow& Window, TQVOptions& Options, TDictionary& Dict, int AvailableTargetCount)
+{
+    // An old settings file beside the program moves to the per-user folder before the settings are
+    // read; the settings object, which found no file there, then reads the moved one afresh.
+    const TQVFolders folders = Options.Folders();
+    TQVOptions* options = &Options;
+    if (MoveOldSettingsFile(folders.UserFolder, folders.ProgramFolder)) {
+        ResetOptions();
+        options = &qv::Options();
+    }
+    Window.ResetLookupState();
+    options->SetDictDisplayChanged(true);
+    Window.ShowTrayIcon();
+
+    options->LoadValues();
+    LoadDictionaryAtStartup(Dict, *options);
+    TestSpeechAtStartup(*options, [&Window] { return Window.TestSpeechAvailable(); });
+    Window.SetNotificationTimeout(options->ClipNotificationTimeout());
+    AskTargetQuestion(*options, AvailableTargetCount);
+
+    Window.ClearResults();
+    ActivateSortIndexes(Dict, *options);
+    Window.SetTargetApp(options->TargetAppID());
+    Window.RegisterHotKey();
+    Window.ConnectSingleInstance();
+
+    options->SetStartupComplete(true);
+    Window.UpdateDisplay();
+    Window.OpenCommandLineDocument();
 }
 
 } // namespace qv

@@ -2,10 +2,51 @@
 
 #include <QString>
 
-// Steps of the program's start-up that need no window.
+#include <functional>
+
+// The program's start-up: the steps that need no window, and the sequence that runs them with the
+// window's own steps in between.
 namespace qv {
 
+class TDictionary;
 class TQVOptions;
+
+// The window's side of the start-up: what needs widgets or the platform.
+class TStartupWindow {
+public:
+    virtual ~TStartupWindow() = default;
+    // The title, an empty search box, wildcard mode off and the lists to be built afresh.
+    virtual void ResetLookupState() = 0;
+    virtual void ShowTrayIcon() = 0;
+    // Whether speech works (asked once, only while speech is switched on).
+    virtual bool TestSpeechAvailable() = 0;
+    // The notification time of the tray balloons, in milliseconds.
+    virtual void SetNotificationTimeout(int Milliseconds) = 0;
+    virtual void ClearResults() = 0;
+    // Creates the conversion target with this ID.
+    virtual void SetTargetApp(int AppID) = 0;
+    virtual void RegisterHotKey() = 0;
+    // Listens for the command lines of second starts.
+    virtual void ConnectSingleInstance() = 0;
+    virtual void UpdateDisplay() = 0;
+    // Opens the document named on the command line, if any.
+    virtual void OpenCommandLineDocument() = 0;
+};
+
+// Runs the start-up in order: the settings file moved from the program folder and the settings
+// read, the dictionary loaded, speech tested, the target question asked once, the sort indexes the
+// settings choose activated, the target created, the hot key and the single-instance channel set
+// up, start-up marked complete, the display built and the command line's document opened.
+void RunStartup(TStartupWindow& Window, TQVOptions& Options, TDictionary& Dict, int AvailableTargetCount);
+
+// Loads the dictionary; one that the load brought up to date is saved at once. The first language
+// of the dictionary becomes the settings' first definition language.
+void LoadDictionaryAtStartup(TDictionary& Dict, TQVOptions& Options);
+// While speech is switched on, `TestAvailable` decides whether it stays on (and available).
+void TestSpeechAtStartup(TQVOptions& Options, const std::function<bool()>& TestAvailable);
+// The character index of the display set and the reading index of the display scheme's language.
+// The alphabetical definition index, which takes longest, waits until the definitions list shows.
+void ActivateSortIndexes(TDictionary& Dict, const TQVOptions& Options);
 
 // Moves a settings file left in the program folder into the per-user folder: when the folders
 // differ, the per-user folder has no "Quorvel.ini" and the program folder has one, it is copied

@@ -7,7 +7,7 @@
 #include "core/settings/options.h"
 #include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
-#include "core/shell/target_factory.h"
+#include "core/targets/target_factory.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/word_list_model.h"

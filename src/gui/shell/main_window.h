@@ -5,6 +5,7 @@
 #include "core/shell/lookup_text.h"
 #include "core/shell/result_rows.h"
 #include "core/shell/speech_settings.h"
+#include "core/shell/startup_steps.h"
 
 #include <QMainWindow>
 #include <QStyleOptionViewItem>
@@ -46,7 +47,7 @@ struct TMainFormSetup {
 
 // The main window: its creation runs the program's start-up and its closing the shutdown; in
 // between it is the dictionary look-up: the search box, the three word lists and the results.
-class TMainForm final : public QMainWindow {
+class TMainForm final : public QMainWindow, private TStartupWindow {
     Q_OBJECT
 public:
     explicit TMainForm(TMainFormSetup setup, QWidget* parent = nullptr);
@@ -57,11 +58,11 @@ public:
     void SetStatusText(const QString& StatusText, int Milliseconds);
     QString StatusText() const;
     // Replaces the conversion target unless it already has this ID; records a new ID in the settings.
-    void SetTargetApp(int NewAppID);
+    void SetTargetApp(int NewAppID) override;
     // Places the window on one half of the screen and the target's window on the other.
     void TileWindows(int QuorvelPos);
     // Applies changed display settings: rows are read again, stale word lists rebuilt when shown.
-    void UpdateDisplay();
+    void UpdateDisplay() override;
     // Rebuilds the word lists (the dictionary's words changed).
     void RefreshSGLists();
     // Reads a results row again.
@@ -127,10 +128,14 @@ private:
 
     // Start-up and shutdown (main_window_startup.cpp).
     void RunStartup();
-    void LoadDictionaryAtStartup();
-    void TestSpeechAtStartup();
-    void ActivateSortIndexes();
-    void ConnectSingleInstance();
+    // The window's steps of the start-up (TStartupWindow).
+    void ResetLookupState() override;
+    void ShowTrayIcon() override;
+    bool TestSpeechAvailable() override;
+    void SetNotificationTimeout(int Milliseconds) override;
+    void RegisterHotKey() override;
+    void ConnectSingleInstance() override;
+    void OpenCommandLineDocument() override;
     void OpenCommandLineDocument(const QStringList& args, const QString& workingDir);
     void ApplySavedGeometry();
     void StoreWindowPosition();
@@ -148,7 +153,7 @@ private:
     void SelectListRows(TLookupPage page, const std::vector<int>& rows);
     void ListSelectionChanged(TLookupPage page);
     void ShowResults(const std::vector<int>& ids);
-    void ClearResults();
+    void ClearResults() override;
     void UpdateResultsVisibility();
     void PageChanged(int index);
     void EnsureListBuilt(TLookupPage page);

@@ -1,16 +1,16 @@
 // The main window's display: results rows and their layout, the Display menu, the status text,
 // the window size and tiling.
 
-#include "core/conversion/target_app.h"
+#include "core/targets/target_app.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
-#include "core/shell/results_layout.h"
+#include "core/shell/results_geometry.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/word_list_model.h"
-#include "render/canvas_font.h"
+#include "render/qt_font_conversion.h"
 #include "render/qt_text_measuring.h"
 
 #include <QAction>
@@ -30,37 +30,13 @@ namespace qv {
 
 TResultTextSettings TMainForm::ResultTextSettings() const
 {
-    const TQVOptions& options = Options();
-    TResultTextSettings settings;
-    settings.CharSet = options.CharacterSet();
-    settings.RomScheme = options.RomScheme();
-    settings.SimpAndTrad = options.DisplaySimpAndTrad();
-    settings.MainLanguage = options.DefsMainLanguage();
-    if (options.DisplayLanguageCount() > 1 && options.DefsSubLanguage() > 0 &&
-        options.DefsSubLanguage() != options.DefsMainLanguage()) {
-        settings.SubLanguage = options.DefsSubLanguage();
-        settings.SubLanguageName = LanguageName(Dictionary().LanguageList, settings.SubLanguage);
-    }
-    settings.SelectableDefs = options.InsertDef1() || TargetApp->ApplicationID() == kAppQVDoc;
-    settings.OverrideFinalTone = OverrideFinalTone;
-    return settings;
+    return TResultTextSettings::FromOptions(Options(), Dictionary().LanguageList,
+                                            TargetApp->ApplicationID() == kAppQVDoc, OverrideFinalTone);
 }
 
 TResultRowStyle TMainForm::ResultRowStyle() const
 {
-    const TQVOptions& options = Options();
-    TResultRowStyle style;
-    style.ChinFont = options.DisplayFontChin1();
-    style.OtherChinFont = options.DisplayFontChin2();
-    style.RomFont = options.DisplayFontRom();
-    style.Def1Font = options.DisplayFontDef1();
-    style.Def2Font = options.DisplayFontDef2();
-    style.TwoLines = fResultsLayout == 2;
-    style.Speaker = options.SpeechEnabled();
-    style.CantoneseScheme = IsCantRomSchemeNumber(options.RomScheme());
-    style.SpeakerIconSize = SpeakerIconSize(style.ChinFont.Size, ScreenDPI);
-    style.KeepOptHyphens = options.CopyOptHyphens();
-    return style;
+    return TResultRowStyle::FromOptions(Options(), fResultsLayout == 2, ScreenDPI);
 }
 
 void TMainForm::ApplyResultsLayout()
@@ -72,11 +48,11 @@ void TMainForm::ApplyResultsLayout()
     if (options.DisplaySimpAndTrad() && options.DisplayFontChin2().Size > chars.Size)
         chars = options.DisplayFontChin2();
     TResultLineHeights heights;
-    heights.Chars = measuring.Metrics(chars).fHeight;
-    heights.Rom = measuring.Metrics(options.DisplayFontRom()).fHeight;
-    heights.Def1 = measuring.Metrics(options.DisplayFontDef1()).fHeight;
+    heights.Chars = measuring.Metrics(chars.Face()).Height;
+    heights.Rom = measuring.Metrics(options.DisplayFontRom().Face()).Height;
+    heights.Def1 = measuring.Metrics(options.DisplayFontDef1().Face()).Height;
     if (options.DisplayLanguageCount() > 1)
-        heights.Def2 = measuring.Metrics(options.DisplayFontDef2()).fHeight;
+        heights.Def2 = measuring.Metrics(options.DisplayFontDef2().Face()).Height;
     const int padding = 2 * 3 + 2;
     sgChinWords->verticalHeader()->setDefaultSectionSize(ResultRowHeight(heights, fResultsLayout, ScreenDPI) +
                                                          padding);
@@ -187,8 +163,8 @@ void TMainForm::UpdateDisplayMenu()
     actSimplified->setChecked(SimplifiedChecked(options));
     actSimplified->setEnabled(SimplifiedEnabled(options));
     actTraditional->setChecked(TraditionalChecked(options));
-    actMandarin->setChecked(IsMandRomSchemeNumber(options.RomScheme()));
-    actCantonese->setChecked(IsCantRomSchemeNumber(options.RomScheme()));
+    actMandarin->setChecked(IsMandRomScheme(options.RomScheme()));
+    actCantonese->setChecked(IsCantRomScheme(options.RomScheme()));
     actTraditionalToggle->setChecked(options.CharacterSet() == 2);
     for (QAction* action : fSchemeGroup->actions())
         action->setChecked(action->data().toInt() == options.RomScheme());

@@ -1,7 +1,7 @@
 // The main window's look-up: the search box, the searches of the three pages, the word lists and
 // the results.
 
-#include "core/conversion/target_app.h"
+#include "core/targets/target_app.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_classes.h"
 #include "core/settings/options.h"
@@ -13,7 +13,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/word_list_model.h"
-#include "render/canvas_font.h"
+#include "render/qt_font_conversion.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,7 +48,7 @@ QFont ListFont(const TQVFont& display)
 
 bool IsMandarinScheme()
 {
-    return !IsCantRomSchemeNumber(Options().RomScheme());
+    return !IsCantRomScheme(Options().RomScheme());
 }
 
 } // namespace

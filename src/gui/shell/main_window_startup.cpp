@@ -8,7 +8,7 @@
 #include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
 #include "core/shell/startup_steps.h"
-#include "core/shell/target_factory.h"
+#include "core/targets/target_factory.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/results_model.h"
@@ -36,41 +36,44 @@ constexpr int kWelcomeMs = 10000;
 
 void TMainForm::RunStartup()
 {
-    // Folders: the settings object holds the program's and the per-user folder (created when
-    // missing); an old settings file beside the program moves to the per-user folder before the
-    // settings are read.
-    const TQVFolders folders = Options().Folders();
     ScreenDPI = logicalDpiY();
     CopiedRecordID = -1;
-    if (MoveOldSettingsFile(folders.fUserFolder, folders.fProgramFolder)) {
-        // The settings object found no file in the per-user folder; it reads the moved one afresh.
-        ResetOptions();
-    }
+    MiniViewMode = false;
+    QuickSearchRequested = false;
+    InitialTextLength = 0;
+    SkipWordListChange = false;
+    qv::RunStartup(*this, Options(), Dictionary(), ChoosableTargetCount());
+}
+
+void TMainForm::ResetLookupState()
+{
     setWindowTitle(u"Quorvel"_s);
     SetSearchText(QString());
     SetWildcardMode(false);
     DisplayState = TListBuildState{};
-    Options().SetDictDisplayChanged(true);
+}
 
+void TMainForm::ShowTrayIcon()
+{
     fTrayIcon = new TTrayIcon(windowIcon(), u"Quorvel"_s, this);
     connect(fTrayIcon, &TTrayIcon::Clicked, this, &TMainForm::BringToFront);
     fTrayIcon->Show();
+}
 
-    Options().LoadValues();
-    LoadDictionaryAtStartup();
-    TestSpeechAtStartup();
-    if (fTrayIcon->BalloonTimeout() != Options().ClipNotificationTimeout())
-        fTrayIcon->SetBalloonTimeout(Options().ClipNotificationTimeout());
-    MiniViewMode = false;
-    AskTargetQuestion(Options(), ChoosableTargetCount());
+bool TMainForm::TestSpeechAvailable()
+{
+    SpeechTested = true;
+    return Speech().TestAvailabilityOnce();
+}
 
-    ClearResults();
-    ActivateSortIndexes();
-    QuickSearchRequested = false;
-    InitialTextLength = 0;
-    SkipWordListChange = false;
-    SetTargetApp(Options().TargetAppID());
+void TMainForm::SetNotificationTimeout(int Milliseconds)
+{
+    if (fTrayIcon->BalloonTimeout() != Milliseconds)
+        fTrayIcon->SetBalloonTimeout(Milliseconds);
+}
 
+void TMainForm::RegisterHotKey()
+{
     fHotKey = new TAppHotKey(this);
     connect(fHotKey, &TAppHotKey::Activated, this, [this] {
         if (Options().AppToFrontAllowed())
@@ -79,54 +82,23 @@ void TMainForm::RunStartup()
             showNormal();
     });
     (void)fHotKey->SetHotKey(Options().HotKey(), Options().HotKeyActive());
-    ConnectSingleInstance();
+}
 
-    Options().SetStartupComplete(true);
-    UpdateDisplay();
+void TMainForm::OpenCommandLineDocument()
+{
     OpenCommandLineDocument(fSetup.Arguments, fSetup.WorkingDir);
-}
-
-void TMainForm::LoadDictionaryAtStartup()
-{
-    // A dictionary that the load brought up to date is saved at once.
-    TDictionary& dict = Dictionary();
-    if (dict.Load() && !dict.Saved())
-        (void)dict.Save();
-    if (!dict.LanguageList.isEmpty())
-        Options().SetFirstDefLanguageName(LanguageLineName(dict.LanguageList.first()));
-}
-
-void TMainForm::TestSpeechAtStartup()
-{
-    if (Options().SpeechEnabled()) {
-        if (!Speech().TestAvailabilityOnce()) {
-            Options().SetSpeechAvailable(false);
-            Options().SetSpeechEnabled(false);
-        }
-    }
-    SpeechTested = true;
 }
 
 TSpeechEngine& TMainForm::Speech()
 {
     // The engine reads the settings in force (the scheme may have changed since the last word).
-    fSpeechSettings = SpeechSettingsFromOptions(Options());
+    fSpeechSettings = TSpeechSettings::FromOptions(Options());
     if (!fSpeech) {
         fSpeechReadings = std::make_unique<TDictSpeechReadings>(Dictionary());
         fSpeech = std::make_unique<TSpeechEngine>(SpeechBackend(), fSpeechSettings);
         fSpeech->SetReadingSource(fSpeechReadings.get());
     }
     return *fSpeech;
-}
-
-void TMainForm::ActivateSortIndexes()
-{
-    // The alphabetical definition index, which takes longest to build, is built when the
-    // definitions list is first shown, so that the window is ready to type into sooner.
-    TDictionary& dict = Dictionary();
-    const TQVOptions& options = Options();
-    dict.ActivateSortIndex(options.CharacterSet() == 2 ? cdxTraditional : cdxSimplified);
-    dict.ActivateSortIndex(IsCantRomSchemeNumber(options.RomScheme()) ? cdxCantonese : cdxMandarin);
 }
 
 void TMainForm::SetTargetApp(int NewAppID)

@@ -1,6 +1,6 @@
-#include "core/romanization/char_data.h"
-#include "core/romanization/data_folder.h"
-#include "core/romanization/scrambled_stream.h"
+#include "core/chardata/char_data.h"
+#include "core/chardata/data_folder.h"
+#include "core/chardata/scrambled_stream.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ std::vector<TRow> InOrder(const std::vector<TRow>& rows, const TIndex& index)
 // A few characters of each table: 中 zhong1/zhong4, 长/長 chang2/zhang3, 了 le5/liao3.
 void FillFixture(TdmCharData& data)
 {
-    data.tblMandSyllables.fRows = {
+    data.tblMandSyllables.Rows = {
         {1, QStringLiteral("zhong1"), QStringLiteral("zhōng"), false},
         {4, QStringLiteral("zhong4"), QStringLiteral("zhòng"), false},
         {20, QStringLiteral("chang2"), QStringLiteral("cháng"), false},
@@ -33,13 +33,13 @@ void FillFixture(TdmCharData& data)
         {50, QStringLiteral("le5"), QStringLiteral("le"), false},
         {53, QStringLiteral("liao3"), QStringLiteral("liǎo"), false},
     };
-    data.tblMandChars.fRows = {
+    data.tblMandChars.Rows = {
         {1, 1, 0x4E2D, 0x4E2D, 1, 1, 7, 1},   {2, 4, 0x4E2D, 0x4E2D, 2, 2, 8, 1},
         {3, 20, 0x957F, 0x9577, 1, 1, 9, 1},  {4, 31, 0x957F, 0x9577, 2, 2, 10, 1},
         {5, 50, 0x4E86, 0x4E86, 1, 1, 0, 1},  {6, 53, 0x4E86, 0x4E86, 2, 2, 11, 1},
         {7, 53, 0x4E86, 0x77AD, 3, 1, 11, 2},
     };
-    data.tblCantSyllables.fRows = {
+    data.tblCantSyllables.Rows = {
         {7, QStringLiteral("jung1"), QStringLiteral("jūng"), QStringLiteral("jung1"), QStringLiteral("zung1"),
          false},
         {8, QStringLiteral("jung3"), QStringLiteral("jung"), QStringLiteral("jung3"), QStringLiteral("zung3"),
@@ -49,11 +49,11 @@ void FillFixture(TdmCharData& data)
         {12, QStringLiteral("ng4"), QStringLiteral("ǹgh"), QStringLiteral("ng4"), QStringLiteral("ng4"),
          false},
     };
-    data.tblCantChars.fRows = {
+    data.tblCantChars.Rows = {
         {1, 7, 0x4E2D, 1, 1}, {2, 8, 0x4E2D, 2, 4}, {3, 9, 0x9577, 1, 20}, {4, 9, 0x9577, 2, 0}};
-    data.tblRadicals.fRows = {{2, 1, 3, 0x4E28, 2}, {1, 1, 3, 0x4E00, 1}, {30, 3, 3, 0x53E3, 30}};
-    data.tblRadChars.fRows = {{1, 2, 3, 11, 0x4E2D}, {2, 1, 1, 11, 0x4E01}, {3, 30, 2, 11, 0x53F3}};
-    data.tblCharInfo.fRows = {{1, 0x4E2D, 4, 15}, {2, 0x957F, 4, 9}, {3, 0x9577, 8, 14}, {4, 0x4E86, 2, 15}};
+    data.tblRadicals.Rows = {{2, 1, 3, 0x4E28, 2}, {1, 1, 3, 0x4E00, 1}, {30, 3, 3, 0x53E3, 30}};
+    data.tblRadChars.Rows = {{1, 2, 3, 11, 0x4E2D}, {2, 1, 1, 11, 0x4E01}, {3, 30, 2, 11, 0x53F3}};
+    data.tblCharInfo.Rows = {{1, 0x4E2D, 4, 15}, {2, 0x957F, 4, 9}, {3, 0x9577, 8, 14}, {4, 0x4E86, 2, 15}};
     for (bool ok : {data.tblMandSyllables.RebuildIndexes(), data.tblMandChars.RebuildIndexes(),
                     data.tblCantSyllables.RebuildIndexes(), data.tblCantChars.RebuildIndexes(),
                     data.tblRadicals.RebuildIndexes(), data.tblRadChars.RebuildIndexes(),
@@ -72,11 +72,11 @@ protected:
         TdmCharData source(Folder());
         FillFixture(source);
         const TDataFileResult saved = (source.*save)();
-        EXPECT_TRUE(saved) << saved.fError.toStdString();
+        EXPECT_TRUE(saved) << saved.Error.toStdString();
         fSaved = std::move(source);
         TdmCharData target(Folder());
         const TDataFileResult loaded = (target.*load)();
-        EXPECT_EQ(loaded.fStatus, TDataFileStatus::Done) << loaded.fError.toStdString();
+        EXPECT_EQ(loaded.Status, TDataFileStatus::Done) << loaded.Error.toStdString();
         return target;
     }
 
@@ -88,22 +88,22 @@ protected:
 using TTablesCheck = std::function<void(const TdmCharData& loaded, const TdmCharData& saved)>;
 
 const TTablesCheck kMandarinCheck = [](const TdmCharData& loaded, const TdmCharData& saved) {
-    EXPECT_EQ(loaded.tblMandSyllables.fRows,
-              InOrder(saved.tblMandSyllables.fRows, saved.tblMandSyllables.idxPinNum));
-    EXPECT_EQ(loaded.tblMandChars.fRows,
-              InOrder(saved.tblMandChars.fRows, saved.tblMandChars.idxSimpCharOrder));
+    EXPECT_EQ(loaded.tblMandSyllables.Rows,
+              InOrder(saved.tblMandSyllables.Rows, saved.tblMandSyllables.idxPinNum));
+    EXPECT_EQ(loaded.tblMandChars.Rows,
+              InOrder(saved.tblMandChars.Rows, saved.tblMandChars.idxSimpCharOrder));
 };
 const TTablesCheck kCantoneseCheck = [](const TdmCharData& loaded, const TdmCharData& saved) {
-    EXPECT_EQ(loaded.tblCantSyllables.fRows,
-              InOrder(saved.tblCantSyllables.fRows, saved.tblCantSyllables.idxYaleNum));
-    EXPECT_EQ(loaded.tblCantChars.fRows, InOrder(saved.tblCantChars.fRows, saved.tblCantChars.idxCharOrder));
+    EXPECT_EQ(loaded.tblCantSyllables.Rows,
+              InOrder(saved.tblCantSyllables.Rows, saved.tblCantSyllables.idxYaleNum));
+    EXPECT_EQ(loaded.tblCantChars.Rows, InOrder(saved.tblCantChars.Rows, saved.tblCantChars.idxCharOrder));
 };
 const TTablesCheck kRadicalCheck = [](const TdmCharData& loaded, const TdmCharData& saved) {
-    EXPECT_EQ(loaded.tblRadicals.fRows, InOrder(saved.tblRadicals.fRows, saved.tblRadicals.idxRadID));
-    EXPECT_EQ(loaded.tblRadChars.fRows, InOrder(saved.tblRadChars.fRows, saved.tblRadChars.idxRadicalCode));
+    EXPECT_EQ(loaded.tblRadicals.Rows, InOrder(saved.tblRadicals.Rows, saved.tblRadicals.idxRadID));
+    EXPECT_EQ(loaded.tblRadChars.Rows, InOrder(saved.tblRadChars.Rows, saved.tblRadChars.idxRadicalCode));
 };
 const TTablesCheck kCharInfoCheck = [](const TdmCharData& loaded, const TdmCharData& saved) {
-    EXPECT_EQ(loaded.tblCharInfo.fRows, InOrder(saved.tblCharInfo.fRows, saved.tblCharInfo.idxStrokes));
+    EXPECT_EQ(loaded.tblCharInfo.Rows, InOrder(saved.tblCharInfo.Rows, saved.tblCharInfo.idxStrokes));
 };
 
 TEST_F(CharData, EveryFormatLoadsBackTheSameRowsInIndexOrder)
@@ -128,8 +128,8 @@ TEST_F(CharData, EveryFormatLoadsBackTheSameRowsInIndexOrder)
     for (const auto& format : formats) {
         const TdmCharData loaded = RoundTrip(format.fSave, format.fLoad);
         format.fCheck(loaded, fSaved);
-        EXPECT_FALSE(loaded.tblMandSyllables.fRows.empty() && loaded.tblCantSyllables.fRows.empty() &&
-                     loaded.tblRadicals.fRows.empty() && loaded.tblCharInfo.fRows.empty());
+        EXPECT_FALSE(loaded.tblMandSyllables.Rows.empty() && loaded.tblCantSyllables.Rows.empty() &&
+                     loaded.tblRadicals.Rows.empty() && loaded.tblCharInfo.Rows.empty());
     }
 }
 
@@ -160,26 +160,26 @@ TEST_F(CharData, SaversMarkSyllablesWithCharactersAndTheFilterHidesTheOthers)
 {
     TdmCharData data(Folder());
     FillFixture(data);
-    data.tblCantSyllables.fFiltered = true;
+    data.tblCantSyllables.Filtered = true;
     ASSERT_TRUE(data.SaveMandarinData_qv2());
     ASSERT_TRUE(data.SaveCantoneseData_qv2());
-    EXPECT_FALSE(data.tblCantSyllables.fFiltered); // saving switches the filter off
+    EXPECT_FALSE(data.tblCantSyllables.Filtered); // saving switches the filter off
 
     TdmCharData loaded(Folder());
     ASSERT_TRUE(loaded.LoadMandarinData_qv2());
     ASSERT_TRUE(loaded.LoadCantoneseData_qv2());
     const TMandSyllable* lu =
-        loaded.tblMandSyllables.idxSyllableID.FindFirst(loaded.tblMandSyllables.fRows, 40);
+        loaded.tblMandSyllables.idxSyllableID.FindFirst(loaded.tblMandSyllables.Rows, 40);
     ASSERT_NE(lu, nullptr);
     EXPECT_FALSE(lu->ms_HasChars);
     EXPECT_TRUE(
-        loaded.tblMandSyllables.idxSyllableID.FindFirst(loaded.tblMandSyllables.fRows, 1)->ms_HasChars);
+        loaded.tblMandSyllables.idxSyllableID.FindFirst(loaded.tblMandSyllables.Rows, 1)->ms_HasChars);
     const TCantSyllable* ng =
-        loaded.tblCantSyllables.idxSyllableID.FindFirst(loaded.tblCantSyllables.fRows, 12);
+        loaded.tblCantSyllables.idxSyllableID.FindFirst(loaded.tblCantSyllables.Rows, 12);
     ASSERT_NE(ng, nullptr);
     EXPECT_FALSE(ng->cs_HasChars);
     EXPECT_TRUE(loaded.tblCantSyllables.IsVisible(*ng));
-    loaded.tblCantSyllables.fFiltered = true;
+    loaded.tblCantSyllables.Filtered = true;
     EXPECT_FALSE(loaded.tblCantSyllables.IsVisible(*ng));
 }
 
@@ -189,49 +189,49 @@ TEST_F(CharData, IndexesFindByKeyPrefixInKeyOrder)
     FillFixture(data);
     const auto& mand = data.tblMandChars;
     std::vector<quint16> readings;
-    for (const quint32 row : mand.idxSimpCharOrder.Find(mand.fRows, 0x4E86))
-        readings.push_back(mand.fRows[row].mc_msID);
+    for (const quint32 row : mand.idxSimpCharOrder.Find(mand.Rows, 0x4E86))
+        readings.push_back(mand.Rows[row].mc_msID);
     EXPECT_EQ(readings, (std::vector<quint16>{50, 53, 53}));
-    const TMandChar* liao = mand.idxSimpRomTrad.FindFirst(mand.fRows, 0x4E86, 53, 2);
+    const TMandChar* liao = mand.idxSimpRomTrad.FindFirst(mand.Rows, 0x4E86, 53, 2);
     ASSERT_NE(liao, nullptr);
     EXPECT_EQ(liao->mc_TradCode, 0x77AD);
-    EXPECT_TRUE(mand.idxSimpRomTrad.Find(mand.fRows, 0x4E86, 53, 3).empty());
+    EXPECT_TRUE(mand.idxSimpRomTrad.Find(mand.Rows, 0x4E86, 53, 3).empty());
 
     const auto& syllables = data.tblMandSyllables;
-    const TMandSyllable* zhong = syllables.idxPinNum.FindFirst(syllables.fRows, TCaselessKey{u"ZHONG1"});
+    const TMandSyllable* zhong = syllables.idxPinNum.FindFirst(syllables.Rows, TCaselessKey{u"ZHONG1"});
     ASSERT_NE(zhong, nullptr);
     EXPECT_EQ(zhong->ms_ID, 1);
-    EXPECT_EQ(syllables.idxPinAcc.FindFirst(syllables.fRows, QStringView(u"ZHŌNG")), nullptr);
+    EXPECT_EQ(syllables.idxPinAcc.FindFirst(syllables.Rows, QStringView(u"ZHŌNG")), nullptr);
 
     // Rows without a Mandarin syllable are not in idxMandCantOrder.
     EXPECT_EQ(data.tblCantChars.idxMandCantOrder.Count(), 3);
-    EXPECT_TRUE(data.tblCantChars.idxMandCantOrder.Find(data.tblCantChars.fRows, 0).empty());
+    EXPECT_TRUE(data.tblCantChars.idxMandCantOrder.Find(data.tblCantChars.Rows, 0).empty());
 }
 
 TEST_F(CharData, EmptyCharacterTextBlockLeavesOnlySyllables)
 {
     TdmCharData data(Folder());
     FillFixture(data);
-    data.tblMandChars.fRows.clear();
+    data.tblMandChars.Rows.clear();
     ASSERT_TRUE(data.tblMandChars.RebuildIndexes());
     ASSERT_TRUE(data.SaveMandarinData_qv2());
     TdmCharData loaded(Folder());
-    ASSERT_EQ(loaded.LoadMandarinData_qv2().fStatus, TDataFileStatus::Done);
-    EXPECT_EQ(loaded.tblMandSyllables.fRows.size(), 7u);
-    EXPECT_TRUE(loaded.tblMandChars.fRows.empty());
+    ASSERT_EQ(loaded.LoadMandarinData_qv2().Status, TDataFileStatus::Done);
+    EXPECT_EQ(loaded.tblMandSyllables.Rows.size(), 7u);
+    EXPECT_TRUE(loaded.tblMandChars.Rows.empty());
 }
 
 TEST_F(CharData, MissingFilesLeaveTablesEmpty)
 {
     TdmCharData data(Folder());
     const TDataFileResult qv2 = data.LoadMandarinData_qv2();
-    EXPECT_EQ(qv2.fStatus, TDataFileStatus::Missing);
+    EXPECT_EQ(qv2.Status, TDataFileStatus::Missing);
     EXPECT_TRUE(qv2); // no error for a missing qv2 file
     const TDataFileResult qv1 = data.LoadRadicalData_qv1();
-    EXPECT_EQ(qv1.fStatus, TDataFileStatus::Failed);
-    EXPECT_FALSE(qv1.fError.isEmpty());
-    EXPECT_TRUE(data.tblMandSyllables.fRows.empty());
-    EXPECT_TRUE(data.tblRadicals.fRows.empty());
+    EXPECT_EQ(qv1.Status, TDataFileStatus::Failed);
+    EXPECT_FALSE(qv1.Error.isEmpty());
+    EXPECT_TRUE(data.tblMandSyllables.Rows.empty());
+    EXPECT_TRUE(data.tblRadicals.Rows.empty());
 }
 
 void Corrupt(const QString& path, const std::function<void(QByteArray&)>& change)
@@ -266,10 +266,10 @@ TEST_F(CharData, DamagedFilesFailCleanlyAndEmptyTheirTables)
         ASSERT_TRUE(data.SaveMandarinData_qv2());
         Corrupt(Path("MandChar.qv2"), damage.fChange);
         const TDataFileResult result = data.LoadMandarinData_qv2(); // tables were filled before
-        EXPECT_EQ(result.fStatus, TDataFileStatus::Failed) << damage.fWhat;
-        EXPECT_FALSE(result.fError.isEmpty()) << damage.fWhat;
-        EXPECT_TRUE(data.tblMandSyllables.fRows.empty()) << damage.fWhat;
-        EXPECT_TRUE(data.tblMandChars.fRows.empty()) << damage.fWhat;
+        EXPECT_EQ(result.Status, TDataFileStatus::Failed) << damage.fWhat;
+        EXPECT_FALSE(result.Error.isEmpty()) << damage.fWhat;
+        EXPECT_TRUE(data.tblMandSyllables.Rows.empty()) << damage.fWhat;
+        EXPECT_TRUE(data.tblMandChars.Rows.empty()) << damage.fWhat;
         EXPECT_EQ(data.tblMandChars.idxSimpCharOrder.Count(), 0) << damage.fWhat;
     }
     // A file scrambled with another key: the Cantonese file in the Mandarin file's place.
@@ -278,8 +278,8 @@ TEST_F(CharData, DamagedFilesFailCleanlyAndEmptyTheirTables)
     ASSERT_TRUE(data.SaveCantoneseData_qv2());
     QFile::remove(Path("MandChar.qv2"));
     ASSERT_TRUE(QFile::copy(Path("CantChar.qv2"), Path("MandChar.qv2")));
-    EXPECT_EQ(data.LoadMandarinData_qv2().fStatus, TDataFileStatus::Failed);
-    EXPECT_TRUE(data.tblMandSyllables.fRows.empty());
+    EXPECT_EQ(data.LoadMandarinData_qv2().Status, TDataFileStatus::Failed);
+    EXPECT_TRUE(data.tblMandSyllables.Rows.empty());
 }
 
 TEST_F(CharData, HugeLengthFieldsFailWithoutAllocating)
@@ -303,8 +303,8 @@ TEST_F(CharData, HugeLengthFieldsFailWithoutAllocating)
         ASSERT_TRUE(stream.Finish());
         TdmCharData data(Folder());
         const TDataFileResult result = data.LoadMandarinData_qv2b();
-        EXPECT_EQ(result.fStatus, TDataFileStatus::Failed);
-        EXPECT_TRUE(data.tblMandSyllables.fRows.empty());
+        EXPECT_EQ(result.Status, TDataFileStatus::Failed);
+        EXPECT_TRUE(data.tblMandSyllables.Rows.empty());
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(CharData, DuplicateUniqueKeysFailTheSaveAndKeepTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    data.tblCharInfo.fRows.push_back({9, 0x4E2D, 4, 15}); // 中 twice
+    data.tblCharInfo.Rows.push_back({9, 0x4E2D, 4, 15}); // 中 twice
     EXPECT_FALSE(data.SaveCharInfoData_qv1());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
@@ -327,9 +327,9 @@ TEST_F(CharData, Qv1LoadersRepairSyllableSpellings)
 {
     TdmCharData data(Folder());
     FillFixture(data);
-    data.tblMandSyllables.fRows[4].ms_PinNum = QStringLiteral("lv4");
-    data.tblMandSyllables.fRows[4].ms_PinAcc = QStringLiteral("stale");
-    data.tblCantSyllables.fRows[0].cs_YaleAcc = QStringLiteral("stale");
+    data.tblMandSyllables.Rows[4].ms_PinNum = QStringLiteral("lv4");
+    data.tblMandSyllables.Rows[4].ms_PinAcc = QStringLiteral("stale");
+    data.tblCantSyllables.Rows[0].cs_YaleAcc = QStringLiteral("stale");
     ASSERT_TRUE(data.SaveMandarinData_qv1());
     ASSERT_TRUE(data.SaveCantoneseData_qv1());
 
@@ -341,20 +341,20 @@ TEST_F(CharData, Qv1LoadersRepairSyllableSpellings)
     ASSERT_TRUE(loaded.LoadMandarinData_qv1());
     ASSERT_TRUE(loaded.LoadCantoneseData_qv1());
     const auto& mand = loaded.tblMandSyllables;
-    const TMandSyllable* lu = mand.idxSyllableID.FindFirst(mand.fRows, 40);
+    const TMandSyllable* lu = mand.idxSyllableID.FindFirst(mand.Rows, 40);
     ASSERT_NE(lu, nullptr);
     EXPECT_EQ(lu->ms_PinNum, QStringLiteral("lü4"));
     EXPECT_EQ(lu->ms_PinAcc, QStringLiteral("acc:lü4"));
-    EXPECT_EQ(mand.idxPinNum.FindFirst(mand.fRows, TCaselessKey{u"lü4"}), lu); // indexes follow
+    EXPECT_EQ(mand.idxPinNum.FindFirst(mand.Rows, TCaselessKey{u"lü4"}), lu); // indexes follow
     const auto& cant = loaded.tblCantSyllables;
-    EXPECT_EQ(cant.idxSyllableID.FindFirst(cant.fRows, 7)->cs_YaleAcc, QStringLiteral("acc:jung1"));
-    EXPECT_EQ(cant.idxSyllableID.FindFirst(cant.fRows, 12)->cs_YaleAcc, QStringLiteral("n\u0300gh"));
-    EXPECT_EQ(cant.idxYaleAcc.FindFirst(cant.fRows, QStringView(u"acc:jung1"))->cs_ID, 7);
+    EXPECT_EQ(cant.idxSyllableID.FindFirst(cant.Rows, 7)->cs_YaleAcc, QStringLiteral("acc:jung1"));
+    EXPECT_EQ(cant.idxSyllableID.FindFirst(cant.Rows, 12)->cs_YaleAcc, QStringLiteral("n\u0300gh"));
+    EXPECT_EQ(cant.idxYaleAcc.FindFirst(cant.Rows, QStringView(u"acc:jung1"))->cs_ID, 7);
 
     // The qv2 loaders repair nothing.
     ASSERT_TRUE(data.SaveMandarinData_qv2());
     ASSERT_TRUE(loaded.LoadMandarinData_qv2());
-    EXPECT_EQ(mand.idxSyllableID.FindFirst(mand.fRows, 40)->ms_PinNum, QStringLiteral("lv4"));
+    EXPECT_EQ(mand.idxSyllableID.FindFirst(mand.Rows, 40)->ms_PinNum, QStringLiteral("lv4"));
 }
 
 TEST_F(CharData, DataFolderFollowsTheEnvironment)
@@ -380,12 +380,12 @@ TEST_F(CharData, TheModuleLoadsEveryFileOnFirstUse)
     qputenv("QUORVEL_DATA_DIR", Folder().toUtf8());
     TdmCharData& module = dmCharData();
     EXPECT_EQ(&module, &dmCharData());
-    EXPECT_EQ(module.tblMandChars.fRows.size(), 7u);
-    EXPECT_EQ(module.tblCantSyllables.fRows.size(), 4u);
-    EXPECT_EQ(module.tblRadChars.fRows.size(), 3u);
-    EXPECT_TRUE(module.tblCharInfo.fRows.empty());
+    EXPECT_EQ(module.tblMandChars.Rows.size(), 7u);
+    EXPECT_EQ(module.tblCantSyllables.Rows.size(), 4u);
+    EXPECT_EQ(module.tblRadChars.Rows.size(), 3u);
+    EXPECT_TRUE(module.tblCharInfo.Rows.empty());
     ASSERT_EQ(module.CreationResults().size(), 4u);
-    EXPECT_EQ(module.CreationResults()[3].fStatus, TDataFileStatus::Failed);
+    EXPECT_EQ(module.CreationResults()[3].Status, TDataFileStatus::Failed);
     EXPECT_FALSE(module.CreationComplete());
 }
 

@@ -1,4 +1,4 @@
-#include "core/romanization/scrambled_stream.h"
+#include "core/chardata/scrambled_stream.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "core/romanization/table_codec.h"
+#include "core/chardata/table_codec.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -33,14 +33,14 @@ QByteArray Write(TTableFormat format, const TFieldList& fields, const std::vecto
     const TTableIoResult result =
         WriteTable(buffer, format, fields, static_cast<qsizetype>(records.size()),
                    [&](qsizetype row, TTableRecord& record) { record = records[row]; });
-    EXPECT_TRUE(result) << result.fError.toStdString();
+    EXPECT_TRUE(result) << result.Error.toStdString();
     return buffer.data();
 }
 
 struct TReadBack {
-    TTableIoResult fResult;
-    std::vector<TTableRecord> fRecords;
-    qint64 fEndPos = 0;
+    TTableIoResult Result;
+    std::vector<TTableRecord> Records;
+    qint64 EndPos = 0;
 };
 
 TReadBack Read(TTableFormat format, const TFieldList& fields, const QByteArray& bytes)
@@ -49,9 +49,9 @@ TReadBack Read(TTableFormat format, const TFieldList& fields, const QByteArray& 
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     TReadBack back;
-    back.fResult =
-        ReadTable(buffer, format, fields, [&](const TTableRecord& r) { back.fRecords.push_back(r); });
-    back.fEndPos = buffer.pos();
+    back.Result =
+        ReadTable(buffer, format, fields, [&](const TTableRecord& r) { back.Records.push_back(r); });
+    back.EndPos = buffer.pos();
     return back;
 }
 
@@ -77,9 +77,9 @@ TEST(TableCodec, BothFormsRoundTripEveryFieldType)
 {
     for (const TTableFormat format : {TTableFormat::Binary, TTableFormat::TextBlock}) {
         const TReadBack back = Read(format, kFields, Write(format, kFields, SampleRecords()));
-        ASSERT_TRUE(back.fResult) << back.fResult.fError.toStdString();
-        EXPECT_EQ(back.fRecords, SampleRecords());
-        EXPECT_EQ(back.fResult.fRecords, 5);
+        ASSERT_TRUE(back.Result) << back.Result.Error.toStdString();
+        EXPECT_EQ(back.Records, SampleRecords());
+        EXPECT_EQ(back.Result.Records, 5);
     }
 }
 
@@ -112,7 +112,7 @@ TEST(TableCodec, ValuesTakeTheShortestFittingTag)
          QByteArray("\x12", 1) + Le32(1) + QByteArray("\x2D\x4E", 2)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EncodedValue(c.fType, c.fValue).toHex(' '), c.fBytes.toHex(' '));
+        EXPECT_EQ(EncodedValue(c.Type, c.Value).toHex(' '), c.fBytes.toHex(' '));
 }
 
 TEST(TableCodec, BinaryReaderStopsAtTheExactByteAfterItsTable)
@@ -155,16 +155,16 @@ TEST(TableCodec, DeletedRecordsAreSkippedAndDefinitionsIgnored)
                              "\x01\x02\x02\x08\x02\x03\x00",
                              21);
     TReadBack back = Read(TTableFormat::Binary, one, BinaryStream(records));
-    ASSERT_TRUE(back.fResult) << back.fResult.fError.toStdString();
-    EXPECT_EQ(back.fRecords, (std::vector<TTableRecord>{{qint32(1)}, {qint32(3)}}));
+    ASSERT_TRUE(back.Result) << back.Result.Error.toStdString();
+    EXPECT_EQ(back.Records, (std::vector<TTableRecord>{{qint32(1)}, {qint32(3)}}));
 
     // Non-empty definition lists, a missing field and an extra field are tolerated.
     QByteArray withDefinitions("TPF0\x02\x05\x01\x01\x06\x01x\x00\x00\x01\x00\x01", 16);
     withDefinitions +=
         QByteArray("\x01\x02\x00\x00", 4) + QByteArray("\x01\x02\x00\x08\x02\x07\x08\x02\x09\x00\x00", 11);
     back = Read(TTableFormat::Binary, one, withDefinitions);
-    ASSERT_TRUE(back.fResult) << back.fResult.fError.toStdString();
-    EXPECT_EQ(back.fRecords, (std::vector<TTableRecord>{{std::monostate{}}, {qint32(7)}}));
+    ASSERT_TRUE(back.Result) << back.Result.Error.toStdString();
+    EXPECT_EQ(back.Records, (std::vector<TTableRecord>{{std::monostate{}}, {qint32(7)}}));
 }
 
 TEST(TableCodec, BinaryReaderRejectsBadStreams)
@@ -189,8 +189,8 @@ TEST(TableCodec, BinaryReaderRejectsBadStreams)
     };
     for (const auto& c : cases) {
         const TReadBack back = Read(TTableFormat::Binary, one, c.fBytes);
-        EXPECT_FALSE(back.fResult) << c.fWhat;
-        EXPECT_FALSE(back.fResult.fError.isEmpty()) << c.fWhat;
+        EXPECT_FALSE(back.Result) << c.fWhat;
+        EXPECT_FALSE(back.Result.Error.isEmpty()) << c.fWhat;
     }
 }
 
@@ -199,7 +199,7 @@ TEST(TableCodec, EveryTruncationFailsCleanly)
     for (const TTableFormat format : {TTableFormat::Binary, TTableFormat::TextBlock}) {
         const QByteArray whole = Write(format, kFields, SampleRecords());
         for (qsizetype size = 0; size < whole.size(); ++size)
-            EXPECT_FALSE(Read(format, kFields, whole.left(size)).fResult) << "size " << size;
+            EXPECT_FALSE(Read(format, kFields, whole.left(size)).Result) << "size " << size;
     }
 }
 
@@ -223,7 +223,7 @@ TEST(TableCodec, TextBlockLinesFillFieldsInOrder)
                                                          "5\r\n"            // fewer parts
                                                          "6\t7\tcd\tfalse\textra\tparts\r\n"
                                                          "8\t9"))); // last line unended
-    ASSERT_TRUE(back.fResult) << back.fResult.fError.toStdString();
+    ASSERT_TRUE(back.Result) << back.Result.Error.toStdString();
     const std::vector<TTableRecord> expected{
         {qint32(1), qint32(2), std::monostate{}, true},
         {qint32(3), qint32(4), QStringLiteral("ab"), std::monostate{}},
@@ -231,12 +231,12 @@ TEST(TableCodec, TextBlockLinesFillFieldsInOrder)
         {qint32(6), qint32(7), QStringLiteral("cd"), false},
         {qint32(8), qint32(9), std::monostate{}, std::monostate{}},
     };
-    EXPECT_EQ(back.fRecords, expected);
+    EXPECT_EQ(back.Records, expected);
 
     const TReadBack empty = Read(TTableFormat::TextBlock, kFields, Le32(0) + QByteArray("rest"));
-    ASSERT_TRUE(empty.fResult);
-    EXPECT_TRUE(empty.fRecords.empty());
-    EXPECT_EQ(empty.fEndPos, 4);
+    ASSERT_TRUE(empty.Result);
+    EXPECT_TRUE(empty.Records.empty());
+    EXPECT_EQ(empty.EndPos, 4);
 }
 
 TEST(TableCodec, TextBlockRejectsBadLengthsAndValues)
@@ -253,7 +253,7 @@ TEST(TableCodec, TextBlockRejectsBadLengthsAndValues)
         {"not a boolean", TextBlock(QStringLiteral("1\t2\tab\tmaybe"))},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(Read(TTableFormat::TextBlock, kFields, c.fBytes).fResult) << c.fWhat;
+        EXPECT_FALSE(Read(TTableFormat::TextBlock, kFields, c.fBytes).Result) << c.fWhat;
 }
 
 TEST(TableCodec, WritersRefuseValuesThatDoNotFit)

@@ -17,9 +17,6 @@ using namespace Qt::StringLiterals;
 using test::AddDef;
 using test::AddWord;
 
-[[maybe_unused]] const auto* const SettingsEnvironment =
-    ::testing::AddGlobalTestEnvironment(new test::TSettingsEnvironment);
-
 class Annotation : public ::testing::Test {
 protected:
     void SetUp() override

@@ -6,7 +6,7 @@
 #include "core/conversion/pattern_filter.h"
 #include "core/conversion/word_definitions.h"
 #include "core/conversion/word_readings.h"
-#include "core/dictionary/chinese_patterns.h"
+#include "core/patterns/chinese_patterns.h"
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_fixture.h"
 #include "core/settings/options.h"
@@ -20,9 +20,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::AddDef;
 using test::AddWord;
-
-[[maybe_unused]] const auto* const SettingsEnvironment =
-    ::testing::AddGlobalTestEnvironment(new test::TSettingsEnvironment);
 
 TEST(PatternFilter, NeverHidesAMatchAndFollowsTheTables)
 {
@@ -40,7 +37,7 @@ TEST(PatternFilter, NeverHidesAMatchAndFollowsTheTables)
     for (const auto& row : rows)
         ASSERT_TRUE(patterns.AddRomPattern(row.PunctBefore, row.Simp, row.Trad, row.PunctAfter, u"x1"_s,
                                            u"x1"_s, row.Split, false));
-    patterns.tblCustomSegments.fRows.push_back({u"研究生命"_s, u"研究生命"_s, 22});
+    patterns.tblCustomSegments.Rows.push_back({u"研究生命"_s, u"研究生命"_s, 22});
     ASSERT_TRUE(patterns.tblCustomSegments.RebuildIndexes());
 
     TPatternFilter filter;
@@ -69,7 +66,7 @@ TEST(PatternFilter, NeverHidesAMatchAndFollowsTheTables)
                                        false));
     filter.Follow(patterns);
     EXPECT_TRUE(filter.MayMatchRomPattern(u"天气很好"_s, true));
-    patterns.tblRomPatterns.fRows.back().ropSimp = u"*"_s;
+    patterns.tblRomPatterns.Rows.back().ropSimp = u"*"_s;
     filter.Follow(patterns);
     EXPECT_TRUE(filter.MayMatchRomPattern(u"们朋友"_s, true)); // a bare run matches every text
 }

@@ -1,6 +1,6 @@
 // The conversion engine's decision rules on a small dictionary made here.
 
-#include "core/conversion/conversion_lookups.h"
+#include "core/conversion/lookup_interfaces.h"
 #include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_fixture.h"
@@ -16,9 +16,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::AddDef;
 using test::AddWord;
-
-[[maybe_unused]] const auto* const SettingsEnvironment =
-    ::testing::AddGlobalTestEnvironment(new test::TSettingsEnvironment);
 
 // Pattern and character tables given by the test.
 class TFakeLookups final : public TPatternLookups, public TCharLookups {

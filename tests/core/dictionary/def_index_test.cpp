@@ -1,6 +1,6 @@
 // The definition indexes and the core texts they sort by.
 
-#include "core/dictionary/def_core_text.h"
+#include "core/dictionary/def_sort_text.h"
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_fixture.h"
 

@@ -14,9 +14,6 @@ using test::AddDef;
 using test::AddWord;
 
 // Registered once for the whole test program.
-[[maybe_unused]] const auto* const SettingsEnvironment =
-    ::testing::AddGlobalTestEnvironment(new test::TSettingsEnvironment);
-
 TEST(DictionaryBlock, WordRecordRoundTripsAndMarksEmptyTexts)
 {
     TDictionary dict;

@@ -4,9 +4,9 @@
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_file_format.h"
 #include "core/dictionary/dictionary_fixture.h"
-#include "core/romanization/data_keys.h"
+#include "core/chardata/data_keys.h"
 #include "core/services/progress.h"
-#include "core/shell/cancel_flag.h"
+#include "core/services/cancel_flag.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         qputenv("QUORVEL_DATA_DIR", fShared.path().toUtf8());
-        fUser = Options().Folders().fUserFolder + u'/';
+        fUser = Options().Folders().UserFolder + u'/';
         for (const QString& folder : QStringList{fUser, fShared.path() + u'/'}) {
             for (const QString& name : {u"MainDict.qv1"_s, u"BackupDict.qv1"_s, u"MainDict.tmp"_s,
                                         u"MainDict.bak"_s, u"Mandarin_Known_Words.txt"_s})

@@ -6,7 +6,6 @@
 #include "core/settings/options.h"
 
 #include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -20,30 +19,13 @@ namespace qv::test {
 
 // A fresh settings object, with default values, while it lives; tests set the values the
 // dictionary reads through Options(). The test program points the settings at a temporary
-// folder (TSettingsEnvironment), so nothing reads or writes the user's own settings.
+// folder (settings_environment.cpp), so nothing reads or writes the user's own settings.
 class TTestSettings {
 public:
     TTestSettings() { ResetOptions(); }
     ~TTestSettings() { ResetOptions(); }
     TTestSettings(const TTestSettings&) = delete;
     TTestSettings& operator=(const TTestSettings&) = delete;
-};
-
-class TSettingsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        TQVFolders folders;
-        folders.fUserFolder = fDir.path();
-        folders.fProgramFolder = fDir.path();
-        folders.fDocumentsFolder = fDir.path();
-        SetOptionsFolders(folders);
-        ResetOptions();
-    }
-    void TearDown() override { ResetOptions(); }
-
-private:
-    QTemporaryDir fDir;
 };
 
 struct TTestWord {

@@ -1,5 +1,5 @@
-#include "core/dictionary/chinese_patterns.h"
-#include "core/romanization/scrambled_stream.h"
+#include "core/patterns/chinese_patterns.h"
+#include "core/chardata/scrambled_stream.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,8 +27,8 @@ std::vector<TRow> InOrder(const std::vector<TRow>& rows, const TIndex& index)
 
 void FillFixture(TdmChinesePatterns& patterns)
 {
-    patterns.tblCustomSegments.fRows = {{S(u"不过是"), S(u"不過是"), 21}, {S(u"一个人"), S(u"一個人"), 21}};
-    patterns.tblRomPatterns.fRows = {
+    patterns.tblCustomSegments.Rows = {{S(u"不过是"), S(u"不過是"), 21}, {S(u"一个人"), S(u"一個人"), 21}};
+    patterns.tblRomPatterns.Rows = {
         {S(u"第#章"), S(u"第#章"), u"di4 #/zhang1"_s, u"dai6 #/jeung1"_s, u"*"_s, u"*"_s, 21},
         {S(u"^^们"), S(u"^^們"), u"men5"_s, u"mun4"_s, u"*"_s, u"*"_s, 3},
         {S(u"好"), S(u"好"), u"hao3"_s, u"hou2"_s, QString(), S(u"。"), 1},
@@ -70,13 +70,13 @@ TEST_F(PatternFiles, SaveAndLoadBothFormats)
         TdmChinesePatterns read(fDir.path());
         const TDataFileResult segments = qv1 ? read.LoadSegments_qv1() : read.LoadSegments();
         const TDataFileResult patterns = qv1 ? read.LoadRomPatterns_qv1() : read.LoadRomPatterns();
-        ASSERT_EQ(segments.fStatus, TDataFileStatus::Done) << segments.fError.toStdString();
-        ASSERT_EQ(patterns.fStatus, TDataFileStatus::Done) << patterns.fError.toStdString();
+        ASSERT_EQ(segments.Status, TDataFileStatus::Done) << segments.Error.toStdString();
+        ASSERT_EQ(patterns.Status, TDataFileStatus::Done) << patterns.Error.toStdString();
         // Records are written in the order of idxSimp.
-        EXPECT_EQ(read.tblCustomSegments.fRows,
-                  InOrder(written.tblCustomSegments.fRows, written.tblCustomSegments.idxSimp));
-        EXPECT_EQ(read.tblRomPatterns.fRows,
-                  InOrder(written.tblRomPatterns.fRows, written.tblRomPatterns.idxSimp));
+        EXPECT_EQ(read.tblCustomSegments.Rows,
+                  InOrder(written.tblCustomSegments.Rows, written.tblCustomSegments.idxSimp));
+        EXPECT_EQ(read.tblRomPatterns.Rows,
+                  InOrder(written.tblRomPatterns.Rows, written.tblRomPatterns.idxSimp));
         EXPECT_EQ(read.GetSegments(u"一个人在", true), u"21"_s);
         EXPECT_TRUE(read.IsValidSuffixPattern({}, u"朋友們", {}, 1, false));
     }
@@ -88,8 +88,8 @@ TEST_F(PatternFiles, MissingFilesLeaveEmptyTables)
     patterns.DataModuleCreate();
     ASSERT_EQ(patterns.CreationResults().size(), 2u);
     for (const TDataFileResult& result : patterns.CreationResults())
-        EXPECT_EQ(result.fStatus, TDataFileStatus::Missing);
-    EXPECT_TRUE(patterns.tblRomPatterns.fRows.empty());
+        EXPECT_EQ(result.Status, TDataFileStatus::Missing);
+    EXPECT_TRUE(patterns.tblRomPatterns.Rows.empty());
     EXPECT_EQ(patterns.GetSegments(u"一个人", true), QString());
     EXPECT_FALSE(patterns.IsValidSuffixPattern({}, u"朋友们", {}, 1, true));
 }
@@ -129,8 +129,8 @@ TEST_F(PatternFiles, DamagedFilesFailCleanly)
         TdmChinesePatterns read(fDir.path());
         read.DataModuleCreate();
         ASSERT_EQ(read.CreationResults().size(), 2u);
-        EXPECT_EQ(read.CreationResults()[1].fStatus, TDataFileStatus::Failed);
-        EXPECT_TRUE(read.tblRomPatterns.fRows.empty());
+        EXPECT_EQ(read.CreationResults()[1].Status, TDataFileStatus::Failed);
+        EXPECT_TRUE(read.tblRomPatterns.Rows.empty());
         EXPECT_EQ(read.tblRomPatterns.idxSimp.Count(), 0);
         QString simp, trad, mand, cant;
         EXPECT_FALSE(read.GetRomPatternSegments(u"第3章", {}, {}, true, simp, trad, mand, cant, 0));
@@ -140,7 +140,7 @@ TEST_F(PatternFiles, DamagedFilesFailCleanly)
 TEST_F(PatternFiles, ALoadedFileWithARepeatedKeyIsRefused)
 {
     TdmChinesePatterns written(fDir.path());
-    written.tblCustomSegments.fRows = {{S(u"一个人"), S(u"一個人"), 21}, {S(u"一个人"), S(u"一個人"), 12}};
+    written.tblCustomSegments.Rows = {{S(u"一个人"), S(u"一個人"), 21}, {S(u"一个人"), S(u"一個人"), 12}};
     // The saver refuses the table, so write the rows as a qv2 file by hand.
     EXPECT_FALSE(written.SaveSegments());
     {
@@ -149,12 +149,12 @@ TEST_F(PatternFiles, ALoadedFileWithARepeatedKeyIsRefused)
                                   data_keys::SegmentsKey, "qv02"));
         const std::vector<quint32> order{0, 1};
         ASSERT_TRUE(WriteRows(stream, TTableFormat::TextBlock, TCustomSegmentTable::Binding(),
-                              written.tblCustomSegments.fRows, order));
+                              written.tblCustomSegments.Rows, order));
         ASSERT_TRUE(stream.Finish());
     }
     TdmChinesePatterns read(fDir.path());
-    EXPECT_EQ(read.LoadSegments().fStatus, TDataFileStatus::Failed);
-    EXPECT_TRUE(read.tblCustomSegments.fRows.empty());
+    EXPECT_EQ(read.LoadSegments().Status, TDataFileStatus::Failed);
+    EXPECT_TRUE(read.tblCustomSegments.Rows.empty());
 }
 
 TEST_F(PatternFiles, ExportAndImportRoundTrip)
@@ -175,8 +175,8 @@ TEST_F(PatternFiles, ExportAndImportRoundTrip)
     EXPECT_EQ(read.ImportRomPatterns(Path("patterns.txt"), false), 3);
     EXPECT_FALSE(read.SegmentsSaved());
     EXPECT_FALSE(read.RomPatternsSaved());
-    EXPECT_EQ(InOrder(read.tblRomPatterns.fRows, read.tblRomPatterns.idxSimp),
-              InOrder(written.tblRomPatterns.fRows, written.tblRomPatterns.idxSimp));
+    EXPECT_EQ(InOrder(read.tblRomPatterns.Rows, read.tblRomPatterns.idxSimp),
+              InOrder(written.tblRomPatterns.Rows, written.tblRomPatterns.idxSimp));
     EXPECT_EQ(read.GetSegments(u"不过是说", true), u"21"_s);
 }
 
@@ -196,27 +196,27 @@ TEST_F(PatternFiles, ImportSkipsAndCountsWhatItCannotTake)
     WriteFile(Path("segments.txt"), text);
 
     TdmChinesePatterns patterns(fDir.path());
-    patterns.tblCustomSegments.fRows = {{S(u"不过"), S(u"不過"), 2}};
+    patterns.tblCustomSegments.Rows = {{S(u"不过"), S(u"不過"), 2}};
     ASSERT_TRUE(patterns.tblCustomSegments.RebuildIndexes());
     TPatternImportReport report;
     EXPECT_EQ(patterns.ImportSegments(Path("segments.txt"), true, &report), 2);
-    EXPECT_EQ(report.fAdded, 2);
-    EXPECT_EQ(report.fWrongFieldCount, 3);
-    EXPECT_EQ(report.fDuplicates, 1);
-    EXPECT_EQ(report.fInvalid, 3);
-    ASSERT_EQ(report.fIssues.size(), 7u);
-    EXPECT_EQ(report.fIssues[2].fLine, 4);
-    EXPECT_EQ(patterns.tblCustomSegments.fRows.size(), 3u);
+    EXPECT_EQ(report.Added, 2);
+    EXPECT_EQ(report.WrongFieldCount, 3);
+    EXPECT_EQ(report.Duplicates, 1);
+    EXPECT_EQ(report.Invalid, 3);
+    ASSERT_EQ(report.Issues.size(), 7u);
+    EXPECT_EQ(report.Issues[2].Line, 4);
+    EXPECT_EQ(patterns.tblCustomSegments.Rows.size(), 3u);
     // The row already in the table stays as it was: repeating a key never overwrites.
     EXPECT_EQ(patterns.GetSegments(u"一个人", true), u"21"_s);
     EXPECT_EQ(patterns.GetSegments(u"不过", true), u"2"_s);
 
     // The same file again adds nothing: every row repeats a key.
     EXPECT_EQ(patterns.ImportSegments(Path("segments.txt"), false, &report), 0);
-    EXPECT_EQ(report.fDuplicates, 3);
+    EXPECT_EQ(report.Duplicates, 3);
 
     EXPECT_EQ(patterns.ImportSegments(Path("missing.txt"), false, &report), -1);
-    EXPECT_FALSE(report.fError.isEmpty());
+    EXPECT_FALSE(report.Error.isEmpty());
 }
 
 } // namespace

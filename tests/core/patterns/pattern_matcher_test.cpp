@@ -1,4 +1,4 @@
-#include "core/dictionary/pattern_matcher.h"
+#include "core/patterns/pattern_matcher.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -8,10 +8,10 @@ using namespace qv;
 namespace {
 
 struct TMatchCase {
-    const char16_t* fPattern;
-    const char16_t* fText;
-    qsizetype fLength; // -1: no match
-    std::vector<qsizetype> fStars;
+    const char16_t* Pattern;
+    const char16_t* Text;
+    qsizetype Length; // -1: no match
+    std::vector<qsizetype> Stars;
 };
 
 class PatternMatchTest : public ::testing::TestWithParam<TMatchCase> {};
@@ -19,14 +19,14 @@ class PatternMatchTest : public ::testing::TestWithParam<TMatchCase> {};
 TEST_P(PatternMatchTest, MatchesTheFrontOfTheText)
 {
     const TMatchCase& c = GetParam();
-    const auto match = MatchPattern(QStringView(c.fPattern), QStringView(c.fText));
-    if (c.fLength < 0) {
+    const auto match = MatchPattern(QStringView(c.Pattern), QStringView(c.Text));
+    if (c.Length < 0) {
         EXPECT_FALSE(match.has_value());
         return;
     }
     ASSERT_TRUE(match.has_value());
-    EXPECT_EQ(match->fLength, c.fLength);
-    EXPECT_EQ(match->fStarLengths, c.fStars);
+    EXPECT_EQ(match->Length, c.Length);
+    EXPECT_EQ(match->StarLengths, c.Stars);
 }
 
 INSTANTIATE_TEST_SUITE_P(

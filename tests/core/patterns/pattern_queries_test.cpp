@@ -1,4 +1,4 @@
-#include "core/dictionary/chinese_patterns.h"
+#include "core/patterns/chinese_patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,15 @@ TRomPattern Row(const char16_t* simp, const char16_t* trad, const char* mand, co
 }
 
 struct TOutputs {
-    bool fFound = false;
-    QString fSimp, fTrad, fMand, fCant;
+    bool Found = false;
+    QString fSimp, fTrad, fMand, Cant;
 };
 
 class PatternQueries : public ::testing::Test {
 protected:
     void SetRows(std::vector<TRomPattern> rows)
     {
-        fPatterns.tblRomPatterns.fRows = std::move(rows);
+        fPatterns.tblRomPatterns.Rows = std::move(rows);
         ASSERT_TRUE(fPatterns.tblRomPatterns.RebuildIndexes());
     }
 
@@ -35,9 +35,9 @@ protected:
                   bool simplified = true, int sourceSplit = 0) const
     {
         TOutputs out;
-        out.fFound = fPatterns.GetRomPatternSegments(QStringView(text), QStringView(before),
-                                                     QStringView(after), simplified, out.fSimp, out.fTrad,
-                                                     out.fMand, out.fCant, sourceSplit);
+        out.Found = fPatterns.GetRomPatternSegments(QStringView(text), QStringView(before),
+                                                     QStringView(after), simplified, out.Simp, out.Trad,
+                                                     out.fMand, out.Cant, sourceSplit);
         return out;
     }
 
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(PatternQueries, GetSegmentsTakesTheLongestListedFront)
 {
-    fPatterns.tblCustomSegments.fRows = {
+    fPatterns.tblCustomSegments.Rows = {
         {S(u"一"), S(u"一"), 1},
         {S(u"一二三四五六七八九十"), S(u"壹二三四五六七八九十"), 55},
         {S(u"一二三"), S(u"一二三"), 21},
@@ -66,32 +66,32 @@ TEST_F(PatternQueries, OutputsFillWildcardsAndWidenStars)
     SetRows({Row(u"第*章", u"第*章", "di4/*/zhang1", "dai6/*/jeung1", u"*", u"*", 111),
              Row(u"#个", u"#個", "#/ge4", "#/go3", u"*", u"*", 11)});
     TOutputs out = Find(u"第十二章说", u"“");
-    ASSERT_TRUE(out.fFound);
-    EXPECT_EQ(out.fSimp, S(u"第/十二/章"));
-    EXPECT_EQ(out.fTrad, S(u"第/*2/章"));
+    ASSERT_TRUE(out.Found);
+    EXPECT_EQ(out.Simp, S(u"第/十二/章"));
+    EXPECT_EQ(out.Trad, S(u"第/*2/章"));
     EXPECT_EQ(out.fMand, QStringLiteral("di4/*/zhang1"));
-    EXPECT_EQ(out.fCant, QStringLiteral("dai6/*/jeung1"));
+    EXPECT_EQ(out.Cant, QStringLiteral("dai6/*/jeung1"));
 
     // Searched by traditional characters, the simplified side is the pattern text.
     out = Find(u"三個人", u"", u"", false);
-    ASSERT_TRUE(out.fFound);
-    EXPECT_EQ(out.fTrad, S(u"三/個"));
-    EXPECT_EQ(out.fSimp, S(u"#/个"));
+    ASSERT_TRUE(out.Found);
+    EXPECT_EQ(out.Trad, S(u"三/個"));
+    EXPECT_EQ(out.Simp, S(u"#/个"));
 
     // Nothing matches: false, and the outputs are emptied.
     out = Find(u"人们");
-    EXPECT_FALSE(out.fFound);
-    EXPECT_TRUE(out.fSimp.isEmpty() && out.fTrad.isEmpty() && out.fMand.isEmpty() && out.fCant.isEmpty());
-    EXPECT_FALSE(Find(u"").fFound);
+    EXPECT_FALSE(out.Found);
+    EXPECT_TRUE(out.Simp.isEmpty() && out.Trad.isEmpty() && out.fMand.isEmpty() && out.Cant.isEmpty());
+    EXPECT_FALSE(Find(u"").Found);
 }
 
 TEST_F(PatternQueries, SeveralStarsGetNoLengths)
 {
     SetRows({Row(u"*和*", u"*和*", "*/he2/*", "*/wo4/*", u"*", u"*", 111)});
     const TOutputs out = Find(u"你和我");
-    ASSERT_TRUE(out.fFound);
-    EXPECT_EQ(out.fSimp, S(u"你/和/我"));
-    EXPECT_EQ(out.fTrad, S(u"*/和/*"));
+    ASSERT_TRUE(out.Found);
+    EXPECT_EQ(out.Simp, S(u"你/和/我"));
+    EXPECT_EQ(out.Trad, S(u"*/和/*"));
 }
 
 TEST_F(PatternQueries, KindsAreTriedInOrderAndTheLongestMatchOfAKindWins)
@@ -101,18 +101,18 @@ TEST_F(PatternQueries, KindsAreTriedInOrderAndTheLongestMatchOfAKindWins)
              Row(u"^^们", u"^^們", "men5", "mun4", u"*", u"*", 3),
              Row(u"#个", u"#個", "#/ge4", "#/go3", u"*", u"*", 11)});
     // Rows beginning with the text's first character come before star rows, however long.
-    EXPECT_EQ(Find(u"一二三").fSimp, S(u"一二"));
-    EXPECT_EQ(Find(u"一个").fSimp, S(u"一"));
+    EXPECT_EQ(Find(u"一二三").Simp, S(u"一二"));
+    EXPECT_EQ(Find(u"一个").Simp, S(u"一"));
     // Then "*", which takes the whole text, before "^" and "#" rows.
-    EXPECT_EQ(Find(u"三个").fSimp, S(u"三个"));
+    EXPECT_EQ(Find(u"三个").Simp, S(u"三个"));
     SetRows({Row(u"^^们", u"^^們", "men5", "mun4", u"*", u"*", 3),
              Row(u"#个", u"#個", "#/ge4", "#/go3", u"*", u"*", 11)});
-    EXPECT_EQ(Find(u"朋友们").fSimp, S(u"朋友们"));
-    EXPECT_EQ(Find(u"三个").fSimp, S(u"三/个"));
+    EXPECT_EQ(Find(u"朋友们").Simp, S(u"朋友们"));
+    EXPECT_EQ(Find(u"三个").Simp, S(u"三/个"));
     // "^" rows come before "#" rows even when both match.
     SetRows({Row(u"^个", u"^個", "ge4", "go3", u"*", u"*", 2),
              Row(u"#个人", u"#個人", "#/ge4/ren2", "#/go3/yan4", u"*", u"*", 111)});
-    EXPECT_EQ(Find(u"三个人").fSimp, S(u"三个"));
+    EXPECT_EQ(Find(u"三个人").Simp, S(u"三个"));
 }
 
 TEST_F(PatternQueries, WildcardRowsAreFoundByTheirFirstOrdinaryCharacter)
@@ -131,8 +131,8 @@ TEST_F(PatternQueries, WildcardRowsAreFoundByTheirFirstOrdinaryCharacter)
         {u"好的", true, "D"},    {u"人", true, ""},
     };
     for (const auto& c : cases) {
-        const TOutputs out = Find(c.fText, u"", u"", c.fSimplified);
-        EXPECT_EQ(out.fMand, QString::fromLatin1(c.fMand)) << QString::fromUtf16(c.fText).toStdString();
+        const TOutputs out = Find(c.Text, u"", u"", c.Simplified);
+        EXPECT_EQ(out.fMand, QString::fromLatin1(c.fMand)) << QString::fromUtf16(c.Text).toStdString();
     }
     // A row added after the rows were filed is found at once, and a table replaced wholesale no
     // longer answers with its old rows.
@@ -140,8 +140,8 @@ TEST_F(PatternQueries, WildcardRowsAreFoundByTheirFirstOrdinaryCharacter)
     ASSERT_TRUE(fPatterns.AddRomPattern(S(u"*"), S(u"^^^^的"), S(u"^^^^的"), S(u"*"), S(u"E"), {}, 5, false));
     EXPECT_EQ(Find(u"我们大家的").fMand, QStringLiteral("E"));
     SetRows({Row(u"^^^们", u"^^^們", "B", "", u"*", u"*", 4)});
-    EXPECT_FALSE(Find(u"朋友们").fFound);
-    EXPECT_FALSE(Find(u"我们大家的").fFound);
+    EXPECT_FALSE(Find(u"朋友们").Found);
+    EXPECT_FALSE(Find(u"我们大家的").Found);
     EXPECT_EQ(Find(u"小朋友们").fMand, QStringLiteral("B"));
 }
 
@@ -150,28 +150,28 @@ TEST_F(PatternQueries, PunctuationPatterns)
     SetRows(
         {Row(u"好", u"好", "hao3", "hou2", u"", u"。", 1), Row(u"吗", u"嗎", "ma5", "ma3", u"*", u"？", 1)});
     // An empty pattern matches only when there is no punctuation; a pattern matches the front.
-    EXPECT_TRUE(Find(u"好", u"", u"。").fFound);
-    EXPECT_TRUE(Find(u"好", u"", u"。”").fFound);
-    EXPECT_FALSE(Find(u"好", u"，", u"。").fFound);
-    EXPECT_FALSE(Find(u"好", u"", u"！").fFound);
+    EXPECT_TRUE(Find(u"好", u"", u"。").Found);
+    EXPECT_TRUE(Find(u"好", u"", u"。”").Found);
+    EXPECT_FALSE(Find(u"好", u"，", u"。").Found);
+    EXPECT_FALSE(Find(u"好", u"", u"！").Found);
     // A row with punctuation after never matches a text that goes on after the matched part.
-    EXPECT_FALSE(Find(u"好人", u"", u"。").fFound);
-    EXPECT_TRUE(Find(u"吗", u"，", u"？").fFound);
-    EXPECT_FALSE(Find(u"吗呢", u"", u"？").fFound);
+    EXPECT_FALSE(Find(u"好人", u"", u"。").Found);
+    EXPECT_TRUE(Find(u"吗", u"，", u"？").Found);
+    EXPECT_FALSE(Find(u"吗呢", u"", u"？").Found);
 }
 
 TEST_F(PatternQueries, SourceSegmentationMustFit)
 {
     SetRows({Row(u"第*章", u"第*章", "di4/*/zhang1", "dai6/*/jeung1", u"*", u"*", 111)});
     // The star took two characters: the source digits under it must add up to exactly 2.
-    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 121).fFound);
-    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 1111).fFound);
-    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 131).fFound);
-    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 211).fFound);
-    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 13).fFound);
-    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 12).fFound);
-    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 0).fFound);
-    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, -1).fFound);
+    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 121).Found);
+    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 1111).Found);
+    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 131).Found);
+    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 211).Found);
+    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 13).Found);
+    EXPECT_FALSE(Find(u"第十二章", u"", u"", true, 12).Found);
+    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, 0).Found);
+    EXPECT_TRUE(Find(u"第十二章", u"", u"", true, -1).Found);
 }
 
 TEST_F(PatternQueries, SuffixRulesNeedOneCaretPerStemCharacter)
@@ -208,13 +208,13 @@ TEST_F(PatternQueries, AddRomPattern)
         fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, false));
     ASSERT_TRUE(
         fPatterns.AddRomPattern(S(u"*"), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, true));
-    ASSERT_EQ(fPatterns.tblRomPatterns.fRows.size(), 1u);
-    EXPECT_EQ(fPatterns.tblRomPatterns.fRows[0].ropMand, QStringLiteral("x"));
+    ASSERT_EQ(fPatterns.tblRomPatterns.Rows.size(), 1u);
+    EXPECT_EQ(fPatterns.tblRomPatterns.Rows[0].ropMand, QStringLiteral("x"));
     // Other punctuation makes another row.
     ASSERT_TRUE(
         fPatterns.AddRomPattern(S(u""), S(u"第#章"), S(u"第#章"), S(u"*"), S(u"x"), S(u"y"), 3, false));
     EXPECT_EQ(fPatterns.tblRomPatterns.idxSimp.Count(), 2);
-    EXPECT_TRUE(Find(u"第3章").fFound);
+    EXPECT_TRUE(Find(u"第3章").Found);
 }
 
 } // namespace

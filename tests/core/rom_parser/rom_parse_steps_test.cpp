@@ -1,4 +1,4 @@
-#include "core/romanization/rom_parse_steps.h"
+#include "core/rom_parser/rom_parse_steps.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -10,11 +10,11 @@ using namespace qv;
 namespace {
 
 struct TPrepareCase {
-    const char16_t* fInput;
-    int fScheme;
-    const char16_t* fPrepared;
-    bool fAllCapitals;
-    bool fSpelling;
+    const char16_t* Input;
+    int Scheme;
+    const char16_t* Prepared;
+    bool AllCapitals;
+    bool Spelling;
 };
 
 class PrepareRomTextTest : public ::testing::TestWithParam<TPrepareCase> {};
@@ -22,10 +22,10 @@ class PrepareRomTextTest : public ::testing::TestWithParam<TPrepareCase> {};
 TEST_P(PrepareRomTextTest, MarksWordsAndPreSplits)
 {
     const TPrepareCase& c = GetParam();
-    const TPreparedRomText prepared = PrepareRomText(QStringView(c.fInput), c.fScheme);
-    EXPECT_EQ(prepared.fText, QString::fromUtf16(c.fPrepared));
-    EXPECT_EQ(prepared.fAllCapitals, c.fAllCapitals);
-    EXPECT_EQ(prepared.fSpelling, c.fSpelling);
+    const TPreparedRomText prepared = PrepareRomText(QStringView(c.Input), c.Scheme);
+    EXPECT_EQ(prepared.Text, QString::fromUtf16(c.Prepared));
+    EXPECT_EQ(prepared.AllCapitals, c.AllCapitals);
+    EXPECT_EQ(prepared.Spelling, c.Spelling);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,11 +1,11 @@
 // Every syllable of the generated syllable tables, written in a display scheme, parses back to its
 // stored form; and so do words of several syllables written the way the formatting writes them.
 #include "core/romanization/cantonese_conversion.h"
-#include "core/romanization/char_data.h"
+#include "core/chardata/char_data.h"
 #include "core/romanization/mandarin_format.h"
-#include "core/romanization/rom_parser.h"
+#include "core/rom_parser/rom_parser.h"
 #include "core/romanization/rom_scheme.h"
-#include "core/romanization/syllable_lookup.h"
+#include "core/char_lookup/syllable_lookup.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -85,7 +85,7 @@ QStringList Words(const QStringList& syllables)
 
 TEST(ParseRomTextData, MandarinSyllablesAndWordsComeBack)
 {
-    ASSERT_EQ(Data().tblMandSyllables.fRows.size(), 2120u);
+    ASSERT_EQ(Data().tblMandSyllables.Rows.size(), 2120u);
     const QStringList all = AllSyllables(2120, RomSchemePinyinDigits);
     const auto marks = [](const QString& stored) { return FormatMandRom(stored, 1, true); };
     const auto digits = [](const QString& stored) { return FormatMandRom(stored, 2, true); };
@@ -99,7 +99,7 @@ TEST(ParseRomTextData, MandarinSyllablesAndWordsComeBack)
 
 TEST(ParseRomTextData, CantoneseSyllablesAndWordsComeBack)
 {
-    ASSERT_EQ(Data().tblCantSyllables.fRows.size(), 4176u);
+    ASSERT_EQ(Data().tblCantSyllables.Rows.size(), 4176u);
     const QStringList all = AllSyllables(4176, RomSchemeYaleDigits);
     for (const int scheme : {21, 24, 26}) {
         SCOPED_TRACE(scheme);

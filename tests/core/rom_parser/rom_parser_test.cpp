@@ -1,7 +1,7 @@
-#include "core/lookups/lookup_fixture.h"
-#include "core/romanization/char_data.h"
-#include "core/romanization/rom_parser.h"
-#include "core/romanization/syllable_lookup.h"
+#include "core/char_lookup/lookup_fixture.h"
+#include "core/chardata/char_data.h"
+#include "core/rom_parser/rom_parser.h"
+#include "core/char_lookup/syllable_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,10 @@ QString S(const char16_t* text)
 }
 
 struct TParseCase {
-    const char16_t* fInput;
-    int fFrom;
-    int fTo;
-    const char16_t* fOutput; // null: the parse fails and the text stays
+    const char16_t* Input;
+    int From;
+    int To;
+    const char16_t* Output; // null: the parse fails and the text stays
 };
 
 class ParseRomTextTest : public ::testing::TestWithParam<TParseCase> {};
@@ -39,10 +39,10 @@ class ParseRomTextTest : public ::testing::TestWithParam<TParseCase> {};
 TEST_P(ParseRomTextTest, ParsesOrLeavesTheText)
 {
     const TParseCase& c = GetParam();
-    QString text = S(c.fInput);
-    const bool parsed = ParseRomText(Data(), text, c.fFrom, c.fTo);
-    EXPECT_EQ(parsed, c.fOutput != nullptr);
-    EXPECT_EQ(text, S(c.fOutput != nullptr ? c.fOutput : c.fInput));
+    QString text = S(c.Input);
+    const bool parsed = ParseRomText(Data(), text, c.From, c.To);
+    EXPECT_EQ(parsed, c.Output != nullptr);
+    EXPECT_EQ(text, S(c.Output != nullptr ? c.Output : c.Input));
 }
 
 INSTANTIATE_TEST_SUITE_P(

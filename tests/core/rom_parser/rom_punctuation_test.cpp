@@ -1,4 +1,4 @@
-#include "core/romanization/rom_punctuation.h"
+#include "core/rom_parser/rom_punctuation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "core/settings/colors.h"
-#include "core/settings/font_markup.h"
 #include "core/settings/qv_font.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +48,7 @@ TEST(Colors, NamesWriteAndReadBack)
         EXPECT_EQ(NameToColor(name), color) << qPrintable(name);
     }
     for (const TNamedColor& named : NamedColors()) {
-        EXPECT_EQ(NameToColor(ColorToName(named.fValue)), named.fValue);
+        EXPECT_EQ(NameToColor(ColorToName(named.Value)), named.Value);
     }
 }
 
@@ -214,20 +213,4 @@ TEST(Font, DocxRunProperties)
     EXPECT_EQ(Xml(second.child("w:b")), "<w:b w:val=\"true\"/>");
     EXPECT_EQ(Xml(second.child("w:vertAlign")), "<w:vertAlign w:val=\"superscript\"/>");
     EXPECT_EQ(Xml(second.child("w:color")), "<w:color w:val=\"ff0000\"/>");
-}
-
-TEST(FontMarkup, BuildsEscapedLabels)
-{
-    TQVFont font = MakeFont(u"A&B"_s, 12, cfsBold | cfsItalic, kColorBlue);
-    EXPECT_EQ(
-        FontMarkup(u"<x> & y"_s, font, true, 0, true),
-        u"<b><i><Font Name=\"A&amp;B\" Size=\"12\"  Color=\"#0000ff\">&lt;x&gt; &amp; y</Font></i></b>"_s);
-    font.Style = 0;
-    EXPECT_EQ(FontMarkup(u"t"_s, font, false, 10.5, true),
-              u"<Font Size=\"10.5\"  Color=\"#0000ff\">t</Font>"_s);
-    EXPECT_EQ(FontMarkup(u"t"_s, font, false, 0, false), u"<Font  Color=\"#0000ff\">t</Font>"_s);
-    EXPECT_EQ(HtmlFontTag(u"a<b"_s, u"Face"_s, 12, 144, 0xFFFFFF, kColorRed),
-              u"<FONT face=\"Face\" size=\"18\" color=\"#ff0000\" bgcolor=\"#ffffff\">a&lt;b</FONT>"_s);
-    EXPECT_EQ(HtmlFontTag(u"t"_s, QString(), 0, 96, kColorNone, kColorAutomatic),
-              u"<FONT  color=\"#000000\">t</FONT>"_s);
 }

@@ -16,11 +16,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fDir.isValid());
-        fFolders.fUserFolder = fDir.filePath(QStringLiteral("user"));
-        fFolders.fProgramFolder = fDir.filePath(QStringLiteral("program"));
-        fFolders.fDocumentsFolder = fDir.filePath(QStringLiteral("documents"));
+        fFolders.UserFolder = fDir.filePath(QStringLiteral("user"));
+        fFolders.ProgramFolder = fDir.filePath(QStringLiteral("program"));
+        fFolders.DocumentsFolder = fDir.filePath(QStringLiteral("documents"));
         for (const QString& folder :
-             {fFolders.fUserFolder, fFolders.fProgramFolder, fFolders.fDocumentsFolder}) {
+             {fFolders.UserFolder, fFolders.ProgramFolder, fFolders.DocumentsFolder}) {
             ASSERT_TRUE(QDir().mkpath(folder));
         }
         qv::SetFontCatalogue(std::make_shared<qv::TFixedFontCatalogue>(
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override { qv::SetFontCatalogue(nullptr); }
 
-    QString IniPath() const { return fFolders.fUserFolder + QStringLiteral("/Quorvel.ini"); }
+    QString IniPath() const { return fFolders.UserFolder + QStringLiteral("/Quorvel.ini"); }
 
     void WriteFile(const QString& fileName, const QByteArray& bytes) const
     {

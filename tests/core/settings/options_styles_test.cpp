@@ -86,9 +86,9 @@ TEST_F(OptionsTest, AStyleThatDoesNotReadFallsBackToTheDefaultFonts)
         TQVFontArray def1;
         TQVFontArray rom;
         TQVFontArray chin;
-        EXPECT_FALSE(options->ApplyStyle(QString::fromUtf16(c.fName), charSet, def1, rom, chin, scheme));
+        EXPECT_FALSE(options->ApplyStyle(QString::fromUtf16(c.Name), charSet, def1, rom, chin, scheme));
         EXPECT_EQ(charSet, c.fCharSet);
-        EXPECT_EQ(scheme, c.fScheme);
+        EXPECT_EQ(scheme, c.Scheme);
         EXPECT_EQ(chin, defaults.ChinFonts);
         EXPECT_EQ(def1, defaults.Def1Fonts);
         EXPECT_EQ(rom, defaults.RomFonts);

@@ -63,9 +63,9 @@ TEST_F(OptionsTest, WithoutAFileEveryValueHasItsDefault)
         {o.UserDefFlag1Char(), u"1"_s},           {o.UserDefFlag2Char(), u"2"_s},
         {o.HotKey(), u"Ctrl+\\"_s},               {o.ToolbarVisibleFullView(), u"Default"_s},
         {o.ToolbarVisibleMiniView(), u"Default"_s}, {o.SpeechVoiceMand(), QString()},
-        {o.SpeechVoiceCant(), QString()},         {o.LastQVDocFolder(), fFolders.fDocumentsFolder},
-        {o.LastImportFolder(), fFolders.fDocumentsFolder}, {o.LastExportFolder(), fFolders.fDocumentsFolder},
-        {o.LastBackupFolder(), fFolders.fDocumentsFolder}, {o.VersionCaption(), u"Version 2.00"_s},
+        {o.SpeechVoiceCant(), QString()},         {o.LastQVDocFolder(), fFolders.DocumentsFolder},
+        {o.LastImportFolder(), fFolders.DocumentsFolder}, {o.LastExportFolder(), fFolders.DocumentsFolder},
+        {o.LastBackupFolder(), fFolders.DocumentsFolder}, {o.VersionCaption(), u"Version 2.00"_s},
         {o.QVDocDefaultDefLangs(), QString()},
     };
     // clang-format on
@@ -114,7 +114,7 @@ TEST_F(OptionsTest, AFileWrittenByTheProgramReadsBackIdentically)
         options->SetToneColorsCant(colors);
         options->SetQVDocDefToneColsMand(colors);
         options->SetSpeechSpeed(5);
-        options->SetLastExportFolder(fFolders.fProgramFolder);
+        options->SetLastExportFolder(fFolders.ProgramFolder);
         ASSERT_TRUE(options->WriteStyle(u"Saved"_s, 1, options->Def1Fonts(), options->RomFonts(),
                                         options->ChinFonts(), 2));
         ASSERT_TRUE(options->SaveToFile());
@@ -130,7 +130,7 @@ TEST_F(OptionsTest, AFileWrittenByTheProgramReadsBackIdentically)
     EXPECT_TRUE(options->DisplayFontRom().UseToneColors);
     EXPECT_EQ(options->ToneColorsCant()[2], 0x123456U);
     EXPECT_EQ(options->QVDocDefToneColsMand()[2], 0x123456U);
-    EXPECT_EQ(options->LastExportFolder(), fFolders.fProgramFolder);
+    EXPECT_EQ(options->LastExportFolder(), fFolders.ProgramFolder);
     EXPECT_EQ(options->GetStyleName(1), u"Saved"_s);
     options->SetStartupComplete(true);
     ASSERT_TRUE(options->SaveToFile());
@@ -162,7 +162,7 @@ TEST_F(OptionsTest, GarbageAndValuesOutOfRangeLoadWithDefaultsAndLoseNothingElse
     EXPECT_EQ(options->SpeechVol(), 100);
     EXPECT_EQ(options->UserDefFlag1Char(), u"1"_s);
     EXPECT_EQ(options->UserDefFlag2Char(), u"X"_s);
-    EXPECT_EQ(options->LastImportFolder(), fFolders.fDocumentsFolder);
+    EXPECT_EQ(options->LastImportFolder(), fFolders.DocumentsFolder);
     EXPECT_EQ(options->LastMandRomScheme(), 1); // replaced by the scheme in force, Pinyin
     // A font text read over the default: what it reaches changes, the rest keeps the default.
     EXPECT_EQ(options->DisplayFontDef1().Name, u"Verdana"_s);
@@ -196,7 +196,7 @@ TEST_F(OptionsTest, AFileThatCannotBeReadIsNeverOverwritten)
 
 TEST_F(OptionsTest, AFailedWriteIsReported)
 {
-    fFolders.fUserFolder = fDir.filePath(u"missing/folder"_s);
+    fFolders.UserFolder = fDir.filePath(u"missing/folder"_s);
     QStringList reported;
     SetSettingsReportHook([&](const QString& message) { reported << message; });
     {
@@ -221,7 +221,7 @@ TEST_F(OptionsTest, SetupFileForbidsDataFolders)
         {"SaveToShared=\n", {true, true}},
     };
     for (const auto& [text, expected] : cases) {
-        WriteFile(fFolders.fProgramFolder + u"/Quorvel Setup.ini"_s, text);
+        WriteFile(fFolders.ProgramFolder + u"/Quorvel Setup.ini"_s, text);
         auto options = Load();
         EXPECT_EQ(options->CanSaveToShared(), expected.first) << text.constData();
         EXPECT_EQ(options->CanSaveToLocal(), expected.second) << text.constData();

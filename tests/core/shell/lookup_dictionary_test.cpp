@@ -256,7 +256,7 @@ TEST_F(LookupDictionary, SpeechReadsDictionaryWordsFromTheirReadings)
     // The engine's findings go back into the settings.
     TQVOptions& options = Options();
     options.SetRomScheme(26);
-    TSpeechSettings speech = SpeechSettingsFromOptions(options);
+    TSpeechSettings speech = TSpeechSettings::FromOptions(options);
     EXPECT_TRUE(speech.CantoneseScheme);
     speech.SpeechAvailable = false;
     speech.SpeechEnabled = false;

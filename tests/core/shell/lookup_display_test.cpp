@@ -1,7 +1,7 @@
 #include "core/settings/options.h"
 #include "core/shell/display_commands.h"
 #include "core/shell/result_row_html.h"
-#include "core/shell/results_layout.h"
+#include "core/shell/results_geometry.h"
 #include "core/shell/startup_steps.h"
 #include "fakes/scripted_prompts.h"
 

@@ -1,8 +1,8 @@
 // The character tables that mkdata makes from the fixture sources of tests/data/mkdata, asked
 // through the program's own look-ups, and the files of the "chars" and "licences" steps.
 
-#include "core/romanization/char_candidates.h"
-#include "core/romanization/syllable_lookup.h"
+#include "core/char_lookup/char_candidates.h"
+#include "core/char_lookup/syllable_lookup.h"
 #include "mkdata/char_table_builder.h"
 #include "mkdata/mkdata_run.h"
 #include "mkdata_fixtures.h"
@@ -53,16 +53,16 @@ protected:
     }
     static quint16 CharType(char16_t c)
     {
-        const qv::TCharInfo* row = Data().tblCharInfo.idxCharCode.FindFirst(Data().tblCharInfo.fRows, c);
+        const qv::TCharInfo* row = Data().tblCharInfo.idxCharCode.FindFirst(Data().tblCharInfo.Rows, c);
         return row != nullptr ? row->ci_CharType : 0;
     }
     static const TRadChar* RadChar(char16_t c)
     {
-        return Data().tblRadChars.idxCharCode.FindFirst(Data().tblRadChars.fRows, c);
+        return Data().tblRadChars.idxCharCode.FindFirst(Data().tblRadChars.Rows, c);
     }
     static const TRadical* Radical(quint16 code)
     {
-        return Data().tblRadicals.idxRadCode.FindFirst(Data().tblRadicals.fRows, code);
+        return Data().tblRadicals.idxRadCode.FindFirst(Data().tblRadicals.Rows, code);
     }
 
     static inline TCharTableStats fStats;
@@ -75,7 +75,7 @@ private:
 
 TEST_F(CharTables, SyllableTablesAreTheInventoriesTimesTheTones)
 {
-    const auto& mand = Data().tblMandSyllables.fRows;
+    const auto& mand = Data().tblMandSyllables.Rows;
     ASSERT_EQ(mand.size(), 2120u);
     const char16_t* a[] = {u"ā", u"á", u"ǎ", u"à", u"a"};
     for (std::size_t i = 0; i < 5; ++i) {
@@ -89,7 +89,7 @@ TEST_F(CharTables, SyllableTablesAreTheInventoriesTimesTheTones)
     EXPECT_EQ(mand[lu4 - 1].ms_PinAcc, QStringLiteral("lǜ"));
     EXPECT_EQ(mand.back().ms_ID, 2120);
 
-    const auto& cant = Data().tblCantSyllables.fRows;
+    const auto& cant = Data().tblCantSyllables.Rows;
     ASSERT_EQ(cant.size(), 4176u);
     const quint16 yeung4 = CantStoredToID(Data(), u"yeung4");
     EXPECT_EQ(yeung4 % 6, 4);
@@ -135,9 +135,9 @@ TEST_F(CharTables, CharacterSetsRadicalsAndStrokes)
     EXPECT_EQ(CharType(u'发'), ctSimplified | ctCantonese | ctAll);
     EXPECT_EQ(CharType(u'發') & (ctSimplified | ctTraditional), ctTraditional);
     EXPECT_EQ(CharType(u'了') & (ctSimplified | ctTraditional), ctSimplified | ctTraditional);
-    EXPECT_EQ(Data().tblCharInfo.idxCharCode.FindFirst(Data().tblCharInfo.fRows, u'發')->ci_TotalStrokes, 12);
+    EXPECT_EQ(Data().tblCharInfo.idxCharCode.FindFirst(Data().tblCharInfo.Rows, u'發')->ci_TotalStrokes, 12);
 
-    ASSERT_EQ(Data().tblRadicals.fRows.size(), 6u);
+    ASSERT_EQ(Data().tblRadicals.Rows.size(), 6u);
     const TRadical* turtle = Radical(213);
     const TRadical* simplifiedTurtle = Radical(kSimplifiedRadicalCode + 213);
     ASSERT_TRUE(turtle != nullptr && simplifiedTurtle != nullptr);
@@ -169,22 +169,22 @@ TEST(MkdataSteps, WriteFilesTheProgramLoads)
                     QStringLiteral(QV_TEST_DATA_DIR "/../../data/patterns")},
                    logStream, errorStream);
     for (const TMkdataStep& step : MkdataSteps())
-        ASSERT_TRUE(step.fRun(run)) << step.fName.toStdString() << ": " << errors.toStdString();
+        ASSERT_TRUE(step.fRun(run)) << step.Name.toStdString() << ": " << errors.toStdString();
     for (const TMkdataStep& step : MkdataSteps()) {
-        for (const QString& file : step.fOutputs)
+        for (const QString& file : step.Outputs)
             EXPECT_TRUE(QDir(out.path()).exists(file)) << file.toStdString();
     }
     TdmCharData loaded(out.path());
     loaded.DataModuleCreate();
     EXPECT_TRUE(loaded.CreationComplete());
-    EXPECT_EQ(loaded.tblMandSyllables.fRows.size(), 2120u);
+    EXPECT_EQ(loaded.tblMandSyllables.Rows.size(), 2120u);
     EXPECT_TRUE(log.contains(QStringLiteral("2120 Mandarin and 4176 Cantonese syllables")));
     // Later steps find the tables of this run, or of the folder when the chars step did not run.
     ASSERT_NE(run.CharData(), nullptr);
-    EXPECT_EQ(run.CharData()->tblMandChars.fRows.size(), loaded.tblMandChars.fRows.size());
+    EXPECT_EQ(run.CharData()->tblMandChars.Rows.size(), loaded.tblMandChars.Rows.size());
     TMkdataRun later({out.path(), TSourcePaths(), QString(), QString()}, logStream, errorStream);
     ASSERT_NE(later.CharData(), nullptr);
-    EXPECT_EQ(later.CharData()->tblCantChars.fRows, loaded.tblCantChars.fRows);
+    EXPECT_EQ(later.CharData()->tblCantChars.Rows, loaded.tblCantChars.Rows);
 }
 
 TEST(MkdataSteps, MissingSourcesWriteNothing)
@@ -195,7 +195,7 @@ TEST(MkdataSteps, MissingSourcesWriteNothing)
     QTextStream logStream(&log);
     QTextStream errorStream(&errors);
     TSourcePaths paths;
-    paths.fUnihanDir = QStringLiteral("/nonexistent");
+    paths.UnihanDir = QStringLiteral("/nonexistent");
     TMkdataRun run({out.path(), paths, QStringLiteral("/nonexistent"), QStringLiteral("/nonexistent")},
                    logStream, errorStream);
     EXPECT_FALSE(RunCharsStep(run));

@@ -42,14 +42,14 @@ QString CantoneseMandarin(char16_t c, const char16_t* jyutping)
 {
     const TCantReading* r = Char(c).FindCantonese(QStringView(jyutping));
     EXPECT_NE(r, nullptr) << QString::fromUtf16(jyutping).toStdString();
-    return r ? r->fMandarin : QString();
+    return r ? r->Mandarin : QString();
 }
 
 QStringList MandarinOf(char16_t c)
 {
     QStringList out;
-    for (const TMandReading& r : Char(c).fMandarin) {
-        out.append(r.fPinyin);
+    for (const TMandReading& r : Char(c).Mandarin) {
+        out.append(r.Pinyin);
     }
     return out;
 }
@@ -65,8 +65,8 @@ QString Forms(const std::vector<char16_t>& forms)
 
 const TSourceWord* Word(const QString& simp, const QString& pinyin)
 {
-    for (const TSourceWord& w : Model().fWords) {
-        if (w.fSimp == simp && w.fPinyin.compare(pinyin, Qt::CaseInsensitive) == 0) {
+    for (const TSourceWord& w : Model().Words) {
+        if (w.Simp == simp && w.Pinyin.compare(pinyin, Qt::CaseInsensitive) == 0) {
             return &w;
         }
     }
@@ -76,15 +76,15 @@ const TSourceWord* Word(const QString& simp, const QString& pinyin)
 void CheckFilesAreRead()
 {
     for (const TSourceReadResult& file : Sources().Files()) {
-        EXPECT_TRUE(file.Ok()) << file.fPath.toStdString() << ": " << file.fMessage.toStdString();
+        EXPECT_TRUE(file.Ok()) << file.Path.toStdString() << ": " << file.Message.toStdString();
         // CJKRadicals.txt lists the 214 radicals and their simplified forms; every other source
         // holds thousands of entries.
-        EXPECT_GT(file.fEntries, file.fPath.endsWith(QStringLiteral("CJKRadicals.txt")) ? 214 : 1000)
-            << file.fPath.toStdString();
-        EXPECT_LT(file.fSkipped * 1000, file.fEntries) << file.fPath.toStdString();
+        EXPECT_GT(file.Entries, file.Path.endsWith(QStringLiteral("CJKRadicals.txt")) ? 214 : 1000)
+            << file.Path.toStdString();
+        EXPECT_LT(file.Skipped * 1000, file.Entries) << file.Path.toStdString();
     }
-    EXPECT_GT(Sources().fCedict.fEntries.size(), 100000u);
-    EXPECT_GT(Model().fChars.size(), 20000u);
+    EXPECT_GT(Sources().Cedict.Entries.size(), 100000u);
+    EXPECT_GT(Model().Chars.size(), 20000u);
 }
 
 void CheckCharacters()
@@ -99,38 +99,38 @@ void CheckCharacters()
     EXPECT_EQ(le[0], QStringLiteral("le5"));
     EXPECT_TRUE(le.contains(QStringLiteral("liao3")));
 
-    EXPECT_EQ(Forms(Reading(u'发', u"fa1").fTradForms), QStringLiteral("發"));
-    EXPECT_EQ(Forms(Reading(u'发', u"fa4").fTradForms), QStringLiteral("髮"));
-    EXPECT_TRUE(Reading(u'发', u"fa1").fSimpForms.empty()); // 发 is no traditional form
-    EXPECT_EQ(Forms(Reading(u'發', u"fa1").fSimpForms), QStringLiteral("发"));
-    EXPECT_EQ(Forms(Reading(u'干', u"gan4").fTradForms), QStringLiteral("幹"));
-    EXPECT_EQ(Forms(Reading(u'干', u"gan1").fTradForms).left(1), QStringLiteral("乾"));
+    EXPECT_EQ(Forms(Reading(u'发', u"fa1").TradForms), QStringLiteral("發"));
+    EXPECT_EQ(Forms(Reading(u'发', u"fa4").TradForms), QStringLiteral("髮"));
+    EXPECT_TRUE(Reading(u'发', u"fa1").SimpForms.empty()); // 发 is no traditional form
+    EXPECT_EQ(Forms(Reading(u'發', u"fa1").SimpForms), QStringLiteral("发"));
+    EXPECT_EQ(Forms(Reading(u'干', u"gan4").TradForms), QStringLiteral("幹"));
+    EXPECT_EQ(Forms(Reading(u'干', u"gan1").TradForms).left(1), QStringLiteral("乾"));
 
     const TCharInfo& men = Char(u'們');
-    EXPECT_TRUE(men.fInBig5);
-    EXPECT_FALSE(men.fInGB2312);
-    EXPECT_TRUE(Reading(u'們', u"men5").fTradForms.empty()); // traditional only
-    EXPECT_EQ(Forms(Reading(u'們', u"men5").fSimpForms), QStringLiteral("们"));
-    EXPECT_TRUE(Char(u'们').fInGB2312);
-    EXPECT_FALSE(Char(u'们').fInBig5);
-    EXPECT_EQ(Char(u'们').fTotalStrokes, 5);
-    EXPECT_EQ(Char(u'们').fRadical, 9);
-    EXPECT_EQ(Char(u'们').fFurtherStrokes, 3);
-    EXPECT_TRUE(Char(u'龟').fSimplifiedRadical);
+    EXPECT_TRUE(men.InBig5);
+    EXPECT_FALSE(men.InGB2312);
+    EXPECT_TRUE(Reading(u'們', u"men5").TradForms.empty()); // traditional only
+    EXPECT_EQ(Forms(Reading(u'們', u"men5").SimpForms), QStringLiteral("们"));
+    EXPECT_TRUE(Char(u'们').InGB2312);
+    EXPECT_FALSE(Char(u'们').InBig5);
+    EXPECT_EQ(Char(u'们').TotalStrokes, 5);
+    EXPECT_EQ(Char(u'们').Radical, 9);
+    EXPECT_EQ(Char(u'们').FurtherStrokes, 3);
+    EXPECT_TRUE(Char(u'龟').SimplifiedRadical);
 }
 
 void CheckCantonese()
 {
     const TCharInfo& hou = Char(u'好');
-    ASSERT_GE(hou.fCantonese.size(), 2u);
-    EXPECT_EQ(hou.fCantonese[0].fJyutping, QStringLiteral("hou2"));
-    EXPECT_EQ(hou.fCantonese[1].fJyutping, QStringLiteral("hou3"));
-    EXPECT_EQ(Reading(u'好', u"hao3").fCantonese, QStringLiteral("hou2"));
-    EXPECT_EQ(Reading(u'好', u"hao4").fCantonese, QStringLiteral("hou3"));
+    ASSERT_GE(hou.Cantonese.size(), 2u);
+    EXPECT_EQ(hou.Cantonese[0].Jyutping, QStringLiteral("hou2"));
+    EXPECT_EQ(hou.Cantonese[1].Jyutping, QStringLiteral("hou3"));
+    EXPECT_EQ(Reading(u'好', u"hao3").Cantonese, QStringLiteral("hou2"));
+    EXPECT_EQ(Reading(u'好', u"hao4").Cantonese, QStringLiteral("hou3"));
 
-    EXPECT_EQ(Reading(u'行', u"xing2").fCantonese, QStringLiteral("hang4"));
-    EXPECT_EQ(Reading(u'行', u"hang2").fCantonese, QStringLiteral("hong4"));
-    EXPECT_FALSE(Reading(u'行', u"hang2").fCantoneseGuessed);
+    EXPECT_EQ(Reading(u'行', u"xing2").Cantonese, QStringLiteral("hang4"));
+    EXPECT_EQ(Reading(u'行', u"hang2").Cantonese, QStringLiteral("hong4"));
+    EXPECT_FALSE(Reading(u'行', u"hang2").CantoneseGuessed);
     EXPECT_EQ(CantoneseMandarin(u'行', u"hong4"), QStringLiteral("hang2"));
 }
 
@@ -138,17 +138,17 @@ void CheckWords()
 {
     const TSourceWord* china = Word(QStringLiteral("中国"), QStringLiteral("zhong1 guo2"));
     ASSERT_NE(china, nullptr);
-    EXPECT_EQ(china->fTrad, QStringLiteral("中國"));
-    EXPECT_EQ(china->fPinyin, QStringLiteral("Zhong1 guo2")); // proper noun: capital kept
-    EXPECT_EQ(china->fJyutping, QStringLiteral("zung1 gwok3"));
-    EXPECT_EQ(china->fJyutpingSource, TJyutpingSource::RimeWord);
-    EXPECT_GT(china->fFrequency, 0);
+    EXPECT_EQ(china->Trad, QStringLiteral("中國"));
+    EXPECT_EQ(china->Pinyin, QStringLiteral("Zhong1 guo2")); // proper noun: capital kept
+    EXPECT_EQ(china->Jyutping, QStringLiteral("zung1 gwok3"));
+    EXPECT_EQ(china->JyutpingSource, TJyutpingSource::RimeWord);
+    EXPECT_GT(china->Frequency, 0);
 
     const TSourceWord* bank = Word(QStringLiteral("银行"), QStringLiteral("yin2 hang2"));
     ASSERT_NE(bank, nullptr);
-    EXPECT_EQ(bank->fJyutping, QStringLiteral("ngan4 hong4"));
-    EXPECT_GT(bank->fRank, 0);
-    EXPECT_LT(china->fRank, bank->fRank);
+    EXPECT_EQ(bank->Jyutping, QStringLiteral("ngan4 hong4"));
+    EXPECT_GT(bank->Rank, 0);
+    EXPECT_LT(china->Rank, bank->Rank);
 }
 
 } // namespace

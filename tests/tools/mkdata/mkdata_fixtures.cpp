@@ -48,13 +48,13 @@ TSourcePaths FixtureSources(const TFixtureDir& dir)
     }
     const QDir data(QStringLiteral(QV_TEST_DATA_DIR "/mkdata"));
     TSourcePaths paths;
-    paths.fUnihanDir = dir.Path(QString());
-    paths.fCedict = data.filePath(QStringLiteral("cedict_ts.u8.js"));
-    paths.fWordFrequencies = data.filePath(QStringLiteral("leidenfreqdata.txt.js"));
-    paths.fCharFrequencies = data.filePath(QStringLiteral("frequencyjunda.txt.js"));
-    paths.fRimeChars = data.filePath(QStringLiteral("jyut6ping3.chars.dict.yaml"));
-    paths.fRimeWords = data.filePath(QStringLiteral("jyut6ping3.words.dict.yaml"));
-    paths.fRadicals = data.filePath(QStringLiteral("CJKRadicals.txt"));
+    paths.UnihanDir = dir.Path(QString());
+    paths.Cedict = data.filePath(QStringLiteral("cedict_ts.u8.js"));
+    paths.WordFrequencies = data.filePath(QStringLiteral("leidenfreqdata.txt.js"));
+    paths.CharFrequencies = data.filePath(QStringLiteral("frequencyjunda.txt.js"));
+    paths.RimeChars = data.filePath(QStringLiteral("jyut6ping3.chars.dict.yaml"));
+    paths.RimeWords = data.filePath(QStringLiteral("jyut6ping3.words.dict.yaml"));
+    paths.Radicals = data.filePath(QStringLiteral("CJKRadicals.txt"));
     return paths;
 }
 

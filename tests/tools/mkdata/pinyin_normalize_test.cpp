@@ -7,9 +7,9 @@ using namespace qv::mkdata;
 TEST(PinyinNormalize, CedictTokensTakeTheStoredForm)
 {
     struct TCase {
-        const char16_t* fRaw;
-        const char16_t* fStored;
-        TPinyinKind fKind;
+        const char16_t* Raw;
+        const char16_t* Stored;
+        TPinyinKind Kind;
     };
     const TCase cases[] = {
         {u"zhong1", u"zhong1", TPinyinKind::Syllable},
@@ -32,8 +32,8 @@ TEST(PinyinNormalize, CedictTokensTakeTheStoredForm)
     };
     for (const TCase& c : cases) {
         const TPinyinToken token = NormalizeCedictToken(QStringView(c.fRaw));
-        EXPECT_EQ(token.fText, QString::fromUtf16(c.fStored)) << QString::fromUtf16(c.fRaw).toStdString();
-        EXPECT_EQ(token.fKind, c.fKind) << QString::fromUtf16(c.fRaw).toStdString();
+        EXPECT_EQ(token.Text, QString::fromUtf16(c.fStored)) << QString::fromUtf16(c.fRaw).toStdString();
+        EXPECT_EQ(token.Kind, c.Kind) << QString::fromUtf16(c.fRaw).toStdString();
     }
     const QStringList smith{QStringLiteral("Ya4"), QStringLiteral("dang1"), QStringLiteral("\u00B7"),
                             QStringLiteral("Si1"), QStringLiteral("mi4")};
@@ -45,8 +45,8 @@ TEST(PinyinNormalize, CedictTokensTakeTheStoredForm)
 TEST(PinyinNormalize, ToneMarksBecomeDigits)
 {
     struct TCase {
-        const char16_t* fMarked;
-        const char16_t* fStored;
+        const char16_t* Marked;
+        const char16_t* Stored;
     };
     const TCase cases[] = {
         {u"x\u00EDng", u"xing2"},

@@ -13,7 +13,7 @@ QString Read(const QString& path, TSourceReadResult& result)
 {
     QString text;
     result = {};
-    EXPECT_EQ(ReadSourceText(path, text, result), result.fRead);
+    EXPECT_EQ(ReadSourceText(path, text, result), result.Read);
     return text;
 }
 
@@ -35,18 +35,18 @@ TEST(SourceFile, Bz2IsReadWholeAcrossStreamsAndCutOffStreamsKeepTheirCompleteLin
     }
     const QByteArray whole = Bz2(text, 1); // several blocks, so that the first ones decode
     const QString cut = Read(dir.Write(QStringLiteral("cut.bz2"), whole.left(whole.size() * 2 / 3)), result);
-    EXPECT_TRUE(result.fRead);
-    EXPECT_FALSE(result.fComplete);
-    EXPECT_FALSE(result.fMessage.isEmpty());
-    EXPECT_EQ(result.fSkipped, 1);
+    EXPECT_TRUE(result.Read);
+    EXPECT_FALSE(result.Complete);
+    EXPECT_FALSE(result.Message.isEmpty());
+    EXPECT_EQ(result.Skipped, 1);
     EXPECT_GT(cut.size(), 100000);
     EXPECT_TRUE(cut.endsWith(u'\n'));
     EXPECT_TRUE(QString::fromLatin1(text).startsWith(cut));
 
     // Garbage after the magic decodes to nothing: the file is not read.
     Read(dir.Write(QStringLiteral("bad.bz2"), "BZh9 this is not bzip2 data at all"), result);
-    EXPECT_TRUE(result.fFound);
-    EXPECT_FALSE(result.fRead);
+    EXPECT_TRUE(result.Found);
+    EXPECT_FALSE(result.Read);
 }
 
 TEST(SourceFile, DecompressionStopsAtTheSizeLimit)
@@ -65,9 +65,9 @@ TEST(SourceFile, MissingFilesAndPlainTextWithByteOrderMark)
 {
     TSourceReadResult result;
     Read(QStringLiteral("/nonexistent/source.txt"), result);
-    EXPECT_FALSE(result.fFound);
+    EXPECT_FALSE(result.Found);
     EXPECT_FALSE(result.Ok());
-    EXPECT_FALSE(result.fMessage.isEmpty());
+    EXPECT_FALSE(result.Message.isEmpty());
 
     const TFixtureDir dir;
     EXPECT_EQ(Read(dir.Write(QStringLiteral("plain.txt"), "\xEF\xBB\xBFplain\xFF\n"), result),
@@ -92,8 +92,8 @@ TEST(SourceFile, LinesEndAtLfCrLfAndCr)
 TEST(JsTemplate, EscapesAreUndoneAndNothingIsEvaluated)
 {
     struct TCase {
-        const char16_t* fJs;
-        const char16_t* fText;
+        const char16_t* Js;
+        const char16_t* Text;
     };
     const TCase cases[] = {
         {u"module.exports = `a\\nb\\tc`;", u"a\nb\tc"},
@@ -110,7 +110,7 @@ TEST(JsTemplate, EscapesAreUndoneAndNothingIsEvaluated)
         bool closed = false;
         ASSERT_TRUE(ExtractJsTemplate(QStringView(c.fJs), text, closed))
             << QString::fromUtf16(c.fJs).toStdString();
-        EXPECT_EQ(text, QString::fromUtf16(c.fText)) << QString::fromUtf16(c.fJs).toStdString();
+        EXPECT_EQ(text, QString::fromUtf16(c.Text)) << QString::fromUtf16(c.fJs).toStdString();
     }
     QString text;
     bool closed = true;

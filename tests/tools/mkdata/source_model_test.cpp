@@ -35,16 +35,16 @@ protected:
     static QStringList Mandarin(char16_t c)
     {
         QStringList out;
-        for (const TMandReading& r : Char(c).fMandarin) {
-            out.append(r.fPinyin);
+        for (const TMandReading& r : Char(c).Mandarin) {
+            out.append(r.Pinyin);
         }
         return out;
     }
     static QStringList Cantonese(char16_t c)
     {
         QStringList out;
-        for (const TCantReading& r : Char(c).fCantonese) {
-            out.append(r.fJyutping);
+        for (const TCantReading& r : Char(c).Cantonese) {
+            out.append(r.Jyutping);
         }
         return out;
     }
@@ -55,8 +55,8 @@ protected:
         EXPECT_NE(r, nullptr) << QString::fromUtf16(pinyin).toStdString();
         return r ? *r : none;
     }
-    static QString Trads(char16_t c, const char16_t* pinyin) { return Forms(Reading(c, pinyin).fTradForms); }
-    static QString Simps(char16_t c, const char16_t* pinyin) { return Forms(Reading(c, pinyin).fSimpForms); }
+    static QString Trads(char16_t c, const char16_t* pinyin) { return Forms(Reading(c, pinyin).TradForms); }
+    static QString Simps(char16_t c, const char16_t* pinyin) { return Forms(Reading(c, pinyin).SimpForms); }
     static QString Forms(const std::vector<char16_t>& forms)
     {
         QString out;
@@ -67,8 +67,8 @@ protected:
     }
     static const TSourceWord* Word(const QString& trad, const QString& pinyin)
     {
-        for (const TSourceWord& w : fModel->fWords) {
-            if (w.fTrad == trad && w.fPinyin == pinyin) {
+        for (const TSourceWord& w : fModel->Words) {
+            if (w.Trad == trad && w.Pinyin == pinyin) {
                 return &w;
             }
         }
@@ -102,7 +102,7 @@ TEST_F(SourceModel, TheUsualReadingComesFirstThenTheOthersByWordFrequency)
     EXPECT_EQ(Mandarin(u'干'), L({u"gan4", u"gan1", u"an4"}));
     EXPECT_EQ(Mandarin(u'乾'), L({u"qian2", u"gan1"}));
     EXPECT_EQ(Mandarin(u'女'), L({u"nv3"}));
-    EXPECT_GT(Reading(u'行', u"hang2").fWordWeight, Reading(u'行', u"xing2").fWordWeight);
+    EXPECT_GT(Reading(u'行', u"hang2").WordWeight, Reading(u'行', u"xing2").WordWeight);
 }
 
 TEST_F(SourceModel, CharacterFormsDependOnTheReading)
@@ -119,13 +119,13 @@ TEST_F(SourceModel, CharacterFormsDependOnTheReading)
     EXPECT_EQ(Simps(u'干', u"gan4"), QString());
     EXPECT_EQ(Simps(u'乾', u"gan1"), QStringLiteral("干"));
     EXPECT_EQ(Trads(u'乾', u"qian2"), QStringLiteral("乾"));
-    EXPECT_FALSE(Reading(u'干', u"gan1").fFormsGuessed);
+    EXPECT_FALSE(Reading(u'干', u"gan1").FormsGuessed);
 }
 
 TEST_F(SourceModel, ReadingsWithoutDictionaryEntriesTakeTheUnihanVariants)
 {
     // 干 àn: 干 lists itself among its variants, so it is its own form.
-    EXPECT_TRUE(Reading(u'干', u"an4").fFormsGuessed);
+    EXPECT_TRUE(Reading(u'干', u"an4").FormsGuessed);
     EXPECT_EQ(Trads(u'干', u"an4"), QStringLiteral("干"));
     EXPECT_EQ(Simps(u'干', u"an4"), QStringLiteral("干"));
     // 发 bō: a simplified character only; both traditional forms learn the reading.
@@ -133,7 +133,7 @@ TEST_F(SourceModel, ReadingsWithoutDictionaryEntriesTakeTheUnihanVariants)
     EXPECT_EQ(Simps(u'发', u"bo1"), QString());
     EXPECT_EQ(Simps(u'發', u"bo1"), QStringLiteral("发"));
     EXPECT_EQ(Simps(u'髮', u"bo1"), QStringLiteral("发"));
-    EXPECT_TRUE(Reading(u'髮', u"bo1").fFormsGuessed);
+    EXPECT_TRUE(Reading(u'髮', u"bo1").FormsGuessed);
 }
 
 TEST_F(SourceModel, CantoneseReadingsByRimeWeightThenUnihan)
@@ -141,7 +141,7 @@ TEST_F(SourceModel, CantoneseReadingsByRimeWeightThenUnihan)
     EXPECT_EQ(Cantonese(u'好'), L({u"hou2", u"hou3"}));              // the unweighted reading before 5%
     EXPECT_EQ(Cantonese(u'行'), L({u"hang4", u"hong4", u"haang4"})); // equal weights: kCantonese first
     EXPECT_EQ(Cantonese(u'了'), L({u"liu5", u"liu1", u"liu4"}));     // liu4 only in Unihan
-    EXPECT_EQ(Char(u'了').fCantonese[2].fWeight, -1);
+    EXPECT_EQ(Char(u'了').Cantonese[2].Weight, -1);
     // 发 is not in the rime list: it reads as its traditional forms do.
     EXPECT_EQ(Cantonese(u'发'), L({u"faat3"}));
     EXPECT_TRUE(Char(u'发').HasCantonese());
@@ -151,52 +151,52 @@ TEST_F(SourceModel, CantoneseReadingsByRimeWeightThenUnihan)
 TEST_F(SourceModel, ReadingsArePairedByAligningWords)
 {
     // 行人 hang4 jan4 and 銀行 ngan4 hong4; 行行 has two readings on both sides and follows them.
-    EXPECT_EQ(Reading(u'行', u"xing2").fCantonese, QStringLiteral("hang4"));
-    EXPECT_EQ(Reading(u'行', u"hang2").fCantonese, QStringLiteral("hong4"));
-    EXPECT_FALSE(Reading(u'行', u"hang2").fCantoneseGuessed);
-    EXPECT_EQ(Char(u'行').FindCantonese(u"hong4")->fMandarin, QStringLiteral("hang2"));
-    EXPECT_EQ(Reading(u'好', u"hao4").fCantonese, QStringLiteral("hou3"));
-    EXPECT_EQ(Reading(u'银', u"yin2").fCantonese, QStringLiteral("ngan4")); // through 銀, in 银行
+    EXPECT_EQ(Reading(u'行', u"xing2").Cantonese, QStringLiteral("hang4"));
+    EXPECT_EQ(Reading(u'行', u"hang2").Cantonese, QStringLiteral("hong4"));
+    EXPECT_FALSE(Reading(u'行', u"hang2").CantoneseGuessed);
+    EXPECT_EQ(Char(u'行').FindCantonese(u"hong4")->Mandarin, QStringLiteral("hang2"));
+    EXPECT_EQ(Reading(u'好', u"hao4").Cantonese, QStringLiteral("hou3"));
+    EXPECT_EQ(Reading(u'银', u"yin2").Cantonese, QStringLiteral("ngan4")); // through 銀, in 银行
 
     // Without words: the most common Cantonese reading, marked as a guess.
-    EXPECT_EQ(Reading(u'行', u"xing4").fCantonese, QStringLiteral("hang4"));
-    EXPECT_TRUE(Reading(u'行', u"xing4").fCantoneseGuessed);
-    EXPECT_TRUE(Char(u'行').FindCantonese(u"haang4")->fMandarinGuessed);
+    EXPECT_EQ(Reading(u'行', u"xing4").Cantonese, QStringLiteral("hang4"));
+    EXPECT_TRUE(Reading(u'行', u"xing4").CantoneseGuessed);
+    EXPECT_TRUE(Char(u'行').FindCantonese(u"haang4")->MandarinGuessed);
     // A single Cantonese reading is no guess.
-    EXPECT_EQ(Reading(u'发', u"fa4").fCantonese, QStringLiteral("faat3"));
-    EXPECT_FALSE(Reading(u'发', u"fa4").fCantoneseGuessed);
+    EXPECT_EQ(Reading(u'发', u"fa4").Cantonese, QStringLiteral("faat3"));
+    EXPECT_FALSE(Reading(u'发', u"fa4").CantoneseGuessed);
 }
 
 TEST_F(SourceModel, WordsCarryStoredPinyinJyutpingAndFrequency)
 {
     const TSourceWord* china = Word(QStringLiteral("中國"), QStringLiteral("Zhong1 guo2"));
     ASSERT_NE(china, nullptr);
-    EXPECT_EQ(china->fSimp, QStringLiteral("中国"));
-    EXPECT_EQ(china->fJyutping, QStringLiteral("zung1 gwok3"));
-    EXPECT_EQ(china->fJyutpingSource, TJyutpingSource::RimeWord);
-    EXPECT_EQ(china->fFrequency, 1000);
-    EXPECT_EQ(china->fRank, 1);
-    EXPECT_EQ(china->fDefinitions, QStringList{QStringLiteral("China")});
+    EXPECT_EQ(china->Simp, QStringLiteral("中国"));
+    EXPECT_EQ(china->Jyutping, QStringLiteral("zung1 gwok3"));
+    EXPECT_EQ(china->JyutpingSource, TJyutpingSource::RimeWord);
+    EXPECT_EQ(china->Frequency, 1000);
+    EXPECT_EQ(china->Rank, 1);
+    EXPECT_EQ(china->Definitions, QStringList{QStringLiteral("China")});
 
     const TSourceWord* bank = Word(QStringLiteral("銀行"), QStringLiteral("yin2 hang2"));
     ASSERT_NE(bank, nullptr);
-    EXPECT_EQ(bank->fJyutping, QStringLiteral("ngan4 hong4"));
-    EXPECT_EQ(bank->fRank, 4); // a second, lower count of the same word is ignored
+    EXPECT_EQ(bank->Jyutping, QStringLiteral("ngan4 hong4"));
+    EXPECT_EQ(bank->Rank, 4); // a second, lower count of the same word is ignored
 
-    EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("xing2 xing2"))->fJyutping,
+    EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("xing2 xing2"))->Jyutping,
               QStringLiteral("hang4 hang4"));
-    EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("hang2 hang2"))->fJyutping,
+    EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("hang2 hang2"))->Jyutping,
               QStringLiteral("hong4 hong4"));
 
     const TSourceWord* good = Word(QStringLiteral("好"), QStringLiteral("hao3"));
-    EXPECT_EQ(good->fJyutping, QStringLiteral("hou2"));
-    EXPECT_EQ(good->fJyutpingSource, TJyutpingSource::Composed);
-    EXPECT_EQ(good->fRank, 0);
+    EXPECT_EQ(good->Jyutping, QStringLiteral("hou2"));
+    EXPECT_EQ(good->JyutpingSource, TJyutpingSource::Composed);
+    EXPECT_EQ(good->Rank, 0);
 
-    EXPECT_EQ(Word(QStringLiteral("髮"), QStringLiteral("fa4"))->fJyutping, QStringLiteral("faat3"));
-    EXPECT_EQ(Word(QStringLiteral("發展"), QStringLiteral("fa1 zhan3"))->fJyutpingSource,
+    EXPECT_EQ(Word(QStringLiteral("髮"), QStringLiteral("fa4"))->Jyutping, QStringLiteral("faat3"));
+    EXPECT_EQ(Word(QStringLiteral("發展"), QStringLiteral("fa1 zhan3"))->JyutpingSource,
               TJyutpingSource::None);
-    EXPECT_EQ(Word(QStringLiteral("一下兒"), QStringLiteral("yi1 xia4 r5"))->fJyutping, QString());
+    EXPECT_EQ(Word(QStringLiteral("一下兒"), QStringLiteral("yi1 xia4 r5"))->Jyutping, QString());
     EXPECT_NE(Word(QStringLiteral("亞當·斯密"), QStringLiteral("Ya4 dang1 | Si1 mi4")), nullptr);
     EXPECT_NE(Word(QStringLiteral("女"), QStringLiteral("nv3")), nullptr);
 }
@@ -204,28 +204,28 @@ TEST_F(SourceModel, WordsCarryStoredPinyinJyutpingAndFrequency)
 TEST_F(SourceModel, CharacterFactsFromUnihanAndTheFrequencyList)
 {
     const TCharInfo& fa = Char(u'发');
-    EXPECT_EQ(fa.fTotalStrokes, 5);
-    EXPECT_EQ(fa.fRadical, 29);
-    EXPECT_EQ(fa.fFurtherStrokes, 3);
-    EXPECT_TRUE(fa.fInGB2312);
-    EXPECT_FALSE(fa.fInBig5);
-    EXPECT_EQ(fa.fCharRank, 2);
-    EXPECT_TRUE(Char(u'發').fInBig5);
-    EXPECT_FALSE(Char(u'發').fInGB2312);
-    EXPECT_EQ(Char(u'了').fCharCount, 2128528);
+    EXPECT_EQ(fa.TotalStrokes, 5);
+    EXPECT_EQ(fa.Radical, 29);
+    EXPECT_EQ(fa.FurtherStrokes, 3);
+    EXPECT_TRUE(fa.InGB2312);
+    EXPECT_FALSE(fa.InBig5);
+    EXPECT_EQ(fa.CharRank, 2);
+    EXPECT_TRUE(Char(u'發').InBig5);
+    EXPECT_FALSE(Char(u'發').InGB2312);
+    EXPECT_EQ(Char(u'了').CharCount, 2128528);
 }
 
 TEST(SourceModelMissing, MissingSourcesGiveAnEmptyModel)
 {
     TSourcePaths paths;
-    paths.fUnihanDir = QStringLiteral("/nonexistent");
-    paths.fCedict = QStringLiteral("/nonexistent/cedict_ts.u8.js");
+    paths.UnihanDir = QStringLiteral("/nonexistent");
+    paths.Cedict = QStringLiteral("/nonexistent/cedict_ts.u8.js");
     const TSourceData data = ReadSources(paths);
     EXPECT_FALSE(data.Ok());
     for (const TSourceReadResult& file : data.Files()) {
-        EXPECT_FALSE(file.fFound);
+        EXPECT_FALSE(file.Found);
     }
     const TSourceModel model = BuildSourceModel(data);
-    EXPECT_TRUE(model.fChars.empty());
-    EXPECT_TRUE(model.fWords.empty());
+    EXPECT_TRUE(model.Chars.empty());
+    EXPECT_TRUE(model.Words.empty());
 }

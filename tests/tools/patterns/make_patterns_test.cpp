@@ -41,9 +41,9 @@ const QString GoodPatterns =
 TEST_F(MakePatterns, WritesBothFiles)
 {
     const TMakePatternsResult result = Make(GoodSegments, GoodPatterns);
-    ASSERT_TRUE(result.fOk) << result.fMessages.join(u'\n').toStdString();
-    EXPECT_EQ(result.fSegments, 1);
-    EXPECT_EQ(result.fRomPatterns, 2);
+    ASSERT_TRUE(result.Ok) << result.Messages.join(u'\n').toStdString();
+    EXPECT_EQ(result.Segments, 1);
+    EXPECT_EQ(result.RomPatterns, 2);
     EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/CustSgmt.qv2")));
     EXPECT_TRUE(QFile::exists(Out() + QStringLiteral("/RomPatts.qv2")));
 }
@@ -66,8 +66,8 @@ TEST_F(MakePatterns, AFaultyRowFailsTheGenerationAndWritesNothing)
     for (const auto& [segments, patterns] : faulty) {
         SCOPED_TRACE(QString(segments + patterns).toStdString());
         const TMakePatternsResult result = Make(segments, patterns);
-        EXPECT_FALSE(result.fOk);
-        EXPECT_FALSE(result.fMessages.isEmpty());
+        EXPECT_FALSE(result.Ok);
+        EXPECT_FALSE(result.Messages.isEmpty());
         EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/CustSgmt.qv2")));
         EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/RomPatts.qv2")));
     }
@@ -77,7 +77,7 @@ TEST_F(MakePatterns, AMissingListFails)
 {
     const TMakePatternsResult result = MakePatternFiles(
         {fDir.filePath(QStringLiteral("none.tsv")), Write("patterns.tsv", GoodPatterns)}, Out());
-    EXPECT_FALSE(result.fOk);
+    EXPECT_FALSE(result.Ok);
     EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/RomPatts.qv2")));
 }
 

@@ -1,7 +1,7 @@
 // The pattern files of the generated Data folder, checked through the module's queries.
-#include "core/dictionary/chinese_patterns.h"
+#include "core/patterns/chinese_patterns.h"
 #include "core/dictionary/dictionary.h"
-#include "core/dictionary/pattern_matcher.h"
+#include "core/patterns/pattern_matcher.h"
 #include "core/settings/options.h"
 #include "mkdata/make_patterns.h"
 #include "tools/shipped_dictionary_fixture.h"
@@ -14,8 +14,8 @@ using namespace qv;
 namespace {
 
 struct TFound {
-    bool fFound = false;
-    QString fSimp, fTrad, fMand, fCant;
+    bool Found = false;
+    QString fSimp, fTrad, fMand, Cant;
 };
 
 class ShippedPatterns : public ::testing::Test {
@@ -25,8 +25,8 @@ protected:
     static TFound Find(const char16_t* text, bool simplified = true)
     {
         TFound found;
-        found.fFound = dmChinesePatterns().GetRomPatternSegments(
-            QStringView(text), {}, {}, simplified, found.fSimp, found.fTrad, found.fMand, found.fCant, 0);
+        found.Found = dmChinesePatterns().GetRomPatternSegments(
+            QStringView(text), {}, {}, simplified, found.Simp, found.Trad, found.fMand, found.Cant, 0);
         return found;
     }
 };
@@ -36,13 +36,13 @@ TEST_F(ShippedPatterns, BothFilesLoadAndEveryRowIsWellFormed)
     const TdmChinesePatterns& patterns = dmChinesePatterns();
     ASSERT_EQ(patterns.CreationResults().size(), 2u);
     for (const TDataFileResult& result : patterns.CreationResults())
-        EXPECT_EQ(result.fStatus, TDataFileStatus::Done)
-            << result.fPath.toStdString() << result.fError.toStdString();
-    EXPECT_FALSE(patterns.tblCustomSegments.fRows.empty());
-    EXPECT_FALSE(patterns.tblRomPatterns.fRows.empty());
-    for (const TCustomSegment& row : patterns.tblCustomSegments.fRows)
+        EXPECT_EQ(result.Status, TDataFileStatus::Done)
+            << result.Path.toStdString() << result.Error.toStdString();
+    EXPECT_FALSE(patterns.tblCustomSegments.Rows.empty());
+    EXPECT_FALSE(patterns.tblRomPatterns.Rows.empty());
+    for (const TCustomSegment& row : patterns.tblCustomSegments.Rows)
         EXPECT_TRUE(mkdata::CheckShippedSegment(row).isEmpty()) << row.segSimpChars.toStdString();
-    for (const TRomPattern& row : patterns.tblRomPatterns.fRows)
+    for (const TRomPattern& row : patterns.tblRomPatterns.Rows)
         EXPECT_TRUE(mkdata::CheckShippedRomPattern(row).isEmpty()) << row.ropSimp.toStdString();
 }
 
@@ -62,20 +62,20 @@ TEST_F(ShippedPatterns, SuffixRulesForStemsOfOneToFourCharacters)
     EXPECT_FALSE(patterns.IsValidSuffixPattern({}, u"朋友吗", {}, 1, true));
 
     const TFound friends = Find(u"朋友们好");
-    ASSERT_TRUE(friends.fFound);
-    EXPECT_EQ(friends.fSimp, QStringLiteral(u"朋友们"));
-    EXPECT_EQ(friends.fTrad, QStringLiteral(u"^^們"));
+    ASSERT_TRUE(friends.Found);
+    EXPECT_EQ(friends.Simp, QStringLiteral(u"朋友们"));
+    EXPECT_EQ(friends.Trad, QStringLiteral(u"^^們"));
     EXPECT_EQ(friends.fMand, QStringLiteral("men5"));
-    EXPECT_EQ(friends.fCant, QStringLiteral("mun4"));
+    EXPECT_EQ(friends.Cant, QStringLiteral("mun4"));
 }
 
 TEST_F(ShippedPatterns, OrdinalsAndClassifiers)
 {
     struct TCase {
-        const char16_t* fText;
-        bool fSimplified;
-        const char16_t* fSearched; // the search script's segments; null: no match
-        const char* fMand;
+        const char16_t* Text;
+        bool Simplified;
+        const char16_t* Searched; // the search script's segments; null: no match
+        const char* Mand;
     };
     const TCase cases[] = {
         {u"第3章", true, u"第/3/章", "di4/#/zhang1"},
@@ -89,12 +89,12 @@ TEST_F(ShippedPatterns, OrdinalsAndClassifiers)
         {u"个人", true, nullptr, nullptr},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.fText).toStdString());
-        const TFound found = Find(c.fText, c.fSimplified);
-        ASSERT_EQ(found.fFound, c.fSearched != nullptr);
-        if (!found.fFound)
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        const TFound found = Find(c.Text, c.Simplified);
+        ASSERT_EQ(found.Found, c.fSearched != nullptr);
+        if (!found.Found)
             continue;
-        EXPECT_EQ(c.fSimplified ? found.fSimp : found.fTrad, QString::fromUtf16(c.fSearched));
+        EXPECT_EQ(c.Simplified ? found.Simp : found.Trad, QString::fromUtf16(c.fSearched));
         EXPECT_EQ(found.fMand, QString::fromLatin1(c.fMand));
     }
 }
@@ -117,7 +117,7 @@ using ShippedPatternsAndDictionary = test::TShippedDictionaryTest;
 TEST_F(ShippedPatternsAndDictionary, SplitsAreDictionaryWords)
 {
     ASSERT_TRUE(fLoaded);
-    for (const TCustomSegment& row : dmChinesePatterns().tblCustomSegments.fRows) {
+    for (const TCustomSegment& row : dmChinesePatterns().tblCustomSegments.Rows) {
         for (const bool simplified : {true, false}) {
             const QString& text = simplified ? row.segSimpChars : row.segTradChars;
             qsizetype start = 0;
@@ -137,7 +137,7 @@ TEST_F(ShippedPatternsAndDictionary, SuffixesHaveTheirReadings)
 {
     ASSERT_TRUE(fLoaded);
     int suffixRules = 0;
-    for (const TRomPattern& row : dmChinesePatterns().tblRomPatterns.fRows) {
+    for (const TRomPattern& row : dmChinesePatterns().tblRomPatterns.Rows) {
         if (!row.ropSimp.startsWith(PatternAnyChar))
             continue;
         ++suffixRules;
