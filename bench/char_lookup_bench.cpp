@@ -1,8 +1,8 @@
 // The generated character data: loading the four files as start-up does (time and memory), and
 // the Mandarin readings of characters, the most frequent look-up of conversion and annotation.
 #include "core/char_lookup/char_candidates.h"
-#include "core/chardata/char_data.h"
 #include "core/char_lookup/char_forms.h"
+#include "core/chardata/char_data.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>

@@ -27,8 +27,8 @@ void FillMandarin(TdmCharData& data, QRandomGenerator& random)
     for (int row = 0; row < CharRows; ++row) {
         const auto code = quint16(FirstChar + row * 2 / 3);
         data.tblMandChars.Rows.push_back({row + 1, quint16(random.bounded(1, 2121)), code,
-                                           quint16(code + (row % 5 == 0 ? 1 : 0)), quint16(row % 3 + 1),
-                                           quint16(row % 3 + 1), quint16(random.bounded(0, 4177)), 1});
+                                          quint16(code + (row % 5 == 0 ? 1 : 0)), quint16(row % 3 + 1),
+                                          quint16(row % 3 + 1), quint16(random.bounded(0, 4177)), 1});
     }
 }
 
@@ -36,11 +36,11 @@ void FillCantonese(TdmCharData& data, QRandomGenerator& random)
 {
     for (int id = 1; id <= 4176; ++id)
         data.tblCantSyllables.Rows.push_back({quint16(id), Spelling("jy", id, 6), Spelling("jyù", id, 6),
-                                               Spelling("ch", id, 6), Spelling("zy", id, 6), false});
+                                              Spelling("ch", id, 6), Spelling("zy", id, 6), false});
     for (int row = 0; row < CharRows; ++row)
         data.tblCantChars.Rows.push_back({row + 1, quint16(random.bounded(1, 4177)),
-                                           quint16(FirstChar + row * 2 / 3), quint16(row % 3 + 1),
-                                           quint16(random.bounded(0, 2121))});
+                                          quint16(FirstChar + row * 2 / 3), quint16(row % 3 + 1),
+                                          quint16(random.bounded(0, 2121))});
 }
 
 void FillRadicalsAndInfo(TdmCharData& data, QRandomGenerator& random)

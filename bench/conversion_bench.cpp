@@ -63,9 +63,8 @@ struct TSetup {
             for (const int charSet : {1, 2}) {
                 TConvertDetails details;
                 details.CharSet = std::uint8_t(charSet);
-                benchmark::DoNotOptimize(
-                    AnnotateText(charSet == 1 ? Simplified.Lines.front() : Traditional.Lines.front(), details,
-                                 details));
+                benchmark::DoNotOptimize(AnnotateText(
+                    charSet == 1 ? Simplified.Lines.front() : Traditional.Lines.front(), details, details));
             }
         }
     }

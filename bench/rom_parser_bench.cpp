@@ -2,8 +2,8 @@
 // marks (run together, as typed), in Pinyin with tone digits and in Jyutping, parsed into stored
 // form over the syllable tables of the generated Data folder.
 #include "core/chardata/char_data.h"
-#include "core/romanization/mandarin_format.h"
 #include "core/rom_parser/rom_parser.h"
+#include "core/romanization/mandarin_format.h"
 #include "core/romanization/syllable_inventory.h"
 
 #include <QRandomGenerator>

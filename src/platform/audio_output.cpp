@@ -1,9 +1,8 @@
 #include "platform/audio_output.h"
 
+#include <algorithm>
 #include <pulse/error.h>
 #include <pulse/simple.h>
-
-#include <algorithm>
 
 namespace qv {
 
@@ -42,7 +41,8 @@ bool TPulseAudioOutput::Open(int sampleRate, QString& error)
     buffer.minreq = quint32(-1);
     buffer.fragsize = quint32(-1);
     int code = 0;
-    fStream = pa_simple_new(nullptr, "Quorvel", PA_STREAM_PLAYBACK, nullptr, "Speech", &spec, nullptr, &buffer, &code);
+    fStream = pa_simple_new(nullptr, "Quorvel", PA_STREAM_PLAYBACK, nullptr, "Speech", &spec, nullptr,
+                            &buffer, &code);
     if (!fStream) {
         error = PulseError(code);
         return false;
@@ -59,8 +59,8 @@ void TPulseAudioOutput::Close()
     fSampleRate = 0;
 }
 
-bool TPulseAudioOutput::Play(const qint16* samples, std::size_t count, int sampleRate, const TCancelled& cancelled,
-                             QString& error)
+bool TPulseAudioOutput::Play(const qint16* samples, std::size_t count, int sampleRate,
+                             const TCancelled& cancelled, QString& error)
 {
     if (sampleRate <= 0)
         return false;

@@ -1,12 +1,10 @@
 #include "platform/espeak_backend.h"
 
 #include <QLoggingCategory>
-
-#include <espeak-ng/speak_lib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <espeak-ng/speak_lib.h>
 
 namespace qv {
 
@@ -20,7 +18,7 @@ std::mutex gLibraryMutex;
 // Where the synthesis callback puts the samples of the synthesis running on this thread.
 struct TSynthTarget {
     std::vector<qint16>* Samples = nullptr;
-    const std::atomic<quint64>* Generation = nullptr;  // a change stops the synthesis
+    const std::atomic<quint64>* Generation = nullptr; // a change stops the synthesis
     quint64 Expected = 0;
     std::size_t MaxSamples = 0;
     bool Stopped = false;
@@ -49,7 +47,8 @@ int SynthCallback(short* wav, int count, espeak_EVENT*)
 }
 
 // Synthesises with the library lock held.
-bool SynthesizeLocked(const QString& text, const QByteArray& voice, int rate, int volume, TSynthTarget& target)
+bool SynthesizeLocked(const QString& text, const QByteArray& voice, int rate, int volume,
+                      TSynthTarget& target)
 {
     if (!voice.isEmpty() && espeak_SetVoiceByName(voice.constData()) != EE_OK)
         return false;
@@ -57,8 +56,8 @@ bool SynthesizeLocked(const QString& text, const QByteArray& voice, int rate, in
     espeak_SetParameter(espeakVOLUME, std::clamp(volume, 0, 100), 0);
     const QByteArray utf8 = text.toUtf8();
     tTarget = &target;
-    const espeak_ERROR result =
-        espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    const espeak_ERROR result = espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER,
+                                             0, espeakCHARS_UTF8, nullptr, nullptr);
     tTarget = nullptr;
     return result == EE_OK;
 }
@@ -69,7 +68,7 @@ QStringList VoiceLanguages(const char* languages)
 {
     QStringList names;
     for (const char* p = languages; p && *p;) {
-        ++p;  // priority
+        ++p; // priority
         const std::size_t length = std::strlen(p);
         names << QString::fromUtf8(p, qsizetype(length)).toLower();
         p += length + 1;
@@ -79,7 +78,8 @@ QStringList VoiceLanguages(const char* languages)
 
 bool SpeaksLanguage(const QStringList& languages, TSpeechLanguage language)
 {
-    const QString code = language == TSpeechLanguage::Mandarin ? QStringLiteral("cmn") : QStringLiteral("yue");
+    const QString code =
+        language == TSpeechLanguage::Mandarin ? QStringLiteral("cmn") : QStringLiteral("yue");
     for (const QString& name : languages)
         if (name == code || name.startsWith(code + QLatin1Char('-')) || name == QStringLiteral("zh-") + code)
             return true;
@@ -164,9 +164,10 @@ QList<TSpeechVoice> TEspeakBackend::Voices(TSpeechLanguage language)
         voices << found;
     }
     const bool romanizationFirst = language == TSpeechLanguage::Mandarin;
-    std::stable_sort(voices.begin(), voices.end(), [romanizationFirst](const TSpeechVoice& a, const TSpeechVoice& b) {
-        return a.ReadsRomanization == romanizationFirst && b.ReadsRomanization != romanizationFirst;
-    });
+    std::stable_sort(
+        voices.begin(), voices.end(), [romanizationFirst](const TSpeechVoice& a, const TSpeechVoice& b) {
+            return a.ReadsRomanization == romanizationFirst && b.ReadsRomanization != romanizationFirst;
+        });
     return voices;
 }
 
@@ -288,7 +289,8 @@ void TEspeakBackend::RunWorker()
 void TEspeakBackend::PlayJob(const TJob& job)
 {
     std::vector<qint16> samples;
-    TSynthTarget target{&samples, &fGeneration, job.Generation, std::size_t(fSampleRate) * MaxSpeechSeconds, false};
+    TSynthTarget target{&samples, &fGeneration, job.Generation, std::size_t(fSampleRate) * MaxSpeechSeconds,
+                        false};
     bool synthesised;
     {
         std::lock_guard library(gLibraryMutex);
@@ -301,7 +303,7 @@ void TEspeakBackend::PlayJob(const TJob& job)
         return;
     }
     if (!HasSound(samples))
-        return;  // silence (volume 0, or only blanks) needs no audio output
+        return; // silence (volume 0, or only blanks) needs no audio output
     QString error;
     const auto cancelled = [this, &job] { return job.Generation != fGeneration.load(); };
     if (!fOutput->Play(samples.data(), samples.size(), fSampleRate, cancelled, error))

@@ -4,7 +4,6 @@
 #include "platform/audio_output.h"
 
 #include <QObject>
-
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -72,7 +71,7 @@ private:
     std::unique_ptr<TAudioOutput> fOutput;
     TErrorHandler fErrorHandler;
 
-    mutable std::mutex fStateMutex;  // guards everything below
+    mutable std::mutex fStateMutex; // guards everything below
     QByteArray fVoice;
     int fRate = 0;
     int fVolume = 100;
@@ -82,7 +81,7 @@ private:
     QString fLastError;
     std::condition_variable fWake;
     std::condition_variable fIdle;
-    std::atomic<quint64> fGeneration{0};  // raised by every purge
+    std::atomic<quint64> fGeneration{0}; // raised by every purge
     std::thread fWorker;
 };
 

@@ -6,10 +6,9 @@
 #include <QKeySequence>
 
 #ifdef QV_HAVE_XCB
+#include <cstdlib>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
-
-#include <cstdlib>
 #endif
 
 namespace qv {
@@ -27,11 +26,12 @@ struct TSpecialKey {
 };
 
 constexpr TSpecialKey kSpecialKeys[] = {
-    {Qt::Key_Escape, 0xff1b}, {Qt::Key_Tab, 0xff09},      {Qt::Key_Backspace, 0xff08}, {Qt::Key_Return, 0xff0d},
-    {Qt::Key_Enter, 0xff8d},  {Qt::Key_Insert, 0xff63},   {Qt::Key_Delete, 0xffff},    {Qt::Key_Pause, 0xff13},
-    {Qt::Key_Print, 0xff61},  {Qt::Key_Home, 0xff50},     {Qt::Key_Left, 0xff51},      {Qt::Key_Up, 0xff52},
-    {Qt::Key_Right, 0xff53},  {Qt::Key_Down, 0xff54},     {Qt::Key_PageUp, 0xff55},    {Qt::Key_PageDown, 0xff56},
-    {Qt::Key_End, 0xff57},    {Qt::Key_Menu, 0xff67},
+    {Qt::Key_Escape, 0xff1b},   {Qt::Key_Tab, 0xff09},   {Qt::Key_Backspace, 0xff08},
+    {Qt::Key_Return, 0xff0d},   {Qt::Key_Enter, 0xff8d}, {Qt::Key_Insert, 0xff63},
+    {Qt::Key_Delete, 0xffff},   {Qt::Key_Pause, 0xff13}, {Qt::Key_Print, 0xff61},
+    {Qt::Key_Home, 0xff50},     {Qt::Key_Left, 0xff51},  {Qt::Key_Up, 0xff52},
+    {Qt::Key_Right, 0xff53},    {Qt::Key_Down, 0xff54},  {Qt::Key_PageUp, 0xff55},
+    {Qt::Key_PageDown, 0xff56}, {Qt::Key_End, 0xff57},   {Qt::Key_Menu, 0xff67},
 };
 
 quint32 KeysymOf(int qtKey)
@@ -48,7 +48,7 @@ quint32 KeysymOf(int qtKey)
         if (special.QtKey == qtKey)
             return special.Keysym;
     if (qtKey > 0xff && qtKey <= 0x10ffff)
-        return 0x01000000u + quint32(qtKey);  // Unicode keysyms
+        return 0x01000000u + quint32(qtKey); // Unicode keysyms
     return 0;
 }
 
@@ -66,7 +66,8 @@ bool X11KeyFromShortcut(const QString& shortcut, TX11Key& key)
     const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
     key.Modifiers = (modifiers.testFlag(Qt::ShiftModifier) ? kShift : 0) |
                     (modifiers.testFlag(Qt::ControlModifier) ? kControl : 0) |
-                    (modifiers.testFlag(Qt::AltModifier) ? kAlt : 0) | (modifiers.testFlag(Qt::MetaModifier) ? kSuper : 0);
+                    (modifiers.testFlag(Qt::AltModifier) ? kAlt : 0) |
+                    (modifiers.testFlag(Qt::MetaModifier) ? kSuper : 0);
     return true;
 }
 
@@ -119,7 +120,7 @@ bool TAppHotKey::Grab(const TX11Key& key)
             xcb_void_cookie_t cookie = xcb_grab_key_checked(connection, 1, root, key.Modifiers | state, *code,
                                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
-                std::free(error);  // the key is taken by another program
+                std::free(error); // the key is taken by another program
                 grabbed = false;
             }
         }

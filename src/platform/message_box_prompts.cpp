@@ -69,7 +69,8 @@ public:
     explicit TTopMostLowering(const QWidget* owner)
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget != owner && widget->isVisible() && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            if (widget != owner && widget->isVisible() &&
+                widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
                 widget->lower();
                 fLowered << widget;
             }
@@ -95,10 +96,11 @@ TPromptButton TMessageBoxPrompts::Ask(const TPromptRequest& request)
         return THeadlessPrompts().Ask(request);
 
     QWidget* owner = QApplication::activeWindow();
-    QMessageBox box(BoxIcon(request.Icon), request.Caption, DisplayText(request.Text), QMessageBox::NoButton, owner);
+    QMessageBox box(BoxIcon(request.Icon), request.Caption, DisplayText(request.Text), QMessageBox::NoButton,
+                    owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);  // after the modality, which resets the flags
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true); // after the modality, which resets the flags
     for (const TButtonPair& pair : kButtons)
         if (request.Buttons.testFlag(pair.Prompt))
             box.addButton(pair.Box);
@@ -110,8 +112,8 @@ TPromptButton TMessageBoxPrompts::Ask(const TPromptRequest& request)
 
     const TTopMostLowering lowering(owner);
     box.exec();
-    const TPromptButton answer = box.clickedButton() ? PromptButton(box.standardButton(box.clickedButton()))
-                                                      : TPromptButton::None;
+    const TPromptButton answer =
+        box.clickedButton() ? PromptButton(box.standardButton(box.clickedButton())) : TPromptButton::None;
     if (answer != TPromptButton::None)
         return answer;
     return request.Buttons.testFlag(TPromptButton::Cancel) ? TPromptButton::Cancel : defaultAnswer;

@@ -15,7 +15,8 @@ const QString kRichTextMime = QStringLiteral("text/richtext");
 
 QClipboard* SystemClipboard()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
+                                                                        : nullptr;
 }
 
 } // namespace
@@ -73,7 +74,7 @@ bool TQtClipboard::WriteRtfAndText(const QByteArray& rtf, const QString& text)
     data->setText(text);
     data->setData(kRtfMime, rtf);
     data->setData(kRichTextMime, rtf);
-    clipboard->setMimeData(data);  // the clipboard takes ownership
+    clipboard->setMimeData(data); // the clipboard takes ownership
     return true;
 }
 

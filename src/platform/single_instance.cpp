@@ -9,7 +9,6 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QtEndian>
-
 #include <sys/socket.h>
 #include <unistd.h>
 

@@ -30,9 +30,9 @@ public:
     static constexpr int ReceiveTimeoutMs = 5000;
 
     enum class TRole {
-        Primary,    // this is the running instance and listens for later starts
-        Secondary,  // another instance runs: forward the command line to it and exit
-        Alone,      // neither could be arranged (e.g. a socket of another user is in the way)
+        Primary,   // this is the running instance and listens for later starts
+        Secondary, // another instance runs: forward the command line to it and exit
+        Alone,     // neither could be arranged (e.g. a socket of another user is in the way)
     };
 
     // `socketPath`: the listening socket; the default is DefaultSocketPath().
@@ -50,7 +50,8 @@ public:
 
     // Sends the command line to the running instance. False when none answers within
     // `timeoutMs`, the listener belongs to another user, or the message is over the limit.
-    [[nodiscard]] bool ForwardCommandLine(const QStringList& args, const QString& workingDir, int timeoutMs = 3000);
+    [[nodiscard]] bool ForwardCommandLine(const QStringList& args, const QString& workingDir,
+                                          int timeoutMs = 3000);
 
     // The frame of one message; empty when it would exceed MaxMessageBytes.
     static QByteArray EncodeMessage(const QStringList& args, const QString& workingDir);
@@ -72,7 +73,7 @@ private:
 
     QString fSocketPath;
     QLocalServer fServer;
-    QHash<QLocalSocket*, QByteArray> fBuffers;  // what each connection has sent so far
+    QHash<QLocalSocket*, QByteArray> fBuffers; // what each connection has sent so far
     TRole fRole = TRole::Alone;
 };
 

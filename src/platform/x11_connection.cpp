@@ -3,9 +3,8 @@
 #include <QGuiApplication>
 
 #ifdef QV_HAVE_XCB
-#include <xcb/xcb.h>
-
 #include <cstdlib>
+#include <xcb/xcb.h>
 #endif
 
 namespace qv {

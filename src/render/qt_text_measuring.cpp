@@ -1,6 +1,5 @@
 #include "render/qt_text_measuring.h"
 
-
 namespace qv {
 
 namespace {
@@ -9,8 +8,8 @@ constexpr int kDotsPerMeterAt96Dpi = 3780; // 96 / 0.0254, as Qt rounds it back 
 
 QString CacheKey(const TFontFace& font)
 {
-    return font.Name + QLatin1Char('\x1f') + QString::number(font.Size) +
-           QLatin1Char('\x1f') + QString::number(int(font.Bold) + 2 * int(font.Italic));
+    return font.Name + QLatin1Char('\x1f') + QString::number(font.Size) + QLatin1Char('\x1f') +
+           QString::number(int(font.Bold) + 2 * int(font.Italic));
 }
 
 QFont ToQFont(const TFontFace& face)

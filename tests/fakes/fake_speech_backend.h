@@ -5,7 +5,6 @@
 #include "core/services/speech_backend.h"
 
 #include <QSet>
-
 #include <vector>
 
 namespace qv::test {
@@ -34,7 +33,8 @@ public:
 
     static TSpeechVoice Voice(const char* name, TSpeechLanguage language, bool readsRomanization)
     {
-        return TSpeechVoice{QString::fromUtf8(name), QString::fromUtf8(name).toLower(), language, readsRomanization};
+        return TSpeechVoice{QString::fromUtf8(name), QString::fromUtf8(name).toLower(), language,
+                            readsRomanization};
     }
 
     bool IsReady() const override { return Ready; }
@@ -86,7 +86,7 @@ public:
     QList<TSpeechVoice> MandarinVoices;
     QList<TSpeechVoice> CantoneseVoices;
     bool Ready = true;
-    QSet<QString> RefusedTexts;  // texts whose speaking fails
+    QSet<QString> RefusedTexts; // texts whose speaking fails
     std::vector<TSpoken> Spoken;
     QString SelectedVoice;
     int Rate = 0;

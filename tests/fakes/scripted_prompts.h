@@ -6,9 +6,8 @@
 #include "core/services/prompt_service.h"
 #include "core/services/service_slot.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace qv::test {
@@ -27,8 +26,8 @@ public:
         }
         const TPromptButton answer = fAnswers.front();
         fAnswers.pop_front();
-        EXPECT_TRUE(request.Buttons.testFlag(answer)) << "the box does not offer the scripted answer: "
-                                                      << DescribePrompt(request).toStdString();
+        EXPECT_TRUE(request.Buttons.testFlag(answer))
+            << "the box does not offer the scripted answer: " << DescribePrompt(request).toStdString();
         return answer;
     }
 

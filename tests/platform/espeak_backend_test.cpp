@@ -1,11 +1,8 @@
 #include "platform/espeak_backend.h"
-
 #include "platform/test_application.h"
 
 #include <QThread>
-
 #include <gtest/gtest.h>
-
 #include <mutex>
 
 namespace qv {
@@ -16,10 +13,10 @@ class TRecordingOutput final : public TAudioOutput {
 public:
     struct TShared {
         std::mutex Mutex;
-        std::vector<std::size_t> Played;  // sample counts, in order
+        std::vector<std::size_t> Played; // sample counts, in order
         bool Fail = false;
-        int HoldMs = 0;                   // pretend each play takes this long (or until cancelled)
-        int Started = 0;                  // plays begun
+        int HoldMs = 0;  // pretend each play takes this long (or until cancelled)
+        int Started = 0; // plays begun
     };
     explicit TRecordingOutput(std::shared_ptr<TShared> shared) : fShared(std::move(shared)) {}
 
@@ -85,9 +82,9 @@ TEST_F(EspeakBackend, ListsMandarinAndCantoneseVoicesMostUsefulFirst)
     const QList<TSpeechVoice> cantonese = fBackend->Voices(TSpeechLanguage::Cantonese);
     ASSERT_EQ(mandarin.size(), 2);
     ASSERT_EQ(cantonese.size(), 2);
-    EXPECT_TRUE(mandarin[0].ReadsRomanization);  // the Pinyin voice
+    EXPECT_TRUE(mandarin[0].ReadsRomanization); // the Pinyin voice
     EXPECT_FALSE(mandarin[1].ReadsRomanization);
-    EXPECT_FALSE(cantonese[0].ReadsRomanization);  // the character voice
+    EXPECT_FALSE(cantonese[0].ReadsRomanization); // the character voice
     EXPECT_TRUE(cantonese[1].ReadsRomanization);
     for (const TSpeechVoice& voice : mandarin + cantonese) {
         EXPECT_FALSE(voice.Name.contains(QLatin1Char('_'))) << voice.Name.toStdString();
@@ -97,10 +94,12 @@ TEST_F(EspeakBackend, ListsMandarinAndCantoneseVoicesMostUsefulFirst)
 
 TEST_F(EspeakBackend, SynthesisesReadingsAndCharactersToMemory)
 {
-    const double pinyin = Seconds(VoiceThatReads(TSpeechLanguage::Mandarin, true), QStringLiteral("ni3 hao3"));
+    const double pinyin =
+        Seconds(VoiceThatReads(TSpeechLanguage::Mandarin, true), QStringLiteral("ni3 hao3"));
     EXPECT_GT(pinyin, 0.3);
     EXPECT_LT(pinyin, 3.0);
-    const double cantonese = Seconds(VoiceThatReads(TSpeechLanguage::Cantonese, false), QStringLiteral("你好"));
+    const double cantonese =
+        Seconds(VoiceThatReads(TSpeechLanguage::Cantonese, false), QStringLiteral("你好"));
     EXPECT_GT(cantonese, 0.3);
     EXPECT_LT(cantonese, 3.0);
     // The rate reaches the synthesiser: the fastest speech is much shorter than the slowest.
@@ -126,16 +125,16 @@ TEST_F(EspeakBackend, SpeaksInOrderOnItsOwnThreadAndPurgeDropsWhatIsQueued)
     ASSERT_TRUE(fBackend->SpeakAsync(QStringLiteral("er4"), false));
     ASSERT_TRUE(test::SpinUntil([&] {
         std::lock_guard lock(fShared->Mutex);
-        return fShared->Started == 3;  // "yi1" is playing
+        return fShared->Started == 3; // "yi1" is playing
     }));
     {
         std::lock_guard lock(fShared->Mutex);
         fShared->HoldMs = 0;
     }
-    ASSERT_TRUE(fBackend->SpeakAsync(QStringLiteral("san1"), true));  // interrupts "yi1", drops "er4"
+    ASSERT_TRUE(fBackend->SpeakAsync(QStringLiteral("san1"), true)); // interrupts "yi1", drops "er4"
     ASSERT_TRUE(fBackend->WaitUntilIdle(4000));                      // long before "yi1" would end
     std::lock_guard lock(fShared->Mutex);
-    EXPECT_EQ(fShared->Played.size(), 1u);  // "san1" only
+    EXPECT_EQ(fShared->Played.size(), 1u); // "san1" only
     EXPECT_EQ(fShared->Started, 4);
 }
 

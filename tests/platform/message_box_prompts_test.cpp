@@ -1,5 +1,4 @@
 #include "platform/message_box_prompts.h"
-
 #include "platform/test_application.h"
 
 #include <QAbstractButton>
@@ -7,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -28,7 +26,8 @@ struct TBoxPresser {
             ASSERT_NE(box, nullptr);
             Text = box->text();
             OnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            Default = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+            Default =
+                box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
             if (Escape)
                 box->reject();
             else
@@ -46,7 +45,8 @@ TEST(MessageBoxPrompts, ShowsTheBoxOnTopAndReturnsTheButtonPressed)
                                  TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel,
                                  TPromptIcon::Question, TPromptButton::None};
     const std::pair<QMessageBox::StandardButton, TPromptButton> presses[] = {
-        {QMessageBox::Yes, TPromptButton::Yes}, {QMessageBox::No, TPromptButton::No},
+        {QMessageBox::Yes, TPromptButton::Yes},
+        {QMessageBox::No, TPromptButton::No},
         {QMessageBox::Cancel, TPromptButton::Cancel}};
     for (const auto& [button, answer] : presses) {
         TBoxPresser presser;

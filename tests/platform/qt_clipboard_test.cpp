@@ -1,10 +1,8 @@
 #include "platform/qt_clipboard.h"
-
 #include "platform/test_application.h"
 
 #include <QClipboard>
 #include <QMimeData>
-
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -38,7 +36,7 @@ TEST(QtClipboard, PutsTextAndRtfAndAppendsToItsOwnLastText)
 
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(clipboard.HasText());
-    EXPECT_EQ(clipboard.OwnerId(), 0u);  // no X11 here: the owner is unknown
+    EXPECT_EQ(clipboard.OwnerId(), 0u); // no X11 here: the owner is unknown
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "platform/single_instance.h"
-
 #include "platform/test_application.h"
 
 #include <QDir>
@@ -7,11 +6,8 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtEndian>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
-
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -79,7 +75,8 @@ TEST_F(SingleInstance, ASecondStartForwardsItsCommandLineAndTheDocumentIsOpened)
     ASSERT_EQ(second.Start(), TSingleInstance::TRole::Secondary);
 
     // A relative name is resolved in the second start's folder, not the running instance's.
-    ASSERT_TRUE(second.ForwardCommandLine({QStringLiteral("notes.txt"), QStringLiteral("lesson.qvdoc")}, fDir.path()));
+    ASSERT_TRUE(second.ForwardCommandLine({QStringLiteral("notes.txt"), QStringLiteral("lesson.qvdoc")},
+                                          fDir.path()));
     ASSERT_TRUE(test::SpinUntil([&] { return !fOpened.isEmpty(); }));
     EXPECT_EQ(fOpened, QStringList{QDir::cleanPath(doc)});
     EXPECT_EQ(fReceived.value(0), (QStringList{QStringLiteral("notes.txt"), QStringLiteral("lesson.qvdoc")}));
@@ -98,11 +95,11 @@ TEST_F(SingleInstance, RefusesOversizedAndMalformedMessages)
     const QString doc = Touch(QStringLiteral("lesson.qvdoc"));
     // A header announcing more than the limit is refused before the payload is read.
     SendRaw(Header(quint32(TSingleInstance::MaxMessageBytes + 1)) + QByteArray(1000, 'x'));
-    SendRaw("HELLO123");                                              // not a command-line message
+    SendRaw("HELLO123"); // not a command-line message
     const QByteArray payload = QByteArray("/tmp\0", 5) + QByteArray("\xff\xfe.qvdoc", 8) + '\0';
-    SendRaw(Header(quint32(payload.size())) + payload);              // not UTF-8
+    SendRaw(Header(quint32(payload.size())) + payload); // not UTF-8
     const QByteArray valid = QDir::tempPath().toUtf8() + '\0' + doc.toUtf8() + '\0';
-    SendRaw(Header(quint32(valid.size())) + valid + "extra");         // bytes after the message
+    SendRaw(Header(quint32(valid.size())) + valid + "extra"); // bytes after the message
     EXPECT_EQ(fRefused.size(), 4) << fRefused.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(fRefused.value(0).contains(QStringLiteral("size limit")));
     EXPECT_TRUE(fReceived.isEmpty());

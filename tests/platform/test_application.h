@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-
 #include <functional>
 
 namespace qv::test {

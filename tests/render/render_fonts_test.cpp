@@ -1,7 +1,7 @@
 #include "core/services/font_catalogue.h"
 #include "core/settings/default_fonts.h"
-#include "render/qt_font_conversion.h"
 #include "render/qt_font_catalogue.h"
+#include "render/qt_font_conversion.h"
 #include "render/qt_text_measuring.h"
 
 #include <QGuiApplication>
@@ -81,7 +81,8 @@ TEST(QtTextMeasuring, WidthsAreInPixelsAt96PerInch)
     EXPECT_GT(width12, 0);
     EXPECT_NEAR(width24 / width12, 2.0, 0.1);
     EXPECT_DOUBLE_EQ(measuring.TextWidth(u"", small.Face()), 0);
-    EXPECT_NEAR(measuring.TextWidth(u"mmmm", small.Face()), 2 * measuring.TextWidth(u"mm", small.Face()), 0.5);
+    EXPECT_NEAR(measuring.TextWidth(u"mmmm", small.Face()), 2 * measuring.TextWidth(u"mm", small.Face()),
+                0.5);
 
     // 12 points are 16 pixels: the line height of a font is close to its pixel size.
     const TTextMetrics metrics = measuring.Metrics(small.Face());

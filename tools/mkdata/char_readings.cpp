@@ -284,9 +284,8 @@ void MirrorGuessedForms(std::vector<TCharInfo>& chars)
             }
             const TMandReading reading = chars[i].Mandarin[r]; // a copy: other characters grow meanwhile
             const auto keep = [&](std::vector<char16_t>& forms, bool otherIsTrad) {
-                std::erase_if(forms, [&](char16_t o) {
-                    return !MirrorForm(chars, c, o, reading.Pinyin, otherIsTrad);
-                });
+                std::erase_if(
+                    forms, [&](char16_t o) { return !MirrorForm(chars, c, o, reading.Pinyin, otherIsTrad); });
             };
             keep(chars[i].Mandarin[r].TradForms, true);
             keep(chars[i].Mandarin[r].SimpForms, false);
@@ -332,7 +331,7 @@ std::vector<TCharInfo> BuildCharacters(const TModelContext& context, TSourceMode
     MirrorGuessedForms(chars);
     for (const TCharInfo& info : chars) {
         stats.GuessedForms += std::count_if(info.Mandarin.begin(), info.Mandarin.end(),
-                                             [](const TMandReading& r) { return r.FormsGuessed; });
+                                            [](const TMandReading& r) { return r.FormsGuessed; });
     }
     return chars;
 }

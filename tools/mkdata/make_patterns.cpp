@@ -151,13 +151,12 @@ TMakePatternsResult MakePatternFiles(const TPatternSources& sources, const QStri
     TPatternImportReport report;
     bool ok = ImportedCleanly(sources.Segments, patterns.ImportSegments(sources.Segments, false, &report),
                               report, result.Messages);
-    ok = ImportedCleanly(sources.RomPatterns,
-                         patterns.ImportRomPatterns(sources.RomPatterns, false, &report), report,
-                         result.Messages) &&
+    ok = ImportedCleanly(sources.RomPatterns, patterns.ImportRomPatterns(sources.RomPatterns, false, &report),
+                         report, result.Messages) &&
          ok;
-    ok = CheckRows(patterns.tblCustomSegments.Rows, &CheckShippedSegment, sources.Segments,
-                   result.Messages) &&
-         ok;
+    ok =
+        CheckRows(patterns.tblCustomSegments.Rows, &CheckShippedSegment, sources.Segments, result.Messages) &&
+        ok;
     ok = CheckRows(patterns.tblRomPatterns.Rows, &CheckShippedRomPattern, sources.RomPatterns,
                    result.Messages) &&
          ok;

@@ -29,8 +29,7 @@ QString StepNames()
 void ListSteps(QTextStream& out)
 {
     for (const TMkdataStep& step : MkdataSteps()) {
-        out << step.Name << ": " << step.Summary << " (" << step.Outputs.join(QStringLiteral(", "))
-            << ")\n";
+        out << step.Name << ": " << step.Summary << " (" << step.Outputs.join(QStringLiteral(", ")) << ")\n";
     }
 }
 
@@ -114,8 +113,8 @@ int RunSteps(const TCommandLine& line, const std::vector<const TMkdataStep*>& st
         err << "mkdata: cannot create " << line.OutDir << '\n';
         return ExitFailed;
     }
-    TMkdataRun run({line.OutDir, DefaultSourcePaths(line.NpmDataDir), line.LicenceDir, line.PatternDir},
-                   out, err);
+    TMkdataRun run({line.OutDir, DefaultSourcePaths(line.NpmDataDir), line.LicenceDir, line.PatternDir}, out,
+                   err);
     QElapsedTimer timer;
     timer.start();
     for (const TMkdataStep* step : steps) {

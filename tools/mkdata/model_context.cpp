@@ -40,7 +40,7 @@ void TModelContext::PrepareWords()
         word.MandIds.reserve(word.Tokens.size());
         for (const TPinyinToken& token : word.Tokens) {
             word.MandIds.push_back(token.Kind == TPinyinKind::Syllable ? fMandIds.Add(token.Text.toLower())
-                                                                         : 0);
+                                                                       : 0);
         }
         bySimp[entries[i].Simp].push_back(i);
     }

@@ -47,7 +47,7 @@ struct TWordEntry {
     double Weight = 0;        // the word's frequency, shared among the entries of its simplified form
     int ReadingCount = 0;     // different readings among the entries of the same traditional word
     const std::vector<qsizetype>* RimeWords = nullptr; // the rime words of its traditional (else
-                                                        // simplified) text; null when none
+                                                       // simplified) text; null when none
     qint64 Count = 0; // count of the simplified word in the frequency list; 0 when absent
     int Rank = 0;     // its rank there (1 = most frequent); 0 when absent
 };

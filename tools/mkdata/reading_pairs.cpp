@@ -128,8 +128,8 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
             // With a single Cantonese reading there is nothing to guess.
             mand.CantoneseGuessed = best < 0 && info.Cantonese.size() > 1;
             mand.Cantonese = info.HasCantonese()
-                                  ? info.Cantonese[size_t(std::max<qsizetype>(best, 0))].Jyutping
-                                  : QString();
+                                 ? info.Cantonese[size_t(std::max<qsizetype>(best, 0))].Jyutping
+                                 : QString();
             stats.LearntPairs += best >= 0 ? 1 : 0;
             stats.GuessedPairs += mand.CantoneseGuessed ? 1 : 0;
         }
@@ -138,8 +138,8 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
                 info.Mandarin, [&](const TMandReading& m) { return count(m.Pinyin, cant.Jyutping); });
             cant.MandarinGuessed = best < 0 && info.Mandarin.size() > 1;
             cant.Mandarin = info.Mandarin.empty()
-                                 ? QString()
-                                 : info.Mandarin[size_t(std::max<qsizetype>(best, 0))].Pinyin;
+                                ? QString()
+                                : info.Mandarin[size_t(std::max<qsizetype>(best, 0))].Pinyin;
         }
     }
 }

@@ -2,8 +2,8 @@
 // the simplified and traditional forms of each Mandarin reading, and the pairing of the Mandarin
 // and Cantonese readings.
 
-#include "core/romanization/cantonese_conversion.h"
 #include "core/char_lookup/syllable_lookup.h"
+#include "core/romanization/cantonese_conversion.h"
 #include "mkdata/char_table_builder.h"
 
 #include <QHash>

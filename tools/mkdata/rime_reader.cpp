@@ -107,7 +107,9 @@ void ParseRimeText(QStringView text, TRimeDict& dict)
         return;
     }
     ParseEntryLines(lines, TCommentStyle::LeadingHash, dict.Entries, dict.File,
-                    [&columns](QStringView entryLine, TRimeEntry& entry) { return ParseEntry(entryLine, columns, entry); });
+                    [&columns](QStringView entryLine, TRimeEntry& entry) {
+                        return ParseEntry(entryLine, columns, entry);
+                    });
 }
 
 TRimeDict ReadRimeDict(const QString& path)

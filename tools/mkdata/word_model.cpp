@@ -37,8 +37,7 @@ QString ComposeJyutping(const TModelContext& context, const TSourceModel& model,
     for (qsizetype i = 0; i < word.Trad.size(); ++i) {
         const int mandarin = word.MandIds[size_t(i)];
         const QString cantonese =
-            mandarin == 0 ? QString()
-                          : PairedCantonese(model, word.Trad[i], context.MandIds.Text(mandarin));
+            mandarin == 0 ? QString() : PairedCantonese(model, word.Trad[i], context.MandIds.Text(mandarin));
         if (cantonese.isEmpty()) {
             return {};
         }
@@ -51,8 +50,8 @@ void FillJyutping(const TModelContext& context, const TSourceModel& model, const
                   const TWordEntry& entry, TSourceWord& word)
 {
     if (const std::vector<qsizetype>* candidates = entry.RimeWords) {
-        const qsizetype chosen = entry.Aligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr)
-                                                : candidates->front();
+        const qsizetype chosen =
+            entry.Aligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr) : candidates->front();
         word.Jyutping = context.fData.RimeWords.Entries[size_t(chosen)].Jyutping.join(u' ');
         word.JyutpingSource = TJyutpingSource::RimeWord;
         return;

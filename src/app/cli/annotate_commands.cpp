@@ -3,9 +3,9 @@
 
 #include "app/cli/commands.h"
 #include "core/conversion/annotation.h"
-#include "core/targets/annotated_rtf.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
+#include "core/targets/annotated_rtf.h"
 
 #include <QFile>
 

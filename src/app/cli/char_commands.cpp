@@ -3,10 +3,10 @@
 
 #include "app/cli/commands.h"
 #include "core/char_lookup/char_candidates.h"
-#include "core/chardata/char_data.h"
 #include "core/char_lookup/char_forms.h"
-#include "core/romanization/rom_scheme.h"
 #include "core/char_lookup/syllable_lookup.h"
+#include "core/chardata/char_data.h"
+#include "core/romanization/rom_scheme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

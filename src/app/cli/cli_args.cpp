@@ -35,7 +35,8 @@ QString TArgs::Choice(const QString& option, const QStringList& choices, const Q
         return fallback;
     const QString value = Value(option);
     if (!choices.contains(value))
-        throw TUsageError(QStringLiteral("%1 must be one of: %2").arg(option, choices.join(QStringLiteral(", "))));
+        throw TUsageError(
+            QStringLiteral("%1 must be one of: %2").arg(option, choices.join(QStringLiteral(", "))));
     return value;
 }
 
@@ -45,7 +46,8 @@ void TArgs::RequirePositionals(int min, int max) const
     if (count < min)
         throw TUsageError(QStringLiteral("missing argument"));
     if (count > max)
-        throw TUsageError(QStringLiteral("too many arguments: %1").arg(fPositionals.mid(max).join(QLatin1Char(' '))));
+        throw TUsageError(
+            QStringLiteral("too many arguments: %1").arg(fPositionals.mid(max).join(QLatin1Char(' '))));
 }
 
 QString TArgs::Positional(int index) const
@@ -104,7 +106,10 @@ int ParseIntArg(const QString& text, const QString& what, int min, int max)
     const int value = text.toInt(&ok);
     if (!ok || value < min || value > max)
         throw TUsageError(QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
-                              .arg(what).arg(min).arg(max).arg(text));
+                              .arg(what)
+                              .arg(min)
+                              .arg(max)
+                              .arg(text));
     return value;
 }
 

@@ -3,7 +3,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
 #include <stdexcept>
 #include <vector>
 
@@ -21,8 +20,8 @@ private:
 
 // One option a command accepts: "--json" (a flag) or "--scheme N" (with a value).
 struct TOptionSpec {
-    QString Name;       // with the dashes: "--scheme"
-    QString ValueName;  // empty for a flag: "N"
+    QString Name;      // with the dashes: "--scheme"
+    QString ValueName; // empty for a flag: "N"
     QString Help;
 };
 

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-
 #include <functional>
 #include <vector>
 
@@ -13,9 +12,9 @@ namespace qv::cli {
 
 // Exit codes shared by every command.
 enum TExitCode : int {
-    ExitOk = 0,        // success
-    ExitNotFound = 1,  // the answer is "nothing found" or "not recognised"
-    ExitUsage = 2,     // a wrong command line; the message is on stderr
+    ExitOk = 0,       // success
+    ExitNotFound = 1, // the answer is "nothing found" or "not recognised"
+    ExitUsage = 2,    // a wrong command line; the message is on stderr
 };
 
 // The streams of one run. Text is UTF-8 in and out.
@@ -28,9 +27,9 @@ struct TCliIo {
 // A command or a group of commands. A group has sub-commands and no Run.
 struct TCommand {
     QString Name;
-    QString Summary;                  // one line, listed in the parent's help
-    QString Arguments;                // e.g. "SCHEME TEXT"
-    QString Description;              // further lines of help, may be empty
+    QString Summary;     // one line, listed in the parent's help
+    QString Arguments;   // e.g. "SCHEME TEXT"
+    QString Description; // further lines of help, may be empty
     std::vector<TOptionSpec> Options;
     std::function<int(const TArgs&, TCliIo&)> Run;
     std::vector<TCommand> Subcommands;

@@ -2,9 +2,9 @@
 // definition text, and the dictionary's counts. The dictionary is loaded read-only.
 
 #include "app/cli/commands.h"
+#include "core/chardata/data_folder.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/cantonese_conversion.h"
-#include "core/chardata/data_folder.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 #include "core/shell/lookup_list.h"

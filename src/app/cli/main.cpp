@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QStringConverter>
 #include <QTextStream>
-
 #include <cstdio>
 
 using namespace qv::cli;
@@ -21,7 +20,11 @@ TCommand BuildRoot()
     root.Name = QStringLiteral("quorvel-cli");
     root.Summary = QStringLiteral("Look up, segment, annotate and convert Chinese text from the shell.");
     root.Subcommands = {
-        TCommand{QStringLiteral("version"), QStringLiteral("Print the program's name and version."), {}, {}, {},
+        TCommand{QStringLiteral("version"),
+                 QStringLiteral("Print the program's name and version."),
+                 {},
+                 {},
+                 {},
                  [](const TArgs&, TCliIo& io) {
                      io.Out << qv::ProductName() << ' ' << qv::ProductVersion() << '\n';
                      return int(ExitOk);

@@ -2,10 +2,10 @@
 // scheme detection, collation, tone digits and the parser of typed romanization).
 
 #include "app/cli/commands.h"
+#include "core/rom_parser/rom_parser.h"
 #include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/mandarin_format.h"
 #include "core/romanization/rom_collation.h"
-#include "core/rom_parser/rom_parser.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/romanization/scheme_detection.h"
 #include "core/romanization/syllables.h"

@@ -72,8 +72,8 @@ int WriteWav(TSpeechEngine& engine, const QString& text, const TSpeechVoice& voi
     return ExitOk;
 }
 
-int PlaySpeech(TSpeechEngine& engine, const QString& text, const TSpeechVoice& voice, int speed, bool mandarin,
-               TCliIo& io)
+int PlaySpeech(TSpeechEngine& engine, const QString& text, const TSpeechVoice& voice, int speed,
+               bool mandarin, TCliIo& io)
 {
     if (!engine.SpeakText(text, voice.Name, speed, kVolume, mandarin, true)) {
         io.Err << "The " << LanguageName(mandarin) << " voice could not be set up.\n";
@@ -95,7 +95,8 @@ int RunSpeak(const TArgs& args, TCliIo& io)
     if (text.isEmpty())
         throw TUsageError(QStringLiteral("there is no text to speak"));
     if (text.size() > TEspeakBackend::MaxTextLength)
-        throw TUsageError(QStringLiteral("the text is longer than %1 characters").arg(TEspeakBackend::MaxTextLength));
+        throw TUsageError(
+            QStringLiteral("the text is longer than %1 characters").arg(TEspeakBackend::MaxTextLength));
     const int speed = args.IntValue(QStringLiteral("--speed"), kDefaultSpeed, -10, 10);
     const bool mandarin = !args.Has(QStringLiteral("--cantonese"));
 
@@ -115,7 +116,8 @@ int RunSpeak(const TArgs& args, TCliIo& io)
     }
     const TSpeechLanguage language = mandarin ? TSpeechLanguage::Mandarin : TSpeechLanguage::Cantonese;
     if (mandarin && chinese && !ComposeSpokenText(text, language, true, engine.ReadingSource()).FullyRead) {
-        io.Err << "Speaking Mandarin characters needs the readings of the dictionary, which quorvel-cli does not "
+        io.Err << "Speaking Mandarin characters needs the readings of the dictionary, which quorvel-cli does "
+                  "not "
                   "load. Give the text in Pinyin with tone digits instead, e.g. \"yin2 hang2\".\n";
         return ExitNotFound;
     }
@@ -131,8 +133,8 @@ void ListVoices(const QList<TSpeechVoice>& voices, bool mandarin, qsizetype widt
         out << "  (none)\n";
     for (const TSpeechVoice& voice : voices) {
         const QString reads = !voice.ReadsRomanization ? QStringLiteral("characters")
-                              : mandarin             ? QStringLiteral("Pinyin")
-                                                     : QStringLiteral("Jyutping");
+                              : mandarin               ? QStringLiteral("Pinyin")
+                                                       : QStringLiteral("Jyutping");
         out << "  " << voice.Name.leftJustified(width + 2) << "reads " << reads << '\n';
     }
 }
@@ -170,9 +172,12 @@ TCommand SpeakCommand()
         "and are refused. \"-\" reads the text from standard input.");
     command.Options = {
         {QStringLiteral("--cantonese"), {}, QStringLiteral("speak Cantonese (default: Mandarin)")},
-        {QStringLiteral("--voice"), QStringLiteral("NAME"), QStringLiteral("the voice to use (see \"voices\")")},
-        {QStringLiteral("--wav"), QStringLiteral("FILE"), QStringLiteral("write the speech to FILE instead of playing it")},
-        {QStringLiteral("--speed"), QStringLiteral("N"), QStringLiteral("-10 (slowest) to 10 (fastest); default -4")},
+        {QStringLiteral("--voice"), QStringLiteral("NAME"),
+         QStringLiteral("the voice to use (see \"voices\")")},
+        {QStringLiteral("--wav"), QStringLiteral("FILE"),
+         QStringLiteral("write the speech to FILE instead of playing it")},
+        {QStringLiteral("--speed"), QStringLiteral("N"),
+         QStringLiteral("-10 (slowest) to 10 (fastest); default -4")},
     };
     command.Run = RunSpeak;
     return command;

@@ -1,7 +1,7 @@
 #include "core/char_lookup/char_candidates.h"
 
-#include "core/chardata/char_data.h"
 #include "core/char_lookup/syllable_lookup.h"
+#include "core/chardata/char_data.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "core/char_lookup/char_forms.h"
 
-#include "core/romanization/char_classes.h"
 #include "core/chardata/char_data.h"
+#include "core/romanization/char_classes.h"
 
 namespace qv {
 

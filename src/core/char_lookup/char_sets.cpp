@@ -1,7 +1,7 @@
 #include "core/char_lookup/char_sets.h"
 
-#include "core/romanization/char_classes.h"
 #include "core/chardata/char_data.h"
+#include "core/romanization/char_classes.h"
 
 namespace qv {
 
@@ -20,8 +20,7 @@ TSetCounts CountSets(const TdmCharData& data, QStringView text)
     TSetCounts counts;
     int spaces = 0;
     int other = 0;
-    CountCharSets(data, text, false, true, counts.Chinese, counts.SimpOnly, counts.TradOnly, spaces,
-                  other);
+    CountCharSets(data, text, false, true, counts.Chinese, counts.SimpOnly, counts.TradOnly, spaces, other);
     return counts;
 }
 

@@ -1,7 +1,7 @@
 #include "core/char_lookup/syllable_lookup.h"
 
-#include "core/romanization/cantonese_conversion.h"
 #include "core/chardata/char_data.h"
+#include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/mandarin_format.h"
 #include "core/romanization/rom_scheme.h"
 

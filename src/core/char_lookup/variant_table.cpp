@@ -93,7 +93,6 @@ constexpr TVariantPair kVariantPairs[] = {
 };
 // clang-format on
 
-
 static_assert(std::size(kVariantPairs) == 533);
 static_assert(std::is_sorted(std::begin(kVariantPairs), std::end(kVariantPairs),
                              [](const TVariantPair& a, const TVariantPair& b) {

@@ -1,7 +1,7 @@
 #include "core/chardata/char_data.h"
 
-#include "core/romanization/cantonese_conversion.h"
 #include "core/chardata/data_folder.h"
+#include "core/romanization/cantonese_conversion.h"
 #include "core/romanization/mandarin_format.h"
 
 #include <QLoggingCategory>

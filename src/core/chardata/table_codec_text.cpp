@@ -58,7 +58,7 @@ QString ParseLine(const TFieldList& fields, QStringView line, TTableRecord& reco
             return QStringLiteral("field %1: \"%2\" is not a %3")
                 .arg(fields[field].Name, part.left(40).toString(),
                      fields[field].Type == TFieldType::Boolean ? QStringLiteral("boolean")
-                                                                : QStringLiteral("number in range"));
+                                                               : QStringLiteral("number in range"));
         ++field;
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -95,12 +95,13 @@ bool FillWordInfoFromDict(TWordInfo& WordInfo, int WordID, const TConvertDetails
     // Without a suffix the reading is the word's own, formatted once per word and scheme.
     if (IsMandRomScheme(scheme) && scheme != SourceInfo.RomScheme)
         WordInfo.Items[2].Text =
-            RomSuffix.isEmpty() ? WordReading(WordID, scheme)
-                                : FormatMandRom(WithSuffix(dict.GetCWMandYiBu(WordID), RomSuffix), scheme, false);
+            RomSuffix.isEmpty()
+                ? WordReading(WordID, scheme)
+                : FormatMandRom(WithSuffix(dict.GetCWMandYiBu(WordID), RomSuffix), scheme, false);
     if (IsCantRomScheme(scheme) && scheme != SourceInfo.RomScheme)
-        WordInfo.Items[3].Text = RomSuffix.isEmpty()
-                                     ? WordReading(WordID, scheme)
-                                     : FormatCantRom(WithSuffix(dict.GetCWCantRaw(WordID), RomSuffix), scheme);
+        WordInfo.Items[3].Text =
+            RomSuffix.isEmpty() ? WordReading(WordID, scheme)
+                                : FormatCantRom(WithSuffix(dict.GetCWCantRaw(WordID), RomSuffix), scheme);
     const bool newLanguage = TargetInfo.Def1LangID > 0 && TargetInfo.Def1LangID != SourceInfo.Def1LangID;
     if (newLanguage || Mode == 2 || (Mode == 1 && IsBlankDefinition(WordInfo.Items[4].Text))) {
         QString definition = TargetInfo.UseFirstDef ? FirstWordDefinition(WordID, TargetInfo.Def1LangID)

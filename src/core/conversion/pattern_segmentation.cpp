@@ -93,9 +93,10 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
         const int stemLength = int(simpList.front().size()) - suffixLength;
         if (!AddSuffixes || stemLength <= 0 || DictWordID(Remaining().left(stemLength)) == 0)
             return false;
-        const QString suffixChars = (fTarget.CharSet == fSource.CharSet ? sourceSegment.mid(mask, suffixLength)
-                                                                        : otherList.front().mid(mask))
-                                        .toString();
+        const QString suffixChars =
+            (fTarget.CharSet == fSource.CharSet ? sourceSegment.mid(mask, suffixLength)
+                                                : otherList.front().mid(mask))
+                .toString();
         const QString suffixRom = LastSyllables(romList.front().toString(), suffixLength);
         QString suffixDef;
         int position = 0;
@@ -117,8 +118,8 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
         if (sourceSegment.size() > Remaining().size() || fCursor >= int(fList.size()))
             break; // a pattern longer than the text, or a full list: stop here
         if (otherSegment.contains(u'*')) {
-            fCursor = SegmentChineseChars(fList, fCursor, sourceSegment.toString(), PunctuationBefore, PunctuationAfter,
-                                          fSource, fTarget, true, false);
+            fCursor = SegmentChineseChars(fList, fCursor, sourceSegment.toString(), PunctuationBefore,
+                                          PunctuationAfter, fSource, fTarget, true, false);
         } else {
             TWordInfo* word = Append();
             if (fTarget.CharSet == 1)

@@ -3,9 +3,9 @@
 // The state of one SegmentChineseChars call, shared by its strategies. Each strategy either
 // consumes text from the front and appends words, or leaves both untouched and fails.
 
-#include "core/conversion/lookup_interfaces.h"
 #include "core/annotation/annotated_word.h"
 #include "core/conversion/dict_word_cache.h"
+#include "core/conversion/lookup_interfaces.h"
 #include "core/dictionary/dictionary_types.h"
 
 #include <QString>

@@ -1,12 +1,12 @@
 #include "core/conversion/table_lookups.h"
 
-#include "core/conversion/conversion_scope.h"
-#include "core/conversion/pattern_filter.h"
-#include "core/patterns/chinese_patterns.h"
 #include "core/char_lookup/char_candidates.h"
 #include "core/char_lookup/char_forms.h"
 #include "core/char_lookup/syllable_lookup.h"
 #include "core/char_lookup/variant_correction.h"
+#include "core/conversion/conversion_scope.h"
+#include "core/conversion/pattern_filter.h"
+#include "core/patterns/chinese_patterns.h"
 
 namespace qv {
 

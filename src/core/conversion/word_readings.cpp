@@ -59,8 +59,7 @@ QString WordReading(int WordID, int Scheme)
         if (!entry.Known || entry.YiBuTones != yiBuTones || entry.Raw != raw ||
             dict.CompareChinese(WordID, true, entry.Chars) != 0) {
             QString chars = dict.GetCWSimp(WordID);
-            entry.Reading =
-                FormatMandRom(ApplyYiBuToneRule(chars, raw, yiBuTones).trimmed(), Scheme, false);
+            entry.Reading = FormatMandRom(ApplyYiBuToneRule(chars, raw, yiBuTones).trimmed(), Scheme, false);
             entry.Chars = std::move(chars);
             entry.Raw = std::move(raw);
             entry.YiBuTones = yiBuTones;

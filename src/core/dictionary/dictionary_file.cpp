@@ -1,9 +1,9 @@
 // Loading the dictionary from its file and saving it back, with the folder rules: the shipped
 // file in the shared data folder, the user's own copy in the per-user folder.
 
+#include "core/chardata/data_folder.h"
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_file_format.h"
-#include "core/chardata/data_folder.h"
 #include "core/settings/options.h"
 
 #include <QDir>

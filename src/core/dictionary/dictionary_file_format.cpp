@@ -3,8 +3,8 @@
 #include "core/dictionary/dictionary_file_format.h"
 
 #include "core/chardata/data_keys.h"
-#include "core/services/progress.h"
 #include "core/services/cancel_flag.h"
+#include "core/services/progress.h"
 
 #include <QFile>
 #include <QtEndian>

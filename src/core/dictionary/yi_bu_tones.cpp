@@ -1,4 +1,5 @@
 #include "core/dictionary/yi_bu_tones.h"
+
 #include "core/romanization/syllables.h"
 
 #include <vector>
@@ -17,7 +18,6 @@ struct TSyllable {
     qsizetype Start = 0;
     qsizetype Length = 0;
 };
-
 
 std::vector<TSyllable> SplitSyllables(const QString& Text)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/patterns/pattern_tables.h"
 #include "core/chardata/data_file.h"
+#include "core/patterns/pattern_tables.h"
 
 #include <QString>
 #include <QStringView>

@@ -166,8 +166,8 @@ std::optional<std::pair<const TRomPattern*, TPatternMatch>>
 FindPatternRow(const TIndex& index, const TPatternRowIndex& wildcards, const std::vector<TRomPattern>& rows,
                QString TRomPattern::*key, const TPatternQuery& query)
 {
-    if (auto found = LongestMatch(index, rows, key, query,
-                                  RowsBeginningWith(index, rows, key, query.Text[0]), true))
+    if (auto found =
+            LongestMatch(index, rows, key, query, RowsBeginningWith(index, rows, key, query.Text[0]), true))
         return found;
     thread_local std::vector<quint32> positions;
     for (const QChar kind : {PatternRun, PatternAnyChar, PatternNumeral}) {
@@ -206,11 +206,10 @@ bool TdmChinesePatterns::GetRomPatternSegments(QStringView chineseChars, QString
         return false;
     const TPatternQuery query{chineseChars, punctBefore, punctAfter, sourceSegPattern};
     const std::vector<TRomPattern>& rows = tblRomPatterns.Rows;
-    const auto found = simplified
-                           ? FindPatternRow(tblRomPatterns.idxSimp, tblRomPatterns.SimpWildcards, rows,
-                                            &TRomPattern::ropSimp, query)
-                           : FindPatternRow(tblRomPatterns.idxTrad, tblRomPatterns.TradWildcards, rows,
-                                            &TRomPattern::ropTrad, query);
+    const auto found = simplified ? FindPatternRow(tblRomPatterns.idxSimp, tblRomPatterns.SimpWildcards, rows,
+                                                   &TRomPattern::ropSimp, query)
+                                  : FindPatternRow(tblRomPatterns.idxTrad, tblRomPatterns.TradWildcards, rows,
+                                                   &TRomPattern::ropTrad, query);
     if (!found)
         return false;
     const auto& [row, match] = *found;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/patterns/pattern_row_index.h"
 #include "core/chardata/table_binding.h"
 #include "core/chardata/table_index.h"
+#include "core/patterns/pattern_row_index.h"
 
 #include <QString>
 #include <vector>

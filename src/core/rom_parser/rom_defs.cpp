@@ -1,9 +1,9 @@
 // Syllable sequences written out (stored form, display schemes) and read from stored form.
+#include "core/char_lookup/syllable_lookup.h"
 #include "core/chardata/char_data.h"
 #include "core/rom_parser/rom_parser.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/romanization/stored_form.h"
-#include "core/char_lookup/syllable_lookup.h"
 #include "core/romanization/syllables.h"
 #include "core/romanization/tone_marks.h"
 

@@ -1,10 +1,10 @@
 // Parsing typed romanization: the words of the prepared text are read syllable by syllable.
 #include "core/rom_parser/rom_parser.h"
 
+#include "core/char_lookup/syllable_lookup.h"
 #include "core/chardata/char_data.h"
 #include "core/rom_parser/rom_parse_steps.h"
 #include "core/romanization/rom_scheme.h"
-#include "core/char_lookup/syllable_lookup.h"
 #include "core/romanization/tone_marks.h"
 
 #include <QList>

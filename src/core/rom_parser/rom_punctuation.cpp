@@ -1,4 +1,5 @@
 #include "core/rom_parser/rom_punctuation.h"
+
 #include "core/romanization/syllables.h"
 
 #include <initializer_list>
@@ -17,7 +18,8 @@ bool SingleBefore(const QString& text, qsizetype position)
 // Whether the token that starts just after `position` is one character.
 bool SingleAfter(const QString& text, qsizetype position)
 {
-    return position == text.size() - 2 || (position + 2 < text.size() && IsSyllableSeparator(text[position + 2]));
+    return position == text.size() - 2 ||
+           (position + 2 < text.size() && IsSyllableSeparator(text[position + 2]));
 }
 
 void ReplaceAll(QString& text, std::initializer_list<const char16_t*> from, QStringView to)

@@ -1,7 +1,7 @@
 #include "core/romanization/rom_display.h"
-#include "core/romanization/syllables.h"
 
 #include "core/romanization/rom_scheme.h"
+#include "core/romanization/syllables.h"
 
 namespace qv {
 
@@ -19,7 +19,6 @@ void ShowMark(QString& text, QChar mark, QChar shown)
     text.replace(QString(shown) + u' ', QString(shown) + u'_');
     text.replace(QString(u' ') + shown, QString(u'_') + shown);
 }
-
 
 } // namespace
 

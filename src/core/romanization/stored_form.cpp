@@ -1,7 +1,7 @@
 #include "core/romanization/stored_form.h"
-#include "core/romanization/syllables.h"
 
 #include "core/romanization/rom_scheme.h"
+#include "core/romanization/syllables.h"
 
 namespace qv {
 
@@ -36,7 +36,6 @@ bool IsUpperAscii(QChar ch)
 {
     return ch >= u'A' && ch <= u'Z';
 }
-
 
 } // namespace
 

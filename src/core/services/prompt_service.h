@@ -7,7 +7,7 @@ namespace qv {
 
 // The buttons of a message box; a box offers a set of them and the answer is one.
 enum class TPromptButton : unsigned {
-    None = 0x0,  // no answer (the box could not be shown)
+    None = 0x0, // no answer (the box could not be shown)
     OK = 0x1,
     Cancel = 0x2,
     Yes = 0x4,

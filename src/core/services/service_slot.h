@@ -6,8 +6,7 @@ namespace qv {
 // default that works without a GUI. Installed implementations are not owned; the installer
 // keeps them alive until it installs another one or restores the default with nullptr.
 // Services are reached and replaced on the GUI thread only.
-template <class TService, class TDefault>
-class TServiceSlot {
+template <class TService, class TDefault> class TServiceSlot {
 public:
     TService& Get()
     {
@@ -25,8 +24,7 @@ private:
 
 // Installs a service for the lifetime of a scope and puts back what was there before; for
 // tests and for composition roots that own their implementations on the stack.
-template <class TService>
-class TScopedService {
+template <class TService> class TScopedService {
 public:
     using TSetter = void (*)(TService*);
     using TGetter = TService* (*)();

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <functional>
 #include <vector>
 
@@ -12,8 +11,8 @@ enum class TSpeechLanguage { Mandarin, Cantonese };
 
 // One installed voice.
 struct TSpeechVoice {
-    QString Name;  // shown to the user and stored in the settings
-    QString Id;    // what the backend selects the voice by
+    QString Name; // shown to the user and stored in the settings
+    QString Id;   // what the backend selects the voice by
     TSpeechLanguage Language = TSpeechLanguage::Mandarin;
     // The voice reads romanization with tone digits (Pinyin for Mandarin, Jyutping for
     // Cantonese) rather than Chinese characters; words are then spoken from their readings.

@@ -1,6 +1,6 @@
 #include "core/settings/options.h"
-#include "core/chardata/data_folder.h"
 
+#include "core/chardata/data_folder.h"
 #include "core/settings/options_keys.h"
 
 #include <QCoreApplication>

@@ -43,7 +43,10 @@ struct TQVFont {
 
     bool HasStyle(TQVFontStyles style) const { return (Style & style) != 0; }
     // The name, size, bold and italic that text is measured in.
-    TFontFace Face() const { return {Name, static_cast<double>(Size), HasStyle(cfsBold), HasStyle(cfsItalic)}; }
+    TFontFace Face() const
+    {
+        return {Name, static_cast<double>(Size), HasStyle(cfsBold), HasStyle(cfsItalic)};
+    }
 
     // Unset: empty name, size -1, style {cfsNull}, colours None, offset unset, flags false.
     void Nullify();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dictionary/dictionary_types.h"
+
 #include <QStringList>
 
 // The Display menu of the look-up window: the character set, scheme and definition language

@@ -1,10 +1,10 @@
 #include "core/shell/lookup_sources.h"
-#include "core/romanization/syllables.h"
 
 #include "core/dictionary/def_sort_text.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/romanization/search_keys.h"
+#include "core/romanization/syllables.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "core/shell/lookup_speech.h"
 
+#include "core/char_lookup/char_sets.h"
 #include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/cantonese_conversion.h"
-#include "core/char_lookup/char_sets.h"
 #include "core/settings/options.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "core/shell/lookup_text.h"
-#include "core/romanization/syllables.h"
 
 #include "core/romanization/char_classes.h"
 #include "core/romanization/search_keys.h"
+#include "core/romanization/syllables.h"
 
 using namespace Qt::StringLiterals;
 

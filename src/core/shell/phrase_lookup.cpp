@@ -1,8 +1,8 @@
 #include "core/shell/phrase_lookup.h"
 
+#include "core/char_lookup/char_sets.h"
 #include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
-#include "core/char_lookup/char_sets.h"
 
 #include <algorithm>
 #include <memory>

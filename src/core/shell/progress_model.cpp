@@ -1,7 +1,7 @@
 #include "core/shell/progress_model.h"
 
-#include "core/services/progress.h"
 #include "core/services/cancel_flag.h"
+#include "core/services/progress.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "core/shell/result_row_html.h"
-#include "core/settings/options.h"
-#include "core/shell/results_geometry.h"
-#include "core/romanization/syllables.h"
 
 #include "core/romanization/html_entities.h"
+#include "core/romanization/syllables.h"
 #include "core/settings/colors.h"
+#include "core/settings/options.h"
+#include "core/shell/results_geometry.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include "core/shell/result_rows.h"
-#include "core/shell/display_commands.h"
-#include "core/settings/options.h"
 
-#include "core/dictionary/dictionary.h"
 #include "core/char_lookup/char_candidates.h"
 #include "core/char_lookup/char_forms.h"
-#include "core/romanization/rom_scheme.h"
 #include "core/char_lookup/syllable_lookup.h"
+#include "core/dictionary/dictionary.h"
+#include "core/romanization/rom_scheme.h"
+#include "core/settings/options.h"
+#include "core/shell/display_commands.h"
 
 #include <algorithm>
 
@@ -152,8 +152,9 @@ int TResultList::RowOfID(int id) const
     return -1;
 }
 
-TResultTextSettings TResultTextSettings::FromOptions(const TQVOptions& Options, const QStringList& LanguageList,
-                                                     bool OwnEditorTarget, int OverrideFinalTone)
+TResultTextSettings TResultTextSettings::FromOptions(const TQVOptions& Options,
+                                                     const QStringList& LanguageList, bool OwnEditorTarget,
+                                                     int OverrideFinalTone)
 {
     TResultTextSettings settings;
     settings.CharSet = Options.CharacterSet();

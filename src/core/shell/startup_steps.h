@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // The program's start-up: the steps that need no window, and the sequence that runs them with the

@@ -2,8 +2,8 @@
 // lines below it, and the ruby (phonetic guide) form.
 
 #include "core/conversion/rtf_text.h"
-#include "core/targets/target_app.h"
 #include "core/settings/rounding.h"
+#include "core/targets/target_app.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 // The main window's display: results rows and their layout, the Display menu, the status text,
 // the window size and tiling.
 
-#include "core/targets/target_app.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 #include "core/shell/results_geometry.h"
+#include "core/targets/target_app.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"

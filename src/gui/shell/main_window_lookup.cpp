@@ -1,7 +1,6 @@
 // The main window's look-up: the search box, the searches of the three pages, the word lists and
 // the results.
 
-#include "core/targets/target_app.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_classes.h"
 #include "core/settings/options.h"
@@ -9,6 +8,7 @@
 #include "core/shell/lookup_speech.h"
 #include "core/shell/phrase_lookup.h"
 #include "core/shell/speech_engine.h"
+#include "core/targets/target_app.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"

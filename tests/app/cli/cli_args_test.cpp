@@ -16,16 +16,16 @@ const std::vector<TOptionSpec> kSpecs{
 
 TEST(CliArgs, OptionsTakeValuesInBothFormsAndDashesEndThem)
 {
-    const TArgs a = TArgs::Parse({QStringLiteral("--scheme"), QStringLiteral("21"), QStringLiteral("x"),
-                                  QStringLiteral("--json")},
-                                 kSpecs);
+    const TArgs a = TArgs::Parse(
+        {QStringLiteral("--scheme"), QStringLiteral("21"), QStringLiteral("x"), QStringLiteral("--json")},
+        kSpecs);
     EXPECT_TRUE(a.Has(QStringLiteral("--json")));
     EXPECT_EQ(a.IntValue(QStringLiteral("--scheme"), 1, 0, 27), 21);
     EXPECT_EQ(a.Positionals(), QStringList{QStringLiteral("x")});
 
-    const TArgs b = TArgs::Parse({QStringLiteral("--scheme=3"), QStringLiteral("--"), QStringLiteral("--json"),
-                                  QStringLiteral("-")},
-                                 kSpecs);
+    const TArgs b = TArgs::Parse(
+        {QStringLiteral("--scheme=3"), QStringLiteral("--"), QStringLiteral("--json"), QStringLiteral("-")},
+        kSpecs);
     EXPECT_FALSE(b.Has(QStringLiteral("--json")));
     EXPECT_EQ(b.Value(QStringLiteral("--scheme")), QStringLiteral("3"));
     EXPECT_EQ(b.Positionals(), (QStringList{QStringLiteral("--json"), QStringLiteral("-")}));
@@ -46,7 +46,11 @@ TEST(CliCommand, HelpAndUsageErrorsGiveTheirExitCodes)
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
     TCliIo io{out, err, [] { return QString(); }};
-    TCommand leaf{QStringLiteral("echo"), QStringLiteral("Print the text."), QStringLiteral("TEXT"), {}, {},
+    TCommand leaf{QStringLiteral("echo"),
+                  QStringLiteral("Print the text."),
+                  QStringLiteral("TEXT"),
+                  {},
+                  {},
                   [](const TArgs& args, TCliIo& io) {
                       args.RequirePositionals(1, 1);
                       io.Out << args.Positional(0);

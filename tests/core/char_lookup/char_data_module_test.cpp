@@ -3,8 +3,8 @@
 // program that creates dmCharData(), so it can point it at its own folder first.
 
 #include "core/char_lookup/char_candidates.h"
-#include "core/chardata/char_data.h"
 #include "core/char_lookup/syllable_lookup.h"
+#include "core/chardata/char_data.h"
 #include "lookup_fixture.h"
 
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // Chinese knows.
 
 #include "core/char_lookup/char_candidates.h"
-#include "core/chardata/char_data.h"
 #include "core/char_lookup/char_forms.h"
 #include "core/char_lookup/char_sets.h"
 #include "core/char_lookup/syllable_lookup.h"
+#include "core/chardata/char_data.h"
 
 #include <QDir>
 #include <QStringList>

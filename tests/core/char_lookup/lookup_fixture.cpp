@@ -28,8 +28,8 @@ void FillSyllables(TdmCharData& data)
         for (int tone = 1; tone <= 5; ++tone) {
             const QString stored = mandarin[i].toString() + QChar(u'0' + tone);
             data.tblMandSyllables.Rows.push_back({static_cast<quint16>(i * 5 + tone),
-                                                   QString(stored).replace(u'v', QChar(0x00FC)),
-                                                   FormatMandRom(stored, 1, false), false});
+                                                  QString(stored).replace(u'v', QChar(0x00FC)),
+                                                  FormatMandRom(stored, 1, false), false});
         }
     }
     const std::vector<QStringView>& yale = YaleSyllables();
@@ -122,8 +122,8 @@ void FillCantChars(TdmCharData& data)
         previous = reading.Char;
         const QStringView mandarin(reading.Mandarin);
         data.tblCantChars.Rows.push_back({static_cast<qint32>(data.tblCantChars.Rows.size() + 1),
-                                           CantID(reading.fYale), reading.Char, sort,
-                                           mandarin.isEmpty() ? quint16(0) : MandID(mandarin)});
+                                          CantID(reading.fYale), reading.Char, sort,
+                                          mandarin.isEmpty() ? quint16(0) : MandID(mandarin)});
     }
 }
 

@@ -337,7 +337,9 @@ TEST_F(CharData, Qv1LoadersRepairSyllableSpellings)
     // Stand-ins for the scheme formatting: they mark what they were given.
     loaded.SetSyllableRepairs(
         {[](const QString& pinyin) -> QString { return QStringLiteral("acc:") + pinyin; },
-         [](const QString& yale) -> QString { return yale == u"ng4" ? yale : QStringLiteral("acc:") + yale; }});
+         [](const QString& yale) -> QString {
+             return yale == u"ng4" ? yale : QStringLiteral("acc:") + yale;
+         }});
     ASSERT_TRUE(loaded.LoadMandarinData_qv1());
     ASSERT_TRUE(loaded.LoadCantoneseData_qv1());
     const auto& mand = loaded.tblMandSyllables;

@@ -6,9 +6,9 @@
 #include "core/conversion/pattern_filter.h"
 #include "core/conversion/word_definitions.h"
 #include "core/conversion/word_readings.h"
-#include "core/patterns/chinese_patterns.h"
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_fixture.h"
+#include "core/patterns/chinese_patterns.h"
 #include "core/settings/options.h"
 
 #include <QTemporaryDir>
@@ -42,8 +42,8 @@ TEST(PatternFilter, NeverHidesAMatchAndFollowsTheTables)
 
     TPatternFilter filter;
     filter.Follow(patterns);
-    const QString texts[] = {u"朋友们好"_s, u"朋友"_s, u"第三课"_s, u"第三章"_s, u"我们一直走到"_s,
-                             u"好了"_s,     u"好"_s,   u"研究生命"_s, u"研究"_s, u"天气很好"_s};
+    const QString texts[] = {u"朋友们好"_s, u"朋友"_s, u"第三课"_s,   u"第三章"_s, u"我们一直走到"_s,
+                             u"好了"_s,     u"好"_s,   u"研究生命"_s, u"研究"_s,   u"天气很好"_s};
     for (const QString& text : texts) {
         for (const QString& before : {QString(), u"。"_s}) {
             QString simp, trad, mand, cant;
@@ -62,8 +62,8 @@ TEST(PatternFilter, NeverHidesAMatchAndFollowsTheTables)
     EXPECT_FALSE(filter.MaySegment(u"天氣"_s, false));
 
     // A new row, and a row changed in place, are followed.
-    ASSERT_TRUE(patterns.AddRomPattern(u"*"_s, u"天气"_s, u"天氣"_s, u"*"_s, u"tian1 qi4"_s, u"tin1 hei3"_s, 2,
-                                       false));
+    ASSERT_TRUE(patterns.AddRomPattern(u"*"_s, u"天气"_s, u"天氣"_s, u"*"_s, u"tian1 qi4"_s, u"tin1 hei3"_s,
+                                       2, false));
     filter.Follow(patterns);
     EXPECT_TRUE(filter.MayMatchRomPattern(u"天气很好"_s, true));
     patterns.tblRomPatterns.Rows.back().ropSimp = u"*"_s;

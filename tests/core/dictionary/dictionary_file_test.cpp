@@ -1,12 +1,12 @@
 // The dictionary file: round trips, the scrambler, saving with cancel, damaged files, backups,
 // the language order at load and the known-word files.
 
+#include "core/chardata/data_keys.h"
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_file_format.h"
 #include "core/dictionary/dictionary_fixture.h"
-#include "core/chardata/data_keys.h"
-#include "core/services/progress.h"
 #include "core/services/cancel_flag.h"
+#include "core/services/progress.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "core/patterns/chinese_patterns.h"
 #include "core/chardata/scrambled_stream.h"
+#include "core/patterns/chinese_patterns.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -35,9 +35,9 @@ protected:
                   bool simplified = true, int sourceSplit = 0) const
     {
         TOutputs out;
-        out.Found = fPatterns.GetRomPatternSegments(QStringView(text), QStringView(before),
-                                                     QStringView(after), simplified, out.Simp, out.Trad,
-                                                     out.fMand, out.Cant, sourceSplit);
+        out.Found =
+            fPatterns.GetRomPatternSegments(QStringView(text), QStringView(before), QStringView(after),
+                                            simplified, out.Simp, out.Trad, out.fMand, out.Cant, sourceSplit);
         return out;
     }
 
@@ -126,9 +126,9 @@ TEST_F(PatternQueries, WildcardRowsAreFoundByTheirFirstOrdinaryCharacter)
         bool fSimplified;
         const char* fMand; // empty: nothing matches
     } cases[] = {
-        {u"朋友们", true, "A"},  {u"朋友們", false, "A"}, {u"朋友們", true, "D"},
-        {u"小朋友们", true, "B"}, {u"桌子", true, "C"},  // C and D both take two: index order
-        {u"好的", true, "D"},    {u"人", true, ""},
+        {u"朋友们", true, "A"},   {u"朋友們", false, "A"}, {u"朋友們", true, "D"},
+        {u"小朋友们", true, "B"}, {u"桌子", true, "C"}, // C and D both take two: index order
+        {u"好的", true, "D"},     {u"人", true, ""},
     };
     for (const auto& c : cases) {
         const TOutputs out = Find(c.Text, u"", u"", c.Simplified);

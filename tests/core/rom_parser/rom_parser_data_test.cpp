@@ -1,11 +1,11 @@
 // Every syllable of the generated syllable tables, written in a display scheme, parses back to its
 // stored form; and so do words of several syllables written the way the formatting writes them.
-#include "core/romanization/cantonese_conversion.h"
-#include "core/chardata/char_data.h"
-#include "core/romanization/mandarin_format.h"
-#include "core/rom_parser/rom_parser.h"
-#include "core/romanization/rom_scheme.h"
 #include "core/char_lookup/syllable_lookup.h"
+#include "core/chardata/char_data.h"
+#include "core/rom_parser/rom_parser.h"
+#include "core/romanization/cantonese_conversion.h"
+#include "core/romanization/mandarin_format.h"
+#include "core/romanization/rom_scheme.h"
 
 #include <QHash>
 #include <QRandomGenerator>

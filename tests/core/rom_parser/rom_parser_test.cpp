@@ -1,7 +1,7 @@
 #include "core/char_lookup/lookup_fixture.h"
+#include "core/char_lookup/syllable_lookup.h"
 #include "core/chardata/char_data.h"
 #include "core/rom_parser/rom_parser.h"
-#include "core/char_lookup/syllable_lookup.h"
 
 #include <gtest/gtest.h>
 

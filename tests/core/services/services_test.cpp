@@ -1,7 +1,6 @@
 #include "core/services/clipboard_service.h"
 #include "core/services/prompt_service.h"
 #include "core/services/service_slot.h"
-
 #include "fakes/scripted_prompts.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +15,12 @@ TEST(MemoryClipboard, AppendJoinsTheProgramsLastTextWithCrLf)
     clipboard.SetChangeHandler([&] { ++changes; });
     EXPECT_FALSE(clipboard.HasText());
 
-    ASSERT_TRUE(clipboard.AppendText(QStringLiteral("一")));  // nothing put yet: stands alone
+    ASSERT_TRUE(clipboard.AppendText(QStringLiteral("一"))); // nothing put yet: stands alone
     ASSERT_TRUE(clipboard.AppendText(QStringLiteral("二")));
     EXPECT_EQ(clipboard.Text(), QStringLiteral("一\r\n二"));
 
     ASSERT_TRUE(clipboard.PutRtfAndText("{\\rtf1 san}", QStringLiteral("三")));
-    ASSERT_TRUE(clipboard.AppendText(QStringLiteral("四")));  // appends to the text half of the RTF
+    ASSERT_TRUE(clipboard.AppendText(QStringLiteral("四"))); // appends to the text half of the RTF
     EXPECT_EQ(clipboard.Text(), QStringLiteral("三\r\n四"));
     EXPECT_TRUE(clipboard.Rtf().isEmpty());
     EXPECT_EQ(changes, 4);
@@ -35,7 +34,8 @@ TEST(Prompts, DefaultAnswerIsTheDefaultButtonOrTheFirstOfTheBox)
         TPromptButton Expected;
     };
     const TCase cases[] = {
-        {TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel, TPromptButton::None, TPromptButton::Yes},
+        {TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel, TPromptButton::None,
+         TPromptButton::Yes},
         {TPromptButton::OK | TPromptButton::Cancel, TPromptButton::None, TPromptButton::OK},
         {TPromptButton::Yes | TPromptButton::No, TPromptButton::No, TPromptButton::No},
         // A default the box does not offer is ignored.
@@ -44,7 +44,8 @@ TEST(Prompts, DefaultAnswerIsTheDefaultButtonOrTheFirstOfTheBox)
         {TPromptButtons(), TPromptButton::None, TPromptButton::None},
     };
     for (const TCase& c : cases) {
-        const TPromptRequest request{QStringLiteral("C"), QStringLiteral("T"), c.Buttons, TPromptIcon::None, c.Default};
+        const TPromptRequest request{QStringLiteral("C"), QStringLiteral("T"), c.Buttons, TPromptIcon::None,
+                                     c.Default};
         EXPECT_EQ(DefaultAnswer(request), c.Expected) << DescribePrompt(request).toStdString();
         EXPECT_EQ(THeadlessPrompts().Ask(request), c.Expected);
     }
@@ -56,15 +57,17 @@ TEST(Services, ScopedServiceInstallsAndRestores)
     {
         test::TScopedPrompts scripted;
         scripted.Prompts.Expect(TPromptButton::No);
-        EXPECT_EQ(AskPrompt(QStringLiteral("Save"), QStringLiteral("Save?"), TPromptButton::Yes | TPromptButton::No),
+        EXPECT_EQ(AskPrompt(QStringLiteral("Save"), QStringLiteral("Save?"),
+                            TPromptButton::Yes | TPromptButton::No),
                   TPromptButton::No);
         ASSERT_EQ(scripted.Prompts.Asked.size(), 1u);
         EXPECT_EQ(scripted.Prompts.Asked[0].Caption, QStringLiteral("Save"));
     }
     EXPECT_EQ(InstalledPrompts(), before);
     // Without an installed service the headless default answers.
-    EXPECT_EQ(AskPrompt(QStringLiteral("Save"), QStringLiteral("Save?"), TPromptButton::Yes | TPromptButton::No),
-              TPromptButton::Yes);
+    EXPECT_EQ(
+        AskPrompt(QStringLiteral("Save"), QStringLiteral("Save?"), TPromptButton::Yes | TPromptButton::No),
+        TPromptButton::Yes);
 }
 
 } // namespace

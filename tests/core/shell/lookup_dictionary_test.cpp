@@ -243,7 +243,7 @@ TEST_F(LookupDictionary, PhraseIsCutIntoItsWords)
 
 TEST_F(LookupDictionary, SpeechReadsDictionaryWordsFromTheirReadings)
 {
-    const TScopedDictionary scope(fDict);  // the conversion engine cuts over the program's dictionary
+    const TScopedDictionary scope(fDict); // the conversion engine cuts over the program's dictionary
     const TDictSpeechReadings readings(fDict);
     EXPECT_EQ(readings.CutIntoWords(u"银行"), QStringList{u"银行"_s});
     EXPECT_EQ(readings.CutIntoWords(u"印银行河岸"), (QStringList{u"印"_s, u"银行"_s, u"河岸"_s}));

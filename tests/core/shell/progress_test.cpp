@@ -1,5 +1,5 @@
-#include "core/services/progress.h"
 #include "core/services/cancel_flag.h"
+#include "core/services/progress.h"
 #include "core/shell/progress_model.h"
 
 #include <gtest/gtest.h>

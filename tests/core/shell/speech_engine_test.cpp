@@ -1,14 +1,11 @@
 #include "core/shell/speech_engine.h"
 #include "core/shell/speech_reading_source.h"
-
 #include "fakes/fake_speech_backend.h"
 #include "fakes/scripted_prompts.h"
 
 #include <QMap>
-
-#include <optional>
-
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -76,7 +73,7 @@ TEST_F(SpeechEngine, UnknownConfiguredVoiceFallsBackToTheFirstOfTheLanguage)
     TSpeechEngine& engine = Engine();
     ASSERT_TRUE(engine.SetVoice(QStringLiteral("A voice uninstalled since"), -4, 100, false));
     EXPECT_EQ(fBackend.SelectedVoice, QStringLiteral("Cantonese Characters"));
-    ASSERT_TRUE(engine.SetVoice(QStringLiteral("cantonese JYUTPING"), -4, 100, false));  // names ignore case
+    ASSERT_TRUE(engine.SetVoice(QStringLiteral("cantonese JYUTPING"), -4, 100, false)); // names ignore case
     EXPECT_EQ(fBackend.SelectedVoice, QStringLiteral("Cantonese Jyutping"));
 
     fSettings.SpeechVoiceMand = QStringLiteral("Gone");
@@ -128,8 +125,9 @@ TEST_F(SpeechEngine, TheSameWordTwiceIsSpokenTwice)
     TSpeechEngine& engine = Engine();
     EXPECT_EQ(engine.SpeakDictWord(Word("银行", "yin2 hang2"), true), TSpeakWordResult::Spoken);
     EXPECT_EQ(engine.SpeakDictWord(Word("银行", "yin2 hang2"), true), TSpeakWordResult::Spoken);
-    EXPECT_EQ(fBackend.SpokenTexts(), (QStringList{QStringLiteral("yin2 hang2"), QStringLiteral("yin2 hang2")}));
-    EXPECT_EQ(fBackend.Selections, 1);  // the voice is kept
+    EXPECT_EQ(fBackend.SpokenTexts(),
+              (QStringList{QStringLiteral("yin2 hang2"), QStringLiteral("yin2 hang2")}));
+    EXPECT_EQ(fBackend.Selections, 1); // the voice is kept
 }
 
 TEST_F(SpeechEngine, PhrasesAreReadWordByWord)
@@ -150,10 +148,12 @@ TEST_F(SpeechEngine, RefusedReadingIsRetriedAsCharacters)
 TEST_F(SpeechEngine, RateAndVolumeFollowEveryRequestEvenWhenTheVoiceIsKept)
 {
     TSpeechEngine& engine = Engine();
-    ASSERT_TRUE(engine.SpeakText(QStringLiteral("ni3"), QStringLiteral("Mandarin Pinyin"), -4, 80, true, true));
-    ASSERT_TRUE(engine.SpeechAvailable());  // the silent test: rate 10, volume 0
+    ASSERT_TRUE(
+        engine.SpeakText(QStringLiteral("ni3"), QStringLiteral("Mandarin Pinyin"), -4, 80, true, true));
+    ASSERT_TRUE(engine.SpeechAvailable()); // the silent test: rate 10, volume 0
     EXPECT_EQ(fBackend.Spoken.back().Volume, 0);
-    ASSERT_TRUE(engine.SpeakText(QStringLiteral("hao3"), QStringLiteral("Mandarin Pinyin"), -4, 80, true, false));
+    ASSERT_TRUE(
+        engine.SpeakText(QStringLiteral("hao3"), QStringLiteral("Mandarin Pinyin"), -4, 80, true, false));
     EXPECT_EQ(fBackend.Spoken.back().Rate, -4);
     EXPECT_EQ(fBackend.Spoken.back().Volume, 80);
     EXPECT_FALSE(fBackend.Spoken.back().Purge);
@@ -168,13 +168,13 @@ TEST_F(SpeechEngine, SpeakUsesTheSchemesLanguageAndSetsTheVoiceOnce)
     ASSERT_TRUE(engine.Speak(QStringLiteral("nei5 hou2")));
     ASSERT_TRUE(engine.Speak(QStringLiteral("nei5 hou2")));
     EXPECT_TRUE(fSettings.SpeechVoiceSet);
-    EXPECT_FALSE(fSettings.SpeechVoiceHasPinyin);  // only a Mandarin voice sets it
+    EXPECT_FALSE(fSettings.SpeechVoiceHasPinyin); // only a Mandarin voice sets it
     EXPECT_EQ(fBackend.Selections, 1);
     ASSERT_EQ(fBackend.Spoken.size(), 2u);
     EXPECT_EQ(fBackend.Spoken[1].Voice, QStringLiteral("Cantonese Jyutping"));
     EXPECT_EQ(fBackend.Spoken[1].Rate, 3);
 
-    fSettings.CantoneseScheme = false;  // a scheme change clears SpeechVoiceSet
+    fSettings.CantoneseScheme = false; // a scheme change clears SpeechVoiceSet
     fSettings.SpeechVoiceSet = false;
     ASSERT_TRUE(engine.Speak(QStringLiteral("ni3 hao3")));
     EXPECT_EQ(fBackend.Spoken.back().Voice, QStringLiteral("Mandarin Pinyin"));
@@ -192,9 +192,11 @@ TEST_F(SpeechEngine, WithoutVoicesSpeakingAWordAsksToOpenTheSpeechSettings)
     EXPECT_EQ(engine.SpeakDictWord(Word("银行", "yin2 hang2"), true), TSpeakWordResult::OpenSettings);
     ASSERT_EQ(fPrompts.Prompts.Asked.size(), 1u);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Caption, QStringLiteral("Speech Settings"));
-    EXPECT_EQ(fPrompts.Prompts.Asked[0].Text, QStringLiteral("Speech has not yet been configured. Open speech settings?"));
-    EXPECT_EQ(fPrompts.Prompts.Asked[0].Buttons, TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel);
-    EXPECT_GT(fBackend.VoiceListings, listings);  // the empty list was rebuilt
+    EXPECT_EQ(fPrompts.Prompts.Asked[0].Text,
+              QStringLiteral("Speech has not yet been configured. Open speech settings?"));
+    EXPECT_EQ(fPrompts.Prompts.Asked[0].Buttons,
+              TPromptButton::Yes | TPromptButton::No | TPromptButton::Cancel);
+    EXPECT_GT(fBackend.VoiceListings, listings); // the empty list was rebuilt
     EXPECT_TRUE(fSettings.SpeechVoiceMand.isEmpty());
     EXPECT_FALSE(fSettings.SpeechVoiceSet);
 
@@ -223,7 +225,8 @@ TEST_F(SpeechEngine, UnavailableSpeechStaysInertAndCannotBeSwitchedOn)
     EXPECT_FALSE(engine.EnableSpeech(true));
     ASSERT_EQ(fPrompts.Prompts.Asked.size(), 1u);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Caption, QStringLiteral("Warning"));
-    EXPECT_EQ(fPrompts.Prompts.Asked[0].Text, QStringLiteral("Sorry. Speech is not available on this device."));
+    EXPECT_EQ(fPrompts.Prompts.Asked[0].Text,
+              QStringLiteral("Sorry. Speech is not available on this device."));
     EXPECT_FALSE(fSettings.SpeechEnabled);
 }
 

@@ -9,12 +9,9 @@ namespace {
 TEST(SpeechText, StoredMandarinReadingsInTheFormTheVoiceReads)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"yin2 hang2", "yin2 hang2"},
-        {"Bei3-jing1", "bei3 jing1"},
-        {"lv4  nü3", "lv4 nv3"},
-        {"nu:3", "nv3"},
-        {"yi1_ge4|ren2~", "yi1 ge4 ren2"},
-        {"  ", ""},
+        {"yin2 hang2", "yin2 hang2"},      {"Bei3-jing1", "bei3 jing1"},
+        {"lv4  nü3", "lv4 nv3"},           {"nu:3", "nv3"},
+        {"yi1_ge4|ren2~", "yi1 ge4 ren2"}, {"  ", ""},
     };
     for (const auto& [stored, voice] : cases)
         EXPECT_EQ(ReadingForVoice(QString::fromUtf8(stored), TSpeechLanguage::Mandarin, nullptr),
@@ -48,7 +45,8 @@ TEST(SpeechText, ComposedTextNeverLosesCharacters)
     EXPECT_FALSE(whole.FullyRead);
 
     // Romanized text and character voices pass through untouched.
-    EXPECT_EQ(ComposeSpokenText(u"ni3 hao3", TSpeechLanguage::Mandarin, true, nullptr).Text, QStringLiteral("ni3 hao3"));
+    EXPECT_EQ(ComposeSpokenText(u"ni3 hao3", TSpeechLanguage::Mandarin, true, nullptr).Text,
+              QStringLiteral("ni3 hao3"));
     EXPECT_TRUE(ComposeSpokenText(u"你好", TSpeechLanguage::Cantonese, false, nullptr).FullyRead);
 }
 

@@ -83,7 +83,7 @@ TEST_F(Startup, StepsRunInOrderWithTheMovedSettingsInForce)
     TDictionary dict;
     RunStartup(window, Options(), dict, 1);
 
-    const std::vector<std::string> expected{"reset",  "tray",   "timeout",  "clear",   "target",
+    const std::vector<std::string> expected{"reset",  "tray",     "timeout", "clear",   "target",
                                             "hotkey", "instance", "display", "document"};
     EXPECT_EQ(window.Steps, expected); // speech is off in the moved file: no test
     EXPECT_EQ(window.Timeout, 7000);

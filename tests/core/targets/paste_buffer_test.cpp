@@ -1,11 +1,11 @@
 // The RTF paste buffer: runs, escaping, tables, tone markup, fields and definition trimming.
 
-#include "core/targets/dummy_app.h"
 #include "core/conversion/rtf_text.h"
 #include "core/dictionary/dictionary_fixture.h"
 #include "core/services/clipboard_service.h"
 #include "core/services/service_slot.h"
 #include "core/settings/options.h"
+#include "core/targets/dummy_app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The pattern files of the generated Data folder, checked through the module's queries.
-#include "core/patterns/chinese_patterns.h"
 #include "core/dictionary/dictionary.h"
+#include "core/patterns/chinese_patterns.h"
 #include "core/patterns/pattern_matcher.h"
 #include "core/settings/options.h"
 #include "mkdata/make_patterns.h"
