@@ -22,7 +22,7 @@ void AppendStored(QStringList& readings, QStringView marked)
 double ReadingWeight(const TModelContext& context, char16_t c, const QString& reading)
 {
     const int id = context.MandIds.Find(reading);
-    return id == 0 ? 0.0 : context.fReadingWeights.value(CharReadingKey(c, id), 0.0);
+    return id == 0 ? 0.0 : context.ReadingWeights.value(CharReadingKey(c, id), 0.0);
 }
 
 // The Mandarin readings of `c`: the first reading of kMandarin, then the others by the weight of the
@@ -35,7 +35,7 @@ QStringList OrderReadings(char16_t c, const TUnihanChar* unihan, const TModelCon
         AppendStored(readings, r);
     }
     const bool hasPrimary = !readings.isEmpty();
-    for (const int id : context.fCedictReadings.value(c)) {
+    for (const int id : context.CedictReadings.value(c)) {
         if (!readings.contains(context.MandIds.Text(id))) {
             readings.append(context.MandIds.Text(id));
         }
@@ -95,21 +95,21 @@ void GuessForms(char16_t c, const TUnihanChar* unihan, TMandReading& reading)
 void FillForms(char16_t c, const TUnihanChar* unihan, const TModelContext& context, TMandReading& reading)
 {
     const int id = context.MandIds.Find(reading.Pinyin);
-    const auto trads = context.fTradsOfSimp.constFind(CharReadingKey(c, id));
-    const auto simps = context.fSimpsOfTrad.constFind(CharReadingKey(c, id));
-    if (id == 0 || (trads == context.fTradsOfSimp.constEnd() && simps == context.fSimpsOfTrad.constEnd())) {
+    const auto trads = context.TradsOfSimp.constFind(CharReadingKey(c, id));
+    const auto simps = context.SimpsOfTrad.constFind(CharReadingKey(c, id));
+    if (id == 0 || (trads == context.TradsOfSimp.constEnd() && simps == context.SimpsOfTrad.constEnd())) {
         GuessForms(c, unihan, reading);
         return;
     }
     const auto weight = [&](char16_t simp, char16_t trad) {
-        return context.fFormWeights.value(FormKey(simp, trad, id), 0.0);
+        return context.FormWeights.value(FormKey(simp, trad, id), 0.0);
     };
-    if (trads != context.fTradsOfSimp.constEnd()) {
+    if (trads != context.TradsOfSimp.constEnd()) {
         reading.TradForms = trads.value();
         std::stable_sort(reading.TradForms.begin(), reading.TradForms.end(),
                          [&](char16_t a, char16_t b) { return weight(c, a) > weight(c, b); });
     }
-    if (simps != context.fSimpsOfTrad.constEnd()) {
+    if (simps != context.SimpsOfTrad.constEnd()) {
         reading.SimpForms = simps.value();
         std::stable_sort(reading.SimpForms.begin(), reading.SimpForms.end(),
                          [&](char16_t a, char16_t b) { return weight(a, c) > weight(b, c); });
@@ -212,12 +212,12 @@ QHash<char16_t, const TCharFrequency*> IndexCharFrequencies(const TCharFrequency
 std::set<char16_t> ModelCharSet(const TModelContext& context)
 {
     std::set<char16_t> chars;
-    for (const auto& [code, unihan] : context.fData.Unihan.Chars) {
+    for (const auto& [code, unihan] : context.Data.Unihan.Chars) {
         if (IsModelChar(code) && (!unihan.Mandarin.isEmpty() || !unihan.HanyuPinyin.isEmpty())) {
             chars.insert(char16_t(code));
         }
     }
-    for (auto it = context.fCedictReadings.constBegin(); it != context.fCedictReadings.constEnd(); ++it) {
+    for (auto it = context.CedictReadings.constBegin(); it != context.CedictReadings.constEnd(); ++it) {
         chars.insert(it.key());
     }
     return chars;
@@ -302,12 +302,12 @@ void MirrorGuessedForms(std::vector<TCharInfo>& chars)
 
 std::vector<TCharInfo> BuildCharacters(const TModelContext& context, TSourceModelStats& stats)
 {
-    const TRimeIndex rimeChars = IndexRimeChars(context.fData.RimeChars);
+    const TRimeIndex rimeChars = IndexRimeChars(context.Data.RimeChars);
     const QHash<char16_t, const TCharFrequency*> frequencies =
-        IndexCharFrequencies(context.fData.CharFrequencies);
+        IndexCharFrequencies(context.Data.CharFrequencies);
     std::vector<TCharInfo> chars;
     for (const char16_t c : ModelCharSet(context)) {
-        const TUnihanChar* unihan = context.fData.Unihan.Find(c);
+        const TUnihanChar* unihan = context.Data.Unihan.Find(c);
         TCharInfo info;
         info.Code = c;
         for (const QString& pinyin : OrderReadings(c, unihan, context)) {

@@ -15,7 +15,7 @@ int TReadingIds::Add(const QString& reading)
     return int(fTexts.size());
 }
 
-TModelContext::TModelContext(const TSourceData& data) : fData(data)
+TModelContext::TModelContext(const TSourceData& data) : Data(data)
 {
     PrepareWords();
     CountReadingsPerWord();
@@ -26,11 +26,11 @@ TModelContext::TModelContext(const TSourceData& data) : fData(data)
 
 void TModelContext::PrepareWords()
 {
-    const std::vector<TCedictEntry>& entries = fData.Cedict.Entries;
-    fWords.resize(entries.size());
+    const std::vector<TCedictEntry>& entries = Data.Cedict.Entries;
+    Words.resize(entries.size());
     QHash<QString, std::vector<size_t>> bySimp;
     for (size_t i = 0; i < entries.size(); ++i) {
-        TWordEntry& word = fWords[i];
+        TWordEntry& word = Words[i];
         word.Entry = &entries[i];
         word.Tokens = NormalizeCedictPinyin(entries[i].Pinyin);
         word.Trad = entries[i].Trad.toUcs4();
@@ -39,7 +39,7 @@ void TModelContext::PrepareWords()
             word.Trad.size() == word.Simp.size() && qsizetype(word.Tokens.size()) == word.Trad.size();
         word.MandIds.reserve(word.Tokens.size());
         for (const TPinyinToken& token : word.Tokens) {
-            word.MandIds.push_back(token.Kind == TPinyinKind::Syllable ? fMandIds.Add(token.Text.toLower())
+            word.MandIds.push_back(token.Kind == TPinyinKind::Syllable ? MandIds.Add(token.Text.toLower())
                                                                        : 0);
         }
         bySimp[entries[i].Simp].push_back(i);
@@ -49,14 +49,14 @@ void TModelContext::PrepareWords()
     // is not listed counts as seen once.
     for (const std::vector<size_t>& group : bySimp) {
         for (const size_t i : group) {
-            fWords[i].Weight = (double(fWords[i].Count) + 1.0) / double(group.size());
+            Words[i].Weight = (double(Words[i].Count) + 1.0) / double(group.size());
         }
     }
 }
 
 void TModelContext::RankFrequencies(const QHash<QString, std::vector<size_t>>& bySimp)
 {
-    const std::vector<TWordFrequency>& words = fData.WordFrequencies.Words;
+    const std::vector<TWordFrequency>& words = Data.WordFrequencies.Words;
     // By count, highest first; equal counts keep the list's order.
     std::vector<std::pair<qint64, size_t>> order;
     order.reserve(words.size());
@@ -68,12 +68,12 @@ void TModelContext::RankFrequencies(const QHash<QString, std::vector<size_t>>& b
     for (const auto& [negativeCount, i] : order) {
         ++rank;
         const auto group = bySimp.constFind(words[i].Word);
-        if (group == bySimp.constEnd() || fWords[group->front()].Rank != 0) {
+        if (group == bySimp.constEnd() || Words[group->front()].Rank != 0) {
             continue; // not a dictionary word, or listed twice (the first, higher count holds)
         }
         for (const size_t w : *group) {
-            fWords[w].Count = words[i].Count;
-            fWords[w].Rank = rank;
+            Words[w].Count = words[i].Count;
+            Words[w].Rank = rank;
         }
     }
 }
@@ -81,26 +81,26 @@ void TModelContext::RankFrequencies(const QHash<QString, std::vector<size_t>>& b
 void TModelContext::CountReadingsPerWord()
 {
     QHash<QString, std::vector<size_t>> byTrad;
-    for (size_t i = 0; i < fWords.size(); ++i) {
-        byTrad[fWords[i].Entry->Trad].push_back(i);
+    for (size_t i = 0; i < Words.size(); ++i) {
+        byTrad[Words[i].Entry->Trad].push_back(i);
     }
     for (const std::vector<size_t>& group : byTrad) {
         std::vector<const std::vector<int>*> readings;
         for (const size_t i : group) {
-            const std::vector<int>& ids = fWords[i].MandIds;
+            const std::vector<int>& ids = Words[i].MandIds;
             if (std::none_of(readings.begin(), readings.end(), [&ids](const auto* r) { return *r == ids; })) {
                 readings.push_back(&ids);
             }
         }
         for (const size_t i : group) {
-            fWords[i].ReadingCount = int(readings.size());
+            Words[i].ReadingCount = int(readings.size());
         }
     }
 }
 
 void TModelContext::CollectWordWeights()
 {
-    for (const TWordEntry& word : fWords) {
+    for (const TWordEntry& word : Words) {
         if (!word.Aligned || word.Trad.size() < 2) {
             continue;
         }
@@ -112,13 +112,13 @@ void TModelContext::CollectWordWeights()
                 continue;
             }
             if (IsModelChar(trad)) {
-                fReadingWeights[CharReadingKey(trad, reading)] += word.Weight;
+                ReadingWeights[CharReadingKey(trad, reading)] += word.Weight;
             }
             if (simp != trad && IsModelChar(simp)) {
-                fReadingWeights[CharReadingKey(simp, reading)] += word.Weight;
+                ReadingWeights[CharReadingKey(simp, reading)] += word.Weight;
             }
             if (IsModelChar(trad) && IsModelChar(simp)) {
-                fFormWeights[FormKey(simp, trad, reading)] += word.Weight;
+                FormWeights[FormKey(simp, trad, reading)] += word.Weight;
             }
         }
     }
@@ -137,7 +137,7 @@ template <typename T> void AddOnce(std::vector<T>& list, T value)
 
 void TModelContext::CollectSingleChars()
 {
-    for (const TWordEntry& word : fWords) {
+    for (const TWordEntry& word : Words) {
         if (!word.Aligned || word.Trad.size() != 1) {
             continue;
         }
@@ -147,33 +147,33 @@ void TModelContext::CollectSingleChars()
         if (reading == 0 || !IsModelChar(trad) || !IsModelChar(simp)) {
             continue;
         }
-        AddOnce(fTradsOfSimp[CharReadingKey(simp, reading)], char16_t(trad));
-        AddOnce(fSimpsOfTrad[CharReadingKey(trad, reading)], char16_t(simp));
-        AddOnce(fCedictReadings[char16_t(trad)], reading);
-        AddOnce(fCedictReadings[char16_t(simp)], reading);
+        AddOnce(TradsOfSimp[CharReadingKey(simp, reading)], char16_t(trad));
+        AddOnce(SimpsOfTrad[CharReadingKey(trad, reading)], char16_t(simp));
+        AddOnce(CedictReadings[char16_t(trad)], reading);
+        AddOnce(CedictReadings[char16_t(simp)], reading);
     }
 }
 
 void TModelContext::IndexRimeWords()
 {
-    const std::vector<TRimeEntry>& entries = fData.RimeWords.Entries;
-    fRimeCantIds.resize(entries.size());
+    const std::vector<TRimeEntry>& entries = Data.RimeWords.Entries;
+    RimeCantIds.resize(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         const TRimeEntry& entry = entries[i];
         if (entry.Jyutping.isEmpty() || entry.Text.toUcs4().size() != entry.Jyutping.size()) {
             continue;
         }
-        fRimeByText[entry.Text].push_back(qsizetype(i));
+        RimeByText[entry.Text].push_back(qsizetype(i));
         for (const QString& syllable : entry.Jyutping) {
-            fRimeCantIds[i].push_back(fCantIds.Add(syllable));
+            RimeCantIds[i].push_back(CantIds.Add(syllable));
         }
     }
-    for (TWordEntry& word : fWords) {
-        auto it = fRimeByText.constFind(word.Entry->Trad);
-        if (it == fRimeByText.constEnd()) {
-            it = fRimeByText.constFind(word.Entry->Simp);
+    for (TWordEntry& word : Words) {
+        auto it = RimeByText.constFind(word.Entry->Trad);
+        if (it == RimeByText.constEnd()) {
+            it = RimeByText.constFind(word.Entry->Simp);
         }
-        word.RimeWords = it == fRimeByText.constEnd() ? nullptr : &it.value();
+        word.RimeWords = it == RimeByText.constEnd() ? nullptr : &it.value();
     }
 }
 

@@ -59,23 +59,23 @@ class TModelContext {
 public:
     explicit TModelContext(const TSourceData& data);
 
-    const TSourceData& fData;
-    TReadingIds fMandIds;
-    TReadingIds fCantIds;
-    std::vector<TWordEntry> fWords; // one per CC-CEDICT entry, same order
+    const TSourceData& Data;
+    TReadingIds MandIds;
+    TReadingIds CantIds;
+    std::vector<TWordEntry> Words; // one per CC-CEDICT entry, same order
     // CharReadingKey → weight of the words of two or more characters that read the character so.
-    QHash<quint64, double> fReadingWeights;
+    QHash<quint64, double> ReadingWeights;
     // FormKey → weight of the words that pair these simplified and traditional characters so.
-    QHash<quint64, double> fFormWeights;
+    QHash<quint64, double> FormWeights;
     // From single-character entries (CharReadingKey): a simplified character's traditional forms
     // and a traditional character's simplified forms, in file order.
-    QHash<quint64, std::vector<char16_t>> fTradsOfSimp;
-    QHash<quint64, std::vector<char16_t>> fSimpsOfTrad;
+    QHash<quint64, std::vector<char16_t>> TradsOfSimp;
+    QHash<quint64, std::vector<char16_t>> SimpsOfTrad;
     // Character → reading ids of its single-character entries, in file order.
-    QHash<char16_t, std::vector<int>> fCedictReadings;
+    QHash<char16_t, std::vector<int>> CedictReadings;
     // Rime words whose Jyutping has one syllable per character: by text, and their syllable ids.
-    QHash<QString, std::vector<qsizetype>> fRimeByText;
-    std::vector<std::vector<int>> fRimeCantIds;
+    QHash<QString, std::vector<qsizetype>> RimeByText;
+    std::vector<std::vector<int>> RimeCantIds;
 
 private:
     void PrepareWords();

@@ -31,7 +31,7 @@ int DistinctReadings(const TModelContext& context, const std::vector<qsizetype>&
 {
     std::vector<const std::vector<int>*> readings;
     for (const qsizetype i : candidates) {
-        const std::vector<int>& reading = context.fRimeCantIds[size_t(i)];
+        const std::vector<int>& reading = context.RimeCantIds[size_t(i)];
         if (std::none_of(readings.begin(), readings.end(), [&](const auto* r) { return *r == reading; })) {
             readings.push_back(&reading);
         }
@@ -62,7 +62,7 @@ qsizetype ChooseRimeWord(const TModelContext& context, const TWordEntry& word,
     qsizetype best = candidates.empty() ? -1 : candidates.front();
     int bestScore = -1;
     for (const qsizetype candidate : candidates) {
-        const std::vector<int>& jyutping = context.fRimeCantIds[size_t(candidate)];
+        const std::vector<int>& jyutping = context.RimeCantIds[size_t(candidate)];
         int total = 0;
         for (qsizetype i = 0; i < word.Trad.size() && i < qsizetype(jyutping.size()); ++i) {
             const int mandarin = i < qsizetype(word.MandIds.size()) ? word.MandIds[size_t(i)] : 0;
@@ -93,7 +93,7 @@ TPairCounts CountReadingPairs(const TModelContext& context, TSourceModelStats& s
             continue;
         }
         if (word.ReadingCount == 1 && DistinctReadings(context, *candidates) == 1) {
-            CountWord(word, context.fRimeCantIds[size_t(candidates->front())], certain);
+            CountWord(word, context.RimeCantIds[size_t(candidates->front())], certain);
             ++stats.AlignedWords;
         } else {
             ambiguous.emplace_back(&word, candidates);
@@ -106,7 +106,7 @@ TPairCounts CountReadingPairs(const TModelContext& context, TSourceModelStats& s
         int score = 0;
         const qsizetype chosen = ChooseRimeWord(context, *word, *candidates, certain, &score);
         if (score > 0) {
-            CountWord(*word, context.fRimeCantIds[size_t(chosen)], counts);
+            CountWord(*word, context.RimeCantIds[size_t(chosen)], counts);
             ++stats.AlignedWords;
         }
     }
@@ -119,7 +119,7 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
     for (TCharInfo& info : chars) {
         const auto count = [&](const QString& mandarin, const QString& cantonese) {
             const int m = context.MandIds.Find(mandarin);
-            const int c = context.fCantIds.Find(cantonese);
+            const int c = context.CantIds.Find(cantonese);
             return m == 0 || c == 0 ? 0 : pairs.value(PairKey(info.Code, m, c), 0);
         };
         for (TMandReading& mand : info.Mandarin) {

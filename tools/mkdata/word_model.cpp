@@ -52,7 +52,7 @@ void FillJyutping(const TModelContext& context, const TSourceModel& model, const
     if (const std::vector<qsizetype>* candidates = entry.RimeWords) {
         const qsizetype chosen =
             entry.Aligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr) : candidates->front();
-        word.Jyutping = context.fData.RimeWords.Entries[size_t(chosen)].Jyutping.join(u' ');
+        word.Jyutping = context.Data.RimeWords.Entries[size_t(chosen)].Jyutping.join(u' ');
         word.JyutpingSource = TJyutpingSource::RimeWord;
         return;
     }

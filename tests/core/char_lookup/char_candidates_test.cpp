@@ -131,11 +131,11 @@ TEST_F(CharCandidates, PairedReadingsComeFirst)
 TEST_F(CharCandidates, FormsByReading)
 {
     const struct {
-        char16_t fSimp;
+        char16_t Simp;
         const char16_t* fReading;
         bool fFirstOnly;
-        const char16_t* fForms;
-        int fAdded;
+        const char16_t* Forms;
+        int Added;
     } trad[] = {
         {u'发', u"fa1", false, u"發髮", 2},  {u'发', u"fa4", false, u"髮發", 2},
         {u'发', nullptr, false, u"發髮", 2}, {u'干', u"gan1", false, u"乾干幹", 3},

@@ -90,9 +90,9 @@ TEST_F(CharForms, CharacterSetsOfAText)
     EXPECT_EQ(other, 2); // U+3000 is not one of the space characters
 
     const struct {
-        const char16_t* fText;
-        bool fSimplified;
-        bool fTraditional;
+        const char16_t* Text;
+        bool Simplified;
+        bool Traditional;
     } cases[] = {
         {u"", false, false},    {u"abc 123", true, true}, {u"这个", true, false},
         {u"這個", false, true}, {u"行好", false, false},  {u"这個", true, true},

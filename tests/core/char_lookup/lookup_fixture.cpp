@@ -107,9 +107,9 @@ void FillMandChars(TdmCharData& data)
 void FillCantChars(TdmCharData& data)
 {
     const struct {
-        char16_t fChar;
+        char16_t Char;
         const char16_t* fYale;
-        const char16_t* fMandarin;
+        const char16_t* Mandarin;
     } readings[] = {
         {u'行', u"hang4", u"xing2"},   {u'行', u"hong4", u"hang2"}, {u'長', u"cheung4", u"chang2"},
         {u'長', u"jeung2", u"zhang3"}, {u'好', u"hou2", u"hao3"},   {u'好', u"hou3", u"hao4"},
@@ -130,8 +130,8 @@ void FillCantChars(TdmCharData& data)
 void FillCharInfo(TdmCharData& data)
 {
     const struct {
-        char16_t fChar;
-        quint16 fType;
+        char16_t Char;
+        quint16 Type;
     } chars[] = {
         {u'行', 15}, {u'了', 15}, {u'瞭', 10}, {u'发', 9},  {u'發', 14}, {u'髮', 14},
         {u'干', 15}, {u'乾', 15}, {u'幹', 14}, {u'儿', 9},  {u'兒', 14}, {u'们', 9},

@@ -13,8 +13,8 @@ using SyllableLookup = TLookupFixtureTest;
 TEST_F(SyllableLookup, SpellingToID)
 {
     const struct {
-        const char16_t* fText;
-        int fScheme;
+        const char16_t* Text;
+        int Scheme;
         quint16 fID;
     } cases[] = {
         {u"lü4", 2, MandID(u"lv4")},
@@ -58,8 +58,8 @@ TEST_F(SyllableLookup, IDToSpelling)
     const quint16 hou2 = CantID(u"hou2");
     const struct {
         quint16 fID;
-        int fScheme;
-        const char16_t* fText;
+        int Scheme;
+        const char16_t* Text;
     } cases[] = {
         {lu4, 1, u"lǜ"},        {lu4, 2, u"lü4"},      {lu4, 3, u"lü"},     {ErhuaRomID, 1, u"r"},
         {ErhuaRomID, 2, u"r5"}, {ErhuaRomID, 3, u"r"}, {0, 2, u""},         {3000, 2, u""},

@@ -9,7 +9,7 @@ namespace {
 TEST(VariantCorrection, TraditionalText)
 {
     const struct {
-        const char16_t* fText;
+        const char16_t* Text;
         const char16_t* fCorrected;
         bool fReplaced;
     } cases[] = {
@@ -33,7 +33,7 @@ TEST(VariantCorrection, TraditionalText)
 TEST(VariantCorrection, SimplifiedText)
 {
     const struct {
-        const char16_t* fText;
+        const char16_t* Text;
         const char16_t* fCorrected;
     } cases[] = {
         {u"怎麼辦", u"怎么辦"}, {u"什麽", u"什么"}, {u"甚麽", u"什么"},         {u"甚麼", u"什么"},

@@ -86,8 +86,8 @@ TEST(TableCodec, BothFormsRoundTripEveryFieldType)
 TEST(TableCodec, ValuesTakeTheShortestFittingTag)
 {
     const struct {
-        TFieldType fType;
-        TFieldValue fValue;
+        TFieldType Type;
+        TFieldValue Value;
         QByteArray fBytes;
     } cases[] = {
         {TFieldType::Int32, qint32(0), QByteArray("\x02\x00", 2)},

@@ -4,6 +4,7 @@
 #include "core/conversion/rtf_text.h"
 #include "core/dictionary/dictionary.h"
 #include "core/dictionary/dictionary_fixture.h"
+#include "core/targets/annotated_rtf.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

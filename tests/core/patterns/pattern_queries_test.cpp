@@ -20,7 +20,7 @@ TRomPattern Row(const char16_t* simp, const char16_t* trad, const char* mand, co
 
 struct TOutputs {
     bool Found = false;
-    QString fSimp, fTrad, fMand, Cant;
+    QString Simp, Trad, fMand, Cant;
 };
 
 class PatternQueries : public ::testing::Test {
@@ -122,8 +122,8 @@ TEST_F(PatternQueries, WildcardRowsAreFoundByTheirFirstOrdinaryCharacter)
     SetRows({Row(u"^^们", u"^^們", "A", "", u"*", u"*", 3), Row(u"^^^们", u"^^^們", "B", "", u"*", u"*", 4),
              Row(u"^*子", u"^*子", "C", "", u"*", u"*", 2), Row(u"^^", u"^^", "D", "", u"*", u"*", 2)});
     const struct {
-        const char16_t* fText;
-        bool fSimplified;
+        const char16_t* Text;
+        bool Simplified;
         const char* fMand; // empty: nothing matches
     } cases[] = {
         {u"朋友们", true, "A"},   {u"朋友們", false, "A"}, {u"朋友們", true, "D"},

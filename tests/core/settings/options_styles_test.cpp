@@ -76,9 +76,9 @@ TEST_F(OptionsTest, AStyleThatDoesNotReadFallsBackToTheDefaultFonts)
     auto options = Load();
     const TDefaultFonts& defaults = DefaultFonts(true);
     const struct {
-        const char16_t* fName;
+        const char16_t* Name;
         int fCharSet;
-        int fScheme;
+        int Scheme;
     } cases[] = {{u"BadScheme", 2, 1}, {u"BadFont", 2, 21}, {u"BadSet", 1, 1}, {u"Missing", 1, 1}};
     for (const auto& c : cases) {
         int charSet = 0;

@@ -7,9 +7,9 @@ namespace qv::test {
 void TSettingsEnvironment::SetUp()
 {
     TQVFolders folders;
-    folders.fUserFolder = fDir.path();
-    folders.fProgramFolder = fDir.path();
-    folders.fDocumentsFolder = fDir.path();
+    folders.UserFolder = fDir.path();
+    folders.ProgramFolder = fDir.path();
+    folders.DocumentsFolder = fDir.path();
     SetOptionsFolders(folders);
     ResetOptions();
 }

@@ -60,9 +60,9 @@ protected:
     void SetUp() override
     {
         TQVFolders folders;
-        folders.fUserFolder = fUser.path();
-        folders.fProgramFolder = fProgram.path();
-        folders.fDocumentsFolder = fUser.path();
+        folders.UserFolder = fUser.path();
+        folders.ProgramFolder = fProgram.path();
+        folders.DocumentsFolder = fUser.path();
         SetOptionsFolders(folders);
         ResetOptions();
     }

@@ -31,9 +31,9 @@ TEST(PinyinNormalize, CedictTokensTakeTheStoredForm)
         {u"ma6", u"ma6", TPinyinKind::Other},
     };
     for (const TCase& c : cases) {
-        const TPinyinToken token = NormalizeCedictToken(QStringView(c.fRaw));
-        EXPECT_EQ(token.Text, QString::fromUtf16(c.fStored)) << QString::fromUtf16(c.fRaw).toStdString();
-        EXPECT_EQ(token.Kind, c.Kind) << QString::fromUtf16(c.fRaw).toStdString();
+        const TPinyinToken token = NormalizeCedictToken(QStringView(c.Raw));
+        EXPECT_EQ(token.Text, QString::fromUtf16(c.Stored)) << QString::fromUtf16(c.Raw).toStdString();
+        EXPECT_EQ(token.Kind, c.Kind) << QString::fromUtf16(c.Raw).toStdString();
     }
     const QStringList smith{QStringLiteral("Ya4"), QStringLiteral("dang1"), QStringLiteral("\u00B7"),
                             QStringLiteral("Si1"), QStringLiteral("mi4")};
@@ -68,8 +68,8 @@ TEST(PinyinNormalize, ToneMarksBecomeDigits)
         {u"", u""},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(MarkedPinyinToStored(QStringView(c.fMarked)), QString::fromUtf16(c.fStored))
-            << QString::fromUtf16(c.fMarked).toStdString();
+        EXPECT_EQ(MarkedPinyinToStored(QStringView(c.Marked)), QString::fromUtf16(c.Stored))
+            << QString::fromUtf16(c.Marked).toStdString();
     }
 }
 

@@ -108,9 +108,9 @@ TEST(JsTemplate, EscapesAreUndoneAndNothingIsEvaluated)
     for (const TCase& c : cases) {
         QString text;
         bool closed = false;
-        ASSERT_TRUE(ExtractJsTemplate(QStringView(c.fJs), text, closed))
-            << QString::fromUtf16(c.fJs).toStdString();
-        EXPECT_EQ(text, QString::fromUtf16(c.Text)) << QString::fromUtf16(c.fJs).toStdString();
+        ASSERT_TRUE(ExtractJsTemplate(QStringView(c.Js), text, closed))
+            << QString::fromUtf16(c.Js).toStdString();
+        EXPECT_EQ(text, QString::fromUtf16(c.Text)) << QString::fromUtf16(c.Js).toStdString();
     }
     QString text;
     bool closed = true;

@@ -15,7 +15,7 @@ namespace {
 
 struct TFound {
     bool Found = false;
-    QString fSimp, fTrad, fMand, Cant;
+    QString Simp, Trad, Mand, Cant;
 };
 
 class ShippedPatterns : public ::testing::Test {
@@ -26,7 +26,7 @@ protected:
     {
         TFound found;
         found.Found = dmChinesePatterns().GetRomPatternSegments(
-            QStringView(text), {}, {}, simplified, found.Simp, found.Trad, found.fMand, found.Cant, 0);
+            QStringView(text), {}, {}, simplified, found.Simp, found.Trad, found.Mand, found.Cant, 0);
         return found;
     }
 };
@@ -65,7 +65,7 @@ TEST_F(ShippedPatterns, SuffixRulesForStemsOfOneToFourCharacters)
     ASSERT_TRUE(friends.Found);
     EXPECT_EQ(friends.Simp, QStringLiteral(u"朋友们"));
     EXPECT_EQ(friends.Trad, QStringLiteral(u"^^們"));
-    EXPECT_EQ(friends.fMand, QStringLiteral("men5"));
+    EXPECT_EQ(friends.Mand, QStringLiteral("men5"));
     EXPECT_EQ(friends.Cant, QStringLiteral("mun4"));
 }
 
@@ -91,11 +91,11 @@ TEST_F(ShippedPatterns, OrdinalsAndClassifiers)
     for (const TCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
         const TFound found = Find(c.Text, c.Simplified);
-        ASSERT_EQ(found.Found, c.fSearched != nullptr);
+        ASSERT_EQ(found.Found, c.Searched != nullptr);
         if (!found.Found)
             continue;
-        EXPECT_EQ(c.Simplified ? found.Simp : found.Trad, QString::fromUtf16(c.fSearched));
-        EXPECT_EQ(found.fMand, QString::fromLatin1(c.fMand));
+        EXPECT_EQ(c.Simplified ? found.Simp : found.Trad, QString::fromUtf16(c.Searched));
+        EXPECT_EQ(found.Mand, QString::fromLatin1(c.Mand));
     }
 }
 
