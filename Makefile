@@ -1,5 +1,5 @@
 # Stable entry points: make run, make test, make build, make setup.
-.PHONY: setup build run test bench clean
+.PHONY: setup build run test bench fuzz clean
 
 setup:
 	@scripts/setup.sh
@@ -22,3 +22,7 @@ bench: build
 
 clean:
 	rm -rf build/dev build/release
+
+# The libFuzzer targets, built with clang in build/fuzz (tests/fuzz/README.md); SECONDS=1800 by default.
+fuzz:
+	@tests/fuzz/run_fuzz.sh $(or $(SECONDS),1800)

@@ -68,7 +68,8 @@ TArgs TArgs::Parse(const QStringList& args, const std::vector<TOptionSpec>& spec
     bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (optionsEnded || !arg.startsWith(QLatin1String("--"))) {
+        // A short option ("-o") is one only where a command declares it.
+        if (optionsEnded || (!arg.startsWith(QLatin1String("--")) && !findSpec(arg))) {
             result.fPositionals << arg;
             continue;
         }
@@ -96,6 +97,7 @@ TArgs TArgs::Parse(const QStringList& args, const std::vector<TOptionSpec>& spec
             value = args[++i];
         }
         result.fOptions.insert(name, value);
+        result.fAllValues[name] << value;
     }
     return result;
 }

@@ -30,6 +30,8 @@ class TArgs {
 public:
     bool Has(const QString& option) const;
     QString Value(const QString& option, const QString& fallback = QString()) const;
+    // Every value of an option given more than once, in order.
+    QStringList Values(const QString& option) const { return fAllValues.value(option); }
     // The option's value as a whole number within [min, max]; a usage error otherwise.
     int IntValue(const QString& option, int fallback, int min, int max) const;
     // The value must be one of `choices`; a usage error otherwise.
@@ -45,6 +47,7 @@ public:
 
 private:
     QMap<QString, QString> fOptions;
+    QMap<QString, QStringList> fAllValues;
     QStringList fPositionals;
 };
 

@@ -20,4 +20,7 @@ TCommand DictCommand();
 TCommand SegmentCommand();
 TCommand AnnotateCommand();
 
+// doc_commands.cpp: "doc" (new, info, words, resave, edit of .qvdoc documents).
+TCommand DocCommand();
+
 } // namespace qv::cli

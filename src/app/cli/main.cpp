@@ -39,6 +39,7 @@ TCommand BuildRoot()
         VoicesCommand(),
         LookupCommand(),
         DictCommand(),
+        DocCommand(),
     };
     return root;
 }

@@ -54,6 +54,10 @@ public:
     // rank, a compaction, a load or a reset), so that what is built over a dictionary can tell that
     // it is stale, even over another dictionary at the same address.
     [[nodiscard]] std::uint64_t WriteCounter() const { return fWriteCounter; }
+    // Moves only when the word IDs can change (an entry written, replaced or deleted, the block
+    // compacted, loaded or reset), not when a field of an entry such as its frequency is edited in
+    // place: what keeps word IDs (documents) compares it to know when to look them up again.
+    [[nodiscard]] std::uint64_t WordIDCounter() const { return fWordIDCounter; }
 
     // Low-level block writer: appends one record at the end of the block and returns its
     // StartByte. Texts are cut to the record limits; the main indexes are not updated (the
@@ -423,7 +427,9 @@ private:
     bool ChinRanksNormalized = false;
     TChinWordData LastChinWordData;
     std::uint64_t fWriteCounter = 0;
+    std::uint64_t fWordIDCounter = 0;
     void Touch();
+    void TouchWordIDs(); // Touch, and the word IDs may have changed
     QString fLoadedFileName;
     int fNextDefRank = 0; // rank of the last definition written without one
     bool fMandKnownChanged = false;

@@ -79,9 +79,15 @@ void TDictionary::Touch()
     fWriteCounter = ++generation;
 }
 
-void TDictionary::ResetDictData()
+void TDictionary::TouchWordIDs()
 {
     Touch();
+    fWordIDCounter = fWriteCounter;
+}
+
+void TDictionary::ResetDictData()
+{
+    TouchWordIDs();
     DictData.clear();
     fBytesUsed = 0;
     ChinMainIndex.RecordCount = 0;
@@ -106,7 +112,7 @@ QByteArray TDictionary::BlockBytes() const
 
 void TDictionary::SetBlockBytes(QByteArrayView Bytes)
 {
-    Touch();
+    TouchWordIDs();
     DictData.assign(Bytes.begin(), Bytes.end());
     fBytesUsed = int(DictData.size());
     ChinMainIndex.RecordCount = 0;
@@ -233,6 +239,7 @@ int TDictionary::AppendWordRecord(const TChinWordData& Data)
                        int(mand.size()) + 1 + int(cant.size()) + 1;
     const int recordBytes = Align4(length);
     GrowFor(recordBytes);
+    TouchWordIDs();
 
     std::uint8_t* p = DictData.data() + fBytesUsed;
     std::memset(p, 0, std::size_t(recordBytes));
@@ -324,7 +331,7 @@ bool TDictionary::CompactBlock(bool TrimToExactSize)
     }
     const bool moved = write != end;
     if (moved)
-        Touch();
+        TouchWordIDs();
     const int tail = fBytesUsed - end; // bytes of a damaged block past the last whole word
     if (moved && tail > 0)
         std::memmove(DictData.data() + write, DictData.data() + end, std::size_t(tail));

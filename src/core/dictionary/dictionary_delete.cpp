@@ -21,6 +21,7 @@ void TDictionary::DeleteEntry(int WordID)
     TChinIndexRec& rec = ChinMainIndex.Records[std::size_t(WordID)];
     MarkDeadSpace(rec.StartByte - 4, WordEntryEnd(WordID));
     rec.StartByte = -1;
+    TouchWordIDs();
     // Definition IDs of the deleted entry would point into dead space: the next definition
     // access rebuilds both main indexes.
     DefsMainIndex.IsValid = false;

@@ -20,6 +20,7 @@ void TDictionary::CreateMainIndexes(int ChineseWordCount, int DefsCount)
 {
     CompactBlock(true);
     BuildMainIndexes(ChineseWordCount, DefsCount);
+    TouchWordIDs();
 }
 
 template <class TOnWord, class TOnDef> void TDictionary::WalkBlock(TOnWord&& OnWord, TOnDef&& OnDef) const

@@ -204,7 +204,7 @@ int TDictionary::WriteNewRecord(int ExistingID, const TChinWordData& ChinWordDat
     ChinMainIndex.Records[std::size_t(wordID)] = ReadChinIndexRec(startByte);
     fSaved = false;
     DefsMainIndex.IsValid = false;
-    Touch();
+    TouchWordIDs();
     return wordID;
 }
 

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds the fuzz targets with clang (coverage and AddressSanitizer over the whole core) in
+# build/fuzz and runs one of them, seeded from the test fixtures, at the lowest priority.
+#   tests/fuzz/run_fuzz.sh [SECONDS] [TARGET]     (defaults: 1800 qvdoc_fuzz)
+set -eu
+seconds=${1:-1800}
+target=${2:-qvdoc_fuzz}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="$root/build/fuzz"
+work="$build/work/$target"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer" \
+  -DQV_WERROR=OFF -DQV_SANITIZE=OFF >/dev/null
+nice -n 19 cmake --build "$build" --target "$target" -j 1
+
+# Seeds: every document fixture as a document input (first byte 0), every tag field of their word
+# lines as a tag input (first byte 1).
+mkdir -p "$work/corpus" "$work/crashes"
+for file in "$root"/tests/data/documents/*.qvdoc; do
+  name=$(basename "$file" .qvdoc)
+  { printf '\000'; cat "$file"; } >"$work/corpus/doc-$name"
+  awk 'f && /\\/ { split($0, a, "\t"); print a[1] } /^\[Words\]/ { f = 1 }' "$file" | tr -d '\r' |
+    while IFS= read -r tags; do
+      printf '\001%s' "$tags" >"$work/corpus/tag-$name-$(printf '%s' "$tags" | cksum | cut -d' ' -f1)"
+    done
+done
+
+cd "$work"
+exec nice -n 19 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$work/crashes/" -print_final_stats=1 corpus
