@@ -2,9 +2,9 @@
 // document default files are read, never written.
 
 #include "app/cli/commands.h"
+#include "core/chardata/data_folder.h"
 #include "core/documents/doc_edits.h"
 #include "core/documents/qv_document.h"
-#include "core/chardata/data_folder.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 
@@ -29,9 +29,9 @@ void UseReadOnlySettings()
         return;
     TQVFolders folders;
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    folders.fUserFolder = base.isEmpty() ? QString() : base + u"/Quorvel"_s;
-    folders.fProgramFolder = DataFolder();
-    folders.fDocumentsFolder = QDir::homePath();
+    folders.UserFolder = base.isEmpty() ? QString() : base + u"/Quorvel"_s;
+    folders.ProgramFolder = DataFolder();
+    folders.DocumentsFolder = QDir::homePath();
     SetOptionsFolders(folders);
     Options().LoadValues();
     done = true;

@@ -1,9 +1,9 @@
 // The word lines of a document file, and the languages of older files that did not record them.
 
+#include "core/char_lookup/char_sets.h"
 #include "core/dictionary/dictionary.h"
 #include "core/documents/doc_file_keys.h"
 #include "core/documents/doc_file_reader.h"
-#include "core/char_lookup/char_sets.h"
 #include "core/rom_parser/rom_parser.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/romanization/scheme_detection.h"

@@ -1,12 +1,12 @@
 // Copy, cut and paste of words between a document and the Quorvel clipboard document, and the
 // paste of plain text from the system clipboard.
 
-#include "core/documents/doc_analysis.h"
-#include "core/documents/qv_document.h"
-#include "core/romanization/char_classes.h"
 #include "core/char_lookup/char_forms.h"
 #include "core/char_lookup/char_sets.h"
 #include "core/char_lookup/variant_correction.h"
+#include "core/documents/doc_analysis.h"
+#include "core/documents/qv_document.h"
+#include "core/romanization/char_classes.h"
 #include "core/services/clipboard_service.h"
 #include "core/settings/options.h"
 

@@ -46,7 +46,7 @@ TQVDocument& TQVDocument::Clipboard() const
 
 QString TQVDocument::UserFolder() const
 {
-    return fEnv.UserFolder.isEmpty() ? Settings().Folders().fUserFolder : fEnv.UserFolder;
+    return fEnv.UserFolder.isEmpty() ? Settings().Folders().UserFolder : fEnv.UserFolder;
 }
 
 void TQVDocument::CheckDictWriteCounter()

@@ -28,9 +28,9 @@ protected:
     {
         ASSERT_TRUE(fDir.isValid());
         TQVFolders folders;
-        folders.fUserFolder = fDir.path();
-        folders.fProgramFolder = fDir.path();
-        folders.fDocumentsFolder = fDir.path();
+        folders.UserFolder = fDir.path();
+        folders.ProgramFolder = fDir.path();
+        folders.DocumentsFolder = fDir.path();
         SetOptionsFolders(folders);
         ResetOptions();
         SetFontCatalogue(std::make_shared<TFixedFontCatalogue>(
