@@ -42,28 +42,28 @@ constexpr TDefaultStyle kDefaultStyles[] = {
 void TQVDocument::CreateDefaultParStyles()
 {
     FParStyles.clear();
-    for (const TDefaultStyle& spec : kDefaultStyles) {
+    for (const TDefaultStyle& preset : kDefaultStyles) {
         TQVParStyle style;
         style.Initialize();
-        style.StyleName = QString::fromUtf16(spec.Name);
+        style.StyleName = QString::fromUtf16(preset.Name);
         style.DefParFontsSimp = DefaultFonts[0];
         style.DefParFontsTrad = DefaultFonts[1];
         style.DefParFontsRom = DefaultFonts[2];
         style.DefParFontsDef = DefaultFonts[3];
         style.SpaceBelow = 12;
         style.LineSpacing = 1;
-        style.Alignment = spec.Alignment;
-        style.ParType = spec.Type;
-        style.KeepWithNext = spec.KeepWithNext;
-        style.KeepLinesTogether = spec.KeepLinesTogether;
-        style.DefaultCaps = std::uint8_t(spec.Caps);
-        style.DefaultFontStyle = spec.Caps;
+        style.Alignment = preset.Alignment;
+        style.ParType = preset.Type;
+        style.KeepWithNext = preset.KeepWithNext;
+        style.KeepLinesTogether = preset.KeepLinesTogether;
+        style.DefaultCaps = std::uint8_t(preset.Caps);
+        style.DefaultFontStyle = preset.Caps;
         TQVFontArray* kinds[] = {&style.DefParFontsSimp, &style.DefParFontsTrad, &style.DefParFontsRom,
                                  &style.DefParFontsDef};
         for (int kind = 0; kind < 4; ++kind) {
             for (TQVFont& font : *kinds[kind]) {
-                if (spec.Sizes[kind] > 0)
-                    font.Size = spec.Sizes[kind];
+                if (preset.Sizes[kind] > 0)
+                    font.Size = preset.Sizes[kind];
             }
         }
         FParStyles.push_back(style);
