@@ -28,7 +28,8 @@ bool ReadImportLines(const QString& filePath, std::vector<QByteArray>& lines, QS
         error = QStringLiteral("the file is larger than %1 bytes").arg(MaxImportFileSize);
         return false;
     }
-    QByteArray bytes = file.read(MaxImportFileSize);
+    // Only what the file holds is read (and allocated).
+    QByteArray bytes = file.read(std::min(file.size(), MaxImportFileSize));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     for (QByteArray& line : bytes.split('\n')) {
