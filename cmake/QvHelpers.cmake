@@ -4,7 +4,9 @@ add_library(qv_compile_options INTERFACE)
 target_compile_options(qv_compile_options INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
   $<$<BOOL:${QV_WERROR}>:-Werror>
-  $<$<BOOL:${QV_SANITIZE}>:-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined>)
+  $<$<BOOL:${QV_SANITIZE}>:-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined>
+  # Fuzzing builds (clang only): the libraries are compiled for libFuzzer's coverage.
+  $<$<BOOL:${QV_FUZZ}>:-fsanitize=fuzzer-no-link>)
 target_link_options(qv_compile_options INTERFACE
   $<$<BOOL:${QV_SANITIZE}>:-fsanitize=address,undefined>)
 # Text hygiene: no silent conversions between QString and 8-bit strings.
