@@ -30,10 +30,10 @@ bool TPulseAudioOutput::Open(int sampleRate, QString& error)
     if (fStream && fSampleRate == sampleRate)
         return true;
     Close();
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = quint32(sampleRate);
-    spec.channels = 1;
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_S16NE;
+    sampleFormat.rate = quint32(sampleRate);
+    sampleFormat.channels = 1;
     pa_buffer_attr buffer{};
     buffer.maxlength = quint32(-1);
     buffer.tlength = quint32(sampleRate * 2 * kBufferMs / 1000);
@@ -41,7 +41,7 @@ bool TPulseAudioOutput::Open(int sampleRate, QString& error)
     buffer.minreq = quint32(-1);
     buffer.fragsize = quint32(-1);
     int code = 0;
-    fStream = pa_simple_new(nullptr, "Quorvel", PA_STREAM_PLAYBACK, nullptr, "Speech", &spec, nullptr,
+    fStream = pa_simple_new(nullptr, "Quorvel", PA_STREAM_PLAYBACK, nullptr, "Speech", &sampleFormat, nullptr,
                             &buffer, &code);
     if (!fStream) {
         error = PulseError(code);
