@@ -37,29 +37,34 @@ bool TextLooksSegmented(QStringView text)
     return spaces >= 1 && (spaces * 10 >= text.size() || spaces < tabs);
 }
 
-bool TQVDocument::CopyToQVClipboard(int FirstWordID, int LastWordID)
+TQVDocument* TQVDocument::ClearClipboardFor(int FirstWordID, int LastWordID)
 {
     TQVDocument& clip = Clipboard();
     if (&clip == this || !FWords.IsValidIndex(FirstWordID) || !FWords.IsValidIndex(LastWordID) ||
         LastWordID < FirstWordID)
-        return false;
+        return nullptr;
     clip.TakeSettingsFrom(*this);
     clip.FWords.Clear();
+    return &clip;
+}
+
+bool TQVDocument::CopyToQVClipboard(int FirstWordID, int LastWordID)
+{
+    TQVDocument* clip = ClearClipboardFor(FirstWordID, LastWordID);
+    if (clip == nullptr)
+        return false;
     for (int i = FirstWordID; i <= LastWordID; ++i)
-        clip.FWords.Add(std::make_unique<TQVWord>(&clip.FWords, Word(i)));
+        clip->FWords.Add(std::make_unique<TQVWord>(&clip->FWords, Word(i)));
     return true;
 }
 
 bool TQVDocument::CutToQVClipboard(int FirstWordID, int LastWordID)
 {
-    TQVDocument& clip = Clipboard();
-    if (&clip == this || !FWords.IsValidIndex(FirstWordID) || !FWords.IsValidIndex(LastWordID) ||
-        LastWordID < FirstWordID)
+    TQVDocument* clip = ClearClipboardFor(FirstWordID, LastWordID);
+    if (clip == nullptr)
         return false;
-    clip.TakeSettingsFrom(*this);
-    clip.FWords.Clear();
     for (int i = FirstWordID; i <= LastWordID; ++i)
-        clip.FWords.Add(FWords.Remove(FirstWordID)); // the word now points at the clipboard's list
+        clip->FWords.Add(FWords.Remove(FirstWordID)); // the word now points at the clipboard's list
     AdjustSelectionAfterDelete(FirstWordID, LastWordID - FirstWordID + 1);
     if (WordCount() > 0)
         Word(WordCount() - 1)->SetEndParagraph(true);

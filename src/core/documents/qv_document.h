@@ -275,6 +275,9 @@ private:
     void WriteDocProperties(TQVIniFile& ini, const TQVDocFileSettings& settings, bool SavingDefaults) const;
     QString WordLine(const TQVWord& word, const TQVDocFileSettings& settings) const;
     void TakeSettingsFrom(const TQVDocument& Source);
+    // The Quorvel clipboard emptied and given this document's settings, ready for the words
+    // FirstWordID..LastWordID; null when the range is not valid or this is the clipboard.
+    TQVDocument* ClearClipboardFor(int FirstWordID, int LastWordID);
     void AdjustSelectionAfterDelete(int First, int Count);
     void EndParagraphAt(int WordID);
     TQVWord* InsertBlankWord(int Index, int FormatFrom);

@@ -211,6 +211,8 @@ public:
     bool RubyTextInitCap() const { return FRubyTextInitCap; }
 
     // ---- Derived values (qv_word_derived.cpp) ----
+    // The characters of set 1 (simplified) or 2 (traditional); empty for any other set.
+    QString TextOfSet(int Set) const;
     QString MainText() const;
     const QString& MainTextAsPChar() const;
     QString SubText() const;

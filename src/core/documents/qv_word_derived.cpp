@@ -46,9 +46,9 @@ bool HasDecimalDigit(const QString& text)
 
 } // namespace
 
-QString TQVWord::MainText() const
+QString TQVWord::TextOfSet(int Set) const
 {
-    switch (MainSet()) {
+    switch (Set) {
     case 1:
         return fData.FSimpChinese;
     case 2:
@@ -56,6 +56,11 @@ QString TQVWord::MainText() const
     default:
         return {};
     }
+}
+
+QString TQVWord::MainText() const
+{
+    return TextOfSet(MainSet());
 }
 
 const QString& TQVWord::MainTextAsPChar() const
@@ -65,14 +70,7 @@ const QString& TQVWord::MainTextAsPChar() const
 
 QString TQVWord::SubText() const
 {
-    switch (SubSet()) {
-    case 1:
-        return fData.FSimpChinese;
-    case 2:
-        return fData.FTradChinese;
-    default:
-        return {};
-    }
+    return TextOfSet(SubSet());
 }
 
 QString TQVWord::MainTextNoSuffix() const
