@@ -270,7 +270,8 @@ TQVDocLoadResult TQVDocument::LoadFromFile(const QString& FileName, bool LoadWor
         result.Message = u"The file \"%1\" is too large for a document."_s.arg(FileName);
         return result;
     }
-    const QString text = DocText(file.read(kMaxDocFileSize));
+    // The size is checked above; a read of the largest allowed size would reserve that much memory.
+    const QString text = DocText(file.readAll());
     TQVDocument fresh(fName, fEnv);
     fresh.FRestorePoints.SetEnabled(false);
     result = TQVDocReader(fresh).Load(SplitDocLines(text), LoadWords);

@@ -1,6 +1,7 @@
 #include "core/documents/page_layout.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -63,21 +64,29 @@ TQVPaperSizes MatchPaperSize(float width, float height)
     return pgsCustom;
 }
 
+namespace {
+
+// The width and height of the paper standing upright.
+std::pair<float, float> UprightPaper(const TQVPageLayout& layout)
+{
+    float width = layout.CustomWidth;
+    float height = layout.CustomHeight;
+    if (layout.PaperSize != pgsCustom)
+        PaperSizeDimensions(layout.PaperSize, width, height);
+    return {width, height};
+}
+
+} // namespace
+
 float TQVPageLayout::PageWidth() const
 {
-    float width = CustomWidth;
-    float height = CustomHeight;
-    if (PaperSize != pgsCustom)
-        PaperSizeDimensions(PaperSize, width, height);
+    const auto [width, height] = UprightPaper(*this);
     return Portrait ? width : height;
 }
 
 float TQVPageLayout::PageHeight() const
 {
-    float width = CustomWidth;
-    float height = CustomHeight;
-    if (PaperSize != pgsCustom)
-        PaperSizeDimensions(PaperSize, width, height);
+    const auto [width, height] = UprightPaper(*this);
     return Portrait ? height : width;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,37 @@ QString QuotedName(QString name)
     return u"{\""_s + PayloadValue(name) + u"\"}"_s;
 }
 
+// The tags of plain flags, in the groups the tag string writes them in (between the groups stand
+// tags with numbers or payloads).
+struct TFlagTag {
+    const char16_t* Name;
+    bool (TQVWord::*Get)() const;
+    void (TQVWord::*Set)(bool);
+};
+const TFlagTag checkTags[] = {{u"up", &TQVWord::Superscript, &TQVWord::SetSuperscript},
+                              {u"cl", &TQVWord::ContentLocked, &TQVWord::SetContentLocked},
+                              {u"ch", &TQVWord::ContentChecked, &TQVWord::SetContentChecked},
+                              {u"sg", &TQVWord::SegmentChecked, &TQVWord::SetSegmentChecked}};
+const TFlagTag breakTags[] = {{u"z", &TQVWord::InsertStop, &TQVWord::SetInsertStop},
+                              {u"l", &TQVWord::InsertLF, &TQVWord::SetInsertLF},
+                              {u"pb", &TQVWord::InsertPageBreak, &TQVWord::SetInsertPageBreak},
+                              {u"fn", &TQVWord::FootnoteSource, &TQVWord::SetFootnoteSource}};
+const TFlagTag markTags[] = {{u"x", &TQVWord::IsReference, &TQVWord::SetIsReference},
+                             {u"sym", &TQVWord::IsSymbol, &TQVWord::SetIsSymbol},
+                             {u"nsa", &TQVWord::NoSpaceAfter, &TQVWord::SetNoSpaceAfter},
+                             {u"j", &TQVWord::KeepWithNextWd, &TQVWord::SetKeepWithNextWd}};
+
+// The capitalisation modes 1 to 5.
+const char16_t* const capTags[] = {u"ic", u"uc", u"lc", u"nc", u"gc"};
+
+void AppendFlagTags(const TQVWord& word, std::span<const TFlagTag> group, QString& tags)
+{
+    for (const TFlagTag& flag : group) {
+        if ((word.*flag.Get)())
+            tags += u'\\' + QString::fromUtf16(flag.Name);
+    }
+}
+
 // Tags 1 to 6: character formatting, checks, size, fonts and the paragraph end.
 void AppendFormatTags(const TQVWord& word, QString& tags)
 {
@@ -34,14 +66,7 @@ void AppendFormatTags(const TQVWord& word, QString& tags)
         tags += u"\\b"_s;
     else if (word.Italic())
         tags += u"\\i"_s;
-    if (word.Superscript())
-        tags += u"\\up"_s;
-    if (word.ContentLocked())
-        tags += u"\\cl"_s;
-    if (word.ContentChecked())
-        tags += u"\\ch"_s;
-    if (word.SegmentChecked())
-        tags += u"\\sg"_s;
+    AppendFlagTags(word, checkTags, tags);
     if (word.FontSizePercent() != 100)
         tags += u"\\s"_s + QString::number(word.FontSizePercent());
     static const char16_t* const fontTags[] = {u"\\fs", u"\\ft", u"\\fr", u"\\fd"};
@@ -66,24 +91,10 @@ void AppendMarkTags(const TQVWord& word, QString& tags)
 {
     if (word.InsertTabs() > 0)
         tags += u"\\t"_s + QString::number(word.InsertTabs());
-    if (word.InsertStop())
-        tags += u"\\z"_s;
-    if (word.InsertLF())
-        tags += u"\\l"_s;
-    if (word.InsertPageBreak())
-        tags += u"\\pb"_s;
-    if (word.FootnoteSource())
-        tags += u"\\fn"_s;
-    static const char16_t* const capTags[] = {u"", u"\\ic", u"\\uc", u"\\lc", u"\\nc", u"\\gc"};
-    tags += QString::fromUtf16(capTags[std::clamp(word.Capitalization(), 0, 5)]);
-    if (word.IsReference())
-        tags += u"\\x"_s;
-    if (word.IsSymbol())
-        tags += u"\\sym"_s;
-    if (word.NoSpaceAfter())
-        tags += u"\\nsa"_s;
-    if (word.KeepWithNextWd())
-        tags += u"\\j"_s;
+    AppendFlagTags(word, breakTags, tags);
+    if (const int mode = word.Capitalization(); mode >= 1 && mode <= 5)
+        tags += u'\\' + QString::fromUtf16(capTags[mode - 1]);
+    AppendFlagTags(word, markTags, tags);
     const TDocRange& range = word.NamedRange();
     if (!range.Name.isEmpty() && range.ShowInPDFOutline)
         tags += u"\\pdf"_s + QString::number(range.PDFOutlineLevel);
@@ -113,32 +124,23 @@ QString StripQuotes(QStringView payload)
 // Sets the flag of an exact tag; false when the tag is none of them.
 bool ApplyFlagTag(TQVWord& word, QStringView tag)
 {
-    static const char16_t* const capTags[] = {u"ic", u"uc", u"lc", u"nc", u"gc"};
     for (int mode = 0; mode < 5; ++mode) {
         if (tag == capTags[mode]) {
             word.SetCapitalization(mode + 1);
             return true;
         }
     }
-    using TSetter = void (TQVWord::*)(bool);
-    static const std::pair<const char16_t*, TSetter> flags[] = {{u"b", &TQVWord::SetBold},
-                                                                {u"i", &TQVWord::SetItalic},
-                                                                {u"up", &TQVWord::SetSuperscript},
-                                                                {u"cl", &TQVWord::SetContentLocked},
-                                                                {u"ch", &TQVWord::SetContentChecked},
-                                                                {u"sg", &TQVWord::SetSegmentChecked},
-                                                                {u"z", &TQVWord::SetInsertStop},
-                                                                {u"l", &TQVWord::SetInsertLF},
-                                                                {u"pb", &TQVWord::SetInsertPageBreak},
-                                                                {u"fn", &TQVWord::SetFootnoteSource},
-                                                                {u"x", &TQVWord::SetIsReference},
-                                                                {u"sym", &TQVWord::SetIsSymbol},
-                                                                {u"nsa", &TQVWord::SetNoSpaceAfter},
-                                                                {u"j", &TQVWord::SetKeepWithNextWd}};
-    for (const auto& [name, setter] : flags) {
-        if (tag == name) {
-            (word.*setter)(true);
-            return true;
+    if (tag == u"b" || tag == u"i") {
+        (tag == u"b") ? word.SetBold(true) : word.SetItalic(true);
+        return true;
+    }
+    for (const std::span<const TFlagTag> group :
+         {std::span(checkTags), std::span(breakTags), std::span(markTags)}) {
+        for (const TFlagTag& flag : group) {
+            if (tag == flag.Name) {
+                (word.*flag.Set)(true);
+                return true;
+            }
         }
     }
     return false;

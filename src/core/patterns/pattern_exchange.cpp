@@ -28,7 +28,8 @@ bool ReadImportLines(const QString& filePath, std::vector<QByteArray>& lines, QS
         error = QStringLiteral("the file is larger than %1 bytes").arg(MaxImportFileSize);
         return false;
     }
-    QByteArray bytes = file.read(MaxImportFileSize);
+    // The size is checked above; a read of the largest allowed size would reserve that much memory.
+    QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     for (QByteArray& line : bytes.split('\n')) {

@@ -50,7 +50,8 @@ bool TQVIniFile::LoadFromFile(const QString& fileName)
     if (file.size() > kMaxFileSize) {
         return false;
     }
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    // The size is checked above; a read of the largest allowed size would reserve that much memory.
+    const QByteArray bytes = file.readAll();
     if (bytes.size() > kMaxFileSize || file.error() != QFileDevice::NoError) {
         return false;
     }
