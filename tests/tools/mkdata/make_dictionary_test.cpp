@@ -139,8 +139,9 @@ TEST_F(ShippedDictionary, NoCrossReferenceGlossAmongTheMostFrequentWords)
         const auto real = [](const QString& gloss) { return !IsCrossReferenceSense(gloss); };
         const bool anyReal = std::any_of(
             ids.begin(), ids.end(), [&](int wordID) { return real(fDict->GetCWFirstDefText(wordID, 1)); });
-        if (anyReal)
+        if (anyReal) {
             EXPECT_TRUE(real(fDict->GetCWFirstDefText(ids[0], 1))) << text.toStdString();
+        }
     }
 }
 
