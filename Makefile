@@ -1,5 +1,5 @@
-# Stable entry points: make run, make test, make build, make setup.
-.PHONY: setup build run test bench fuzz clean
+# Stable entry points: make run, make test, make build, make setup (make bench, make quality).
+.PHONY: setup build run test bench quality fuzz clean
 
 setup:
 	@scripts/setup.sh
@@ -19,6 +19,9 @@ test: setup
 
 bench: build
 	@scripts/bench.sh
+
+quality: build
+	@python3 bench/data_quality/data_quality.py --build build/release
 
 clean:
 	rm -rf build/dev build/release

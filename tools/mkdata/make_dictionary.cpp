@@ -3,10 +3,10 @@
 #include "mkdata/make_dictionary.h"
 
 #include "core/romanization/cantonese_conversion.h"
+#include "mkdata/entry_order.h"
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace qv::mkdata {
 
@@ -57,17 +57,19 @@ std::uint8_t SensePOS(const QString& Sense)
     return posNone;
 }
 
-// Entry order: by frequency rank, unlisted words after, each group in source order.
-std::vector<std::size_t> RankOrder(const std::vector<TSourceWord>& Words)
+// The segmentation hint of a word of two or more characters, from the word frequency list: the
+// most frequent words segment above normal, rare ones (far down the list or not in it: 中的
+// zhòngdì, 了无) below, so that document segmentation prefers the common cut around them.
+std::uint8_t ShippedSegFreq(const TSourceWord& Word)
 {
-    std::vector<std::size_t> order(Words.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const unsigned ra = unsigned(Words[a].Rank > 0 ? Words[a].Rank : std::numeric_limits<int>::max());
-        const unsigned rb = unsigned(Words[b].Rank > 0 ? Words[b].Rank : std::numeric_limits<int>::max());
-        return ra < rb;
-    });
-    return order;
+    constexpr int kVeryOftenRank = 10000;
+    constexpr int kOftenRank = 30000;
+    constexpr int kRareRank = 60000;
+    if (Word.Simp.size() < 2)
+        return 0;
+    if (Word.Rank <= 0 || Word.Rank > kRareRank)
+        return SegFreqBelow;
+    return Word.Rank <= kVeryOftenRank ? SegFreqAbove1 : Word.Rank <= kOftenRank ? SegFreqAbove2 : 0;
 }
 
 TChinWordData WordData(const TSourceWord& Word, int Rank, const TDefsDataArray& Defs,
@@ -97,6 +99,7 @@ TChinWordData WordData(const TSourceWord& Word, int Rank, const TDefsDataArray& 
         std::all_of(Defs.begin(), Defs.end(), [](const TDefsData& d) { return d.POSID == posSuffix; });
     if (suffix)
         data.SegSpec = SegSpecSuffix;
+    data.SegFreq = ShippedSegFreq(Word);
     return data;
 }
 
@@ -138,6 +141,9 @@ TDefsDataArray ShippedDefinitions(const QStringList& Senses)
         FitDefinition(def);
         defs.push_back(def);
     }
+    // A reader sees the first definition: real senses before cross-references and surnames.
+    std::stable_partition(defs.begin(), defs.end(),
+                          [](const TDefsData& d) { return !IsCrossReferenceSense(d.DefText); });
     if (defs.empty() && !pendingNotes.isEmpty()) {
         TDefsData def; // an entry that only names its measure words keeps them as its text
         def.Language = 1;
@@ -156,12 +162,12 @@ TDictionaryBuildStats BuildShippedDictionary(const TSourceModel& Model, TDiction
     Dict.CategoryList = QStringList{u"- (-)=0"_s};
     const std::pair<QString, QString> names[] = {{u"verb"_s, u"v"_s},        {u"adverb"_s, u"adv"_s},
                                                  {u"adjective"_s, u"adj"_s}, {u"suffix"_s, u"suff"_s},
-                                                 {u"noun"_s, u"n"_s},        {u"measure word"_s, u"m"_s}};
+                                                 {u"noun"_s, u"n"_s},        {u"measure word"_s, u"mw"_s}};
     for (const auto& [full, shortText] : names)
         Dict.CPAddRow(Dict.POSList, full, shortText);
 
     int rank = 0;
-    for (const std::size_t index : RankOrder(Model.Words)) {
+    for (const std::size_t index : ShippedEntryOrder(Model)) {
         const TSourceWord& word = Model.Words[index];
         const TDefsDataArray defs = ShippedDefinitions(word.Definitions);
         if (!FitsChinese(word.Simp) || !FitsChinese(word.Trad) ||

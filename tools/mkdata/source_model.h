@@ -65,6 +65,7 @@ struct TCharInfo {
 enum class TJyutpingSource {
     None,     // no Cantonese reading
     RimeWord, // the rime word list has the word
+    RimeChar, // a single character: its reading in rime's character list that goes with the Mandarin
     Composed, // put together from each character's paired Cantonese reading (needs a check)
 };
 

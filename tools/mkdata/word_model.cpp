@@ -3,12 +3,15 @@
 
 #include "mkdata/model_context.h"
 
+#include <algorithm>
+
 namespace qv::mkdata {
 
 namespace {
 
 // The Cantonese reading paired with Mandarin `pinyin` of character `c`. A reading the character
-// does not have (a neutral tone in a word) falls back to its first reading with the same letters.
+// does not have (a neutral tone in a word) falls back to its first reading with the same letters,
+// else to the character's first Cantonese reading.
 QString PairedCantonese(const TSourceModel& model, char32_t c, const QString& pinyin)
 {
     const TCharInfo* info = IsModelChar(c) ? model.FindChar(char16_t(c)) : nullptr;
@@ -24,7 +27,33 @@ QString PairedCantonese(const TSourceModel& model, char32_t c, const QString& pi
             return reading.Cantonese;
         }
     }
-    return {};
+    // A reading only the word gives (碁 ji1 in 宏碁): the character's usual Cantonese reading.
+    return info->HasCantonese() ? info->Cantonese.front().Jyutping : QString();
+}
+
+// Whether a Cantonese tone is the one a Mandarin tone usually goes with, by the tone classes both
+// come from: 1 with 1, 2 with 4, 3 with 2 or 5, 4 with 3, 5 or 6. Checked syllables (-p, -t, -k)
+// and the neutral tone go with any.
+bool TonesCorrespond(QStringView Pinyin, QStringView Jyutping)
+{
+    if (Pinyin.isEmpty() || Jyutping.size() < 2)
+        return false;
+    const QChar final = Jyutping[Jyutping.size() - 2];
+    if (final == u'p' || final == u't' || final == u'k')
+        return true;
+    const char16_t cantonese = Jyutping.back().unicode();
+    switch (Pinyin.back().unicode()) {
+    case u'1':
+        return cantonese == u'1';
+    case u'2':
+        return cantonese == u'4';
+    case u'3':
+        return cantonese == u'2' || cantonese == u'5';
+    case u'4':
+        return cantonese == u'3' || cantonese == u'5' || cantonese == u'6';
+    default:
+        return true;
+    }
 }
 
 // The word's Jyutping put together character by character; empty when a character has none.
@@ -46,9 +75,55 @@ QString ComposeJyutping(const TModelContext& context, const TSourceModel& model,
     return syllables.join(u' ');
 }
 
+// A single character takes the reading of rime's character list with the highest weight among
+// those that words pair with the entry's Mandarin (equal weights: the one more words pair), so
+// that a tone changed in some words (位 wai2, 會 wui2) does not become the character's reading. A
+// traditional form without readings (㕥 for 以) takes those of the simplified one.
+bool FillSingleCharJyutping(const TModelContext& context, const TSourceModel& model, const TPairCounts& pairs,
+                            const TWordEntry& entry, TSourceWord& word)
+{
+    const int mandarin = entry.MandIds[0];
+    for (const char32_t c : {entry.Trad[0], entry.Simp[0]}) {
+        const TCharInfo* info = IsModelChar(c) ? model.FindChar(char16_t(c)) : nullptr;
+        if (info == nullptr || !info->HasCantonese()) {
+            continue;
+        }
+        const TCantReading* best = nullptr;
+        int bestCount = 0;
+        for (const TCantReading& reading : info->Cantonese) {
+            const int cantonese = context.CantIds.Find(reading.Jyutping);
+            const int count = cantonese == 0 ? 0 : pairs.value(PairKey(c, mandarin, cantonese), 0);
+            if (count > 0 && (best == nullptr || reading.Weight > best->Weight ||
+                              (reading.Weight == best->Weight && count > bestCount))) {
+                best = &reading;
+                bestCount = count;
+            }
+        }
+        if (best != nullptr) {
+            word.Jyutping = best->Jyutping;
+            word.JyutpingSource = TJyutpingSource::RimeChar;
+            return true;
+        }
+        // No word pairs them (rime writes 爲 where CC-CEDICT has 為): the first reading whose tone
+        // goes with the Mandarin tone, a guess that needs a check.
+        const QString& pinyin = context.MandIds.Text(mandarin);
+        const auto fits =
+            std::find_if(info->Cantonese.begin(), info->Cantonese.end(),
+                         [&](const TCantReading& r) { return TonesCorrespond(pinyin, r.Jyutping); });
+        word.Jyutping = fits != info->Cantonese.end() ? fits->Jyutping : info->Cantonese.front().Jyutping;
+        word.JyutpingSource = TJyutpingSource::Composed;
+        return true;
+    }
+    return false;
+}
+
 void FillJyutping(const TModelContext& context, const TSourceModel& model, const TPairCounts& pairs,
                   const TWordEntry& entry, TSourceWord& word)
 {
+    if (entry.Aligned && entry.Trad.size() == 1 && entry.MandIds[0] != 0 &&
+        FillSingleCharJyutping(context, model, pairs, entry, word)) {
+        return;
+    }
     if (const std::vector<qsizetype>* candidates = entry.RimeWords) {
         const qsizetype chosen =
             entry.Aligned ? ChooseRimeWord(context, entry, *candidates, pairs, nullptr) : candidates->front();
@@ -78,7 +153,10 @@ std::vector<TSourceWord> BuildWords(const TModelContext& context, const TSourceM
         word.Frequency = entry.Count;
         word.Rank = entry.Rank;
         FillJyutping(context, model, pairs, entry, word);
-        stats.RimeWordReadings += word.JyutpingSource == TJyutpingSource::RimeWord ? 1 : 0;
+        stats.RimeWordReadings += word.JyutpingSource == TJyutpingSource::RimeWord ||
+                                          word.JyutpingSource == TJyutpingSource::RimeChar
+                                      ? 1
+                                      : 0;
         stats.ComposedWordReadings += word.JyutpingSource == TJyutpingSource::Composed ? 1 : 0;
         words.push_back(std::move(word));
     }

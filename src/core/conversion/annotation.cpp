@@ -3,6 +3,7 @@
 #include "core/conversion/conversion_scope.h"
 #include "core/conversion/dict_word_cache.h"
 #include "core/conversion/segmentation.h"
+#include "core/conversion/word_readings.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_classes.h"
 #include "core/romanization/rom_scheme.h"
@@ -31,17 +32,46 @@ void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails
     // One word list reused by every run: the engine clears each entry as it appends it.
     thread_local const auto list = std::make_unique<TWordInfoArray>();
     const int sourceItem = source.CharSet == 1 ? 0 : 1;
-    for (qsizetype start = 0; start < run.size(); start += kRunPiece) {
+    for (qsizetype start = 0; start < run.size();) {
         const QString piece = run.mid(start, kRunPiece);
-        const int count = SegmentChineseChars(*list, 0, piece, {}, {}, source, target, true, false);
+        int count = SegmentChineseChars(*list, 0, piece, {}, {}, source, target, true, false);
+        // The end of a piece may cut a word short (学 / 生): unless the run ends there, its last
+        // word is segmented again at the front of the next piece.
+        if (start + piece.size() < run.size() && count > 1)
+            --count;
+        qsizetype used = 0;
         for (int i = 0; i < count; ++i) {
             TAnnotatedToken& token = tokens.emplace_back();
             token.IsWord = true;
             token.Word = std::move((*list)[std::size_t(i)]); // the engine clears an entry before reuse
             token.Text = token.Word.Items[std::size_t(sourceItem)].Text;
             token.WordID = FindWordID(token.Text, source.CharSet == 1);
+            used += token.Text.size();
         }
+        start += used > 0 && used <= piece.size() ? used : piece.size();
     }
+}
+
+// The entry whose reading the word shows: among the entries of its text, the first whose reading
+// in the target scheme is the one shown (a numeral before 个 gives ge4 whatever entry comes
+// first); else the text's first entry.
+int ShownWordID(const TAnnotatedToken& token, const TConvertDetails& target)
+{
+    const QString reading = TokenReading(token, target);
+    if (token.WordID <= 0 || reading.isEmpty())
+        return token.WordID;
+    TDictionary& dict = Dictionary();
+    // The text was found in the index of the source's character set.
+    const bool simplified = dict.GetCWSimp(token.WordID) == token.Text;
+    const TChinSortOrders index = simplified ? cdxSimplified : cdxTraditional;
+    std::vector<int> positions;
+    dict.GetChinDictIDs(token.Text, index, positions);
+    for (const int position : positions) {
+        const int wordID = dict.GetWordIDFromIndex(position, index);
+        if (WordReading(wordID, target.RomScheme) == reading)
+            return wordID;
+    }
+    return token.WordID;
 }
 
 QString HtmlEscape(const QString& text)
@@ -140,13 +170,14 @@ QByteArray FormatAnnotatedJson(const TAnnotatedText& Tokens, const TConvertDetai
     for (const TAnnotatedToken& token : Tokens) {
         if (!token.IsWord)
             continue;
-        const bool found = token.WordID > 0;
+        const int wordID = ShownWordID(token, TargetInfo);
+        const bool found = wordID > 0;
         QJsonObject word;
         word.insert(u"text"_qs, token.Text);
-        word.insert(u"simplified"_qs, found ? dict.GetCWSimp(token.WordID) : token.Word.Items[0].Text);
-        word.insert(u"traditional"_qs, found ? dict.GetCWTrad(token.WordID) : token.Word.Items[1].Text);
-        word.insert(u"mandarin"_qs, found ? dict.GetCWMandRaw(token.WordID) : QString());
-        word.insert(u"cantonese"_qs, found ? dict.GetCWCantRaw(token.WordID) : QString());
+        word.insert(u"simplified"_qs, found ? dict.GetCWSimp(wordID) : token.Word.Items[0].Text);
+        word.insert(u"traditional"_qs, found ? dict.GetCWTrad(wordID) : token.Word.Items[1].Text);
+        word.insert(u"mandarin"_qs, found ? dict.GetCWMandRaw(wordID) : QString());
+        word.insert(u"cantonese"_qs, found ? dict.GetCWCantRaw(wordID) : QString());
         word.insert(u"reading"_qs, TokenReading(token, TargetInfo));
         word.insert(u"definition"_qs, token.Word.Items[4].Text);
         word.insert(u"found"_qs, found);

@@ -29,7 +29,8 @@ Q_DECLARE_TYPEINFO(qv::TAnnotatedToken, Q_RELOCATABLE_TYPE);
 namespace qv {
 
 // Cuts the text into Chinese words and other text. Runs longer than 100 characters are handed
-// over in pieces, as the engine's word list holds 100 words.
+// over in pieces, as the engine's word list holds 100 words; the last word of a piece is cut again
+// at the front of the next one, so that no word is split by the end of a piece.
 [[nodiscard]] TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
                                           const TConvertDetails& TargetInfo);
 
@@ -43,7 +44,7 @@ namespace qv {
 [[nodiscard]] QString FormatAnnotatedText(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
 // One line per word: characters, reading, definition.
 [[nodiscard]] QString FormatAnnotatedTsv(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
-// An array of word objects.
+// An array of word objects; the dictionary fields come from the entry whose reading is shown.
 [[nodiscard]] QByteArray FormatAnnotatedJson(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
 // A UTF-8 page with one ruby per word and the definition as its title, every text escaped.
 [[nodiscard]] QByteArray FormatAnnotatedHtml(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);

@@ -10,6 +10,7 @@
 #include "core/romanization/rom_scheme.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace qv {
 
@@ -65,13 +66,14 @@ bool HasAnyOf(QStringView text, QStringView chars)
 } // namespace
 
 bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QString& PunctuationAfter,
-                                      bool AddSuffixes)
+                                      bool AddSuffixes, qsizetype Limit)
 {
     if (fCursor > 99 || fCursor >= int(fList.size()) || fLookups == nullptr)
         return false;
     QString simp, trad, mand, cant;
-    if (!fLookups->GetRomPatternSegments(Remaining(), PunctuationBefore, PunctuationAfter, SourceSimplified(),
-                                         simp, trad, mand, cant))
+    const QStringView text = Limit < 0 ? Remaining() : Remaining().left(Limit);
+    if (!fLookups->GetRomPatternSegments(text, PunctuationBefore, PunctuationAfter, SourceSimplified(), simp,
+                                         trad, mand, cant))
         return false;
     // Views into the four outputs, which live to the end of this function.
     const QList<QStringView> simpList = QStringView(simp).split(u'/');
@@ -91,8 +93,13 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
         const int suffixLength = int(otherList.front().size()) - mask;
         const QStringView sourceSegment = sourceList.front();
         const int stemLength = int(simpList.front().size()) - suffixLength;
-        if (!AddSuffixes || stemLength <= 0 || DictWordID(Remaining().left(stemLength)) == 0)
+        if (!AddSuffixes || stemLength <= 0)
             return false;
+        // A suffix row whose stem is no word gives way to the rows of shorter stems (老师们的书:
+        // not 老师们 + 的, whose stem is no word, but 老师 + 们).
+        if (DictWordID(Remaining().left(stemLength)) == 0)
+            return sourceSegment.size() > 2 && SegmentByRomPatterns(PunctuationBefore, PunctuationAfter,
+                                                                    AddSuffixes, sourceSegment.size() - 1);
         const QString suffixChars =
             (fTarget.CharSet == fSource.CharSet ? sourceSegment.mid(mask, suffixLength)
                                                 : otherList.front().mid(mask))
@@ -109,6 +116,8 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
         return SegmentBySuffixPattern(mask, suffixChars, suffixRom, suffixDef);
     }
 
+    if (NumeralBeginsLongerWord(sourceList, otherList))
+        return false;
     const qsizetype start = fPos;
     for (qsizetype i = 0; i < sourceList.size(); ++i) {
         const QStringView sourceSegment = sourceList[i];
@@ -122,10 +131,12 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
                                           PunctuationAfter, fSource, fTarget, true, false);
         } else {
             TWordInfo* word = Append();
-            if (fTarget.CharSet == 1)
-                word->Items[0].Text = simpList[i].toString();
-            else if (fTarget.CharSet == 2)
-                word->Items[1].Text = tradList[i].toString();
+            // The source item from the text; the target's from the pattern unless it holds a
+            // wildcard (then the look-up fills it: 第三章 has no "#" in its traditional form).
+            word->Items[SourceSimplified() ? 0 : 1].Text = sourceSegment.toString();
+            const QStringView target = fTarget.CharSet == 1 ? simpList[i] : tradList[i];
+            if ((fTarget.CharSet == 1 || fTarget.CharSet == 2) && !HasAnyOf(target, u"#*?^"))
+                word->Items[fTarget.CharSet - 1].Text = target.toString();
             if (HasAnyOf(otherSegment, u"#*?^")) {
                 LookUpPatternWord(*word);
             } else {
@@ -144,6 +155,25 @@ bool TSegmenter::SegmentByRomPatterns(const QString& PunctuationBefore, const QS
         fPos += sourceSegment.size();
     }
     return fPos > start;
+}
+
+// A pattern that begins with a numeral segment ("#个" for 三个人) gives way where the numeral
+// and what follows it form a longer dictionary word inside the pattern (一个, 两个): the word keeps
+// its reading, with the tone change of 一.
+bool TSegmenter::NumeralBeginsLongerWord(const QList<QStringView>& SourceList,
+                                         const QList<QStringView>& OtherList) const
+{
+    const QStringView numeral = OtherList.front();
+    if (numeral.isEmpty() || std::any_of(numeral.begin(), numeral.end(), [](QChar c) { return c != u'#'; }))
+        return false;
+    qsizetype covered = 0;
+    for (const QStringView segment : SourceList)
+        covered += segment.size();
+    for (qsizetype length = std::min(covered, Remaining().size()); length > numeral.size(); --length) {
+        if (DictWordID(Remaining().left(length)) > 0)
+            return true;
+    }
+    return false;
 }
 
 bool TSegmenter::SegmentBySuffixPattern(int StemLength, const QString& SuffixChars, const QString& SuffixRom,
@@ -166,8 +196,10 @@ bool TSegmenter::SegmentBySuffixPattern(int StemLength, const QString& SuffixCha
     return true;
 }
 
-// A first word of 1 to total - 1 characters and a second word that together cover at least the
-// stem and suffix, other than the stem followed by the suffix itself.
+// A first word of 1 to total - 1 characters where a second word follows that together with it
+// covers at least the stem and suffix, other than the stem followed by the suffix itself. Only the
+// first word is appended: the place after it goes through the whole cascade, so that a custom
+// segment there (了无效: 了 / 无效) is kept.
 bool TSegmenter::SplitAroundSuffix(int Total, int StemLength, int SuffixLength)
 {
     const QStringView text = Remaining();
@@ -183,9 +215,7 @@ bool TSegmenter::SplitAroundSuffix(int Total, int StemLength, int SuffixLength)
             const int secondID = DictWordID(text.mid(a, c));
             if (secondID == 0)
                 continue;
-            if (AppendDictWord(a, firstID))
-                (void)AppendDictWord(c, secondID);
-            return true;
+            return AppendDictWord(a, firstID);
         }
     }
     return false;

@@ -23,8 +23,9 @@ public:
     int Run(QString PunctuationBefore, const QString& PunctuationAfter, bool AddSuffixes,
             bool SegMustBeInDict);
 
+    // Limit: the patterns are matched against at most that many characters of the text (-1: all).
     bool SegmentByRomPatterns(const QString& PunctuationBefore, const QString& PunctuationAfter,
-                              bool AddSuffixes);
+                              bool AddSuffixes, qsizetype Limit = -1);
     bool SegmentByCustomSegments(bool SegMustBeInDict);
     bool SegmentByLookahead(int MinFirstLength);
     bool SegmentSingleChar();
@@ -49,6 +50,8 @@ private:
     // Appends a dictionary word filled from its entry and consumes its characters.
     bool AppendDictWord(int Length, int WordID);
     bool SplitAroundSuffix(int Total, int StemLength, int SuffixLength);
+    [[nodiscard]] bool NumeralBeginsLongerWord(const QList<QStringView>& SourceList,
+                                               const QList<QStringView>& OtherList) const;
 
     // The walks of the word tree from places of the text, with the word IDs found along them: the
     // look-ahead at one place walks from the places after its first words, where the next

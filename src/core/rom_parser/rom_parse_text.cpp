@@ -7,6 +7,52 @@ namespace qv {
 
 namespace {
 
+// Chinese and full-width punctuation typed with romanization (“nǐ”，) as its ASCII counterpart, so
+// that it is kept as punctuation in the stored form.
+QString AsciiPunctuation(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= 0xFF01 && c <= 0xFF5E)
+            out += QChar(char16_t(c - 0xFEE0)); // full-width forms
+        else if (c == 0x3000)
+            out += u' ';
+        else if (c == 0x3001)
+            out += u',';
+        else if (c == 0x3002)
+            out += u'.';
+        else if (c == 0x201C || c == 0x201D || (c >= 0x300C && c <= 0x300F))
+            out += u'"';
+        else if (c == 0x2018)
+            out += u'\'';
+        else if (c == 0x3008 || c == 0x300A)
+            out += u'<';
+        else if (c == 0x3009 || c == 0x300B)
+            out += u'>';
+        else if (c == 0x3010)
+            out += u'[';
+        else if (c == 0x3011)
+            out += u']';
+        else if (c == 0x2026)
+            out += QStringLiteral("...");
+        else
+            out += ch;
+    }
+    return out;
+}
+
+// The stored spelling of ü after l and n (lv4, NV3) as ü: Pinyin writes ü only there.
+void ReadStoredUmlaut(QString& text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar before = text[i - 1].toLower();
+        if ((text[i] == u'v' || text[i] == u'V') && (before == u'l' || before == u'n'))
+            text[i] = text[i] == u'v' ? QChar(0x00FC) : QChar(0x00DC);
+    }
+}
+
 // A letter without its tone mark, in lower case; ü and v stay apart (ü gives u).
 QChar PlainLower(QChar ch)
 {
@@ -269,7 +315,9 @@ int LongestRomSpelling(int scheme)
 TPreparedRomText PrepareRomText(QStringView text, int fromScheme)
 {
     TPreparedRomText prepared;
-    const QString normalized = ComposeUmlautTones(NormalizeToneMarks(text.trimmed()));
+    QString normalized = ComposeUmlautTones(NormalizeToneMarks(AsciiPunctuation(text.trimmed())));
+    if (fromScheme == RomSchemePinyinMarks || fromScheme == RomSchemePinyinDigits)
+        ReadStoredUmlaut(normalized);
     prepared.AllCapitals = IsAllCapitals(normalized);
     QString work = IsolateForeignChars(MarkWordBoundaries(normalized, fromScheme)).trimmed();
     if (!prepared.AllCapitals)

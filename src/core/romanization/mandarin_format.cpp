@@ -40,15 +40,15 @@ qsizetype FindToneVowel(const QString& text, qsizetype last, qsizetype& stop)
     qsizetype vowel = -1;
     qsizetype i = last;
     for (; i >= 0 && !IsVowelScanStop(text[i]); --i) {
-        const char16_t ch = text[i].unicode();
-        if (ch == u'a' || ch == u'e' || ch == u'A' || ch == u'E') {
+        const char16_t ch = text[i].toLower().unicode(); // capitals alike: LIU2 is LIÚ, NV3 NǙ
+        if (ch == u'a' || ch == u'e') {
             vowel = i;
             break;
         }
-        if (ch == u'i' || ch == u'u' || ch == u'v' || ch == 0x00FC || ch == u'I') {
+        if (ch == u'i' || ch == u'u' || ch == u'v' || ch == 0x00FC) {
             if (vowel < 0)
                 vowel = i;
-        } else if (ch == u'o' || ch == u'O') {
+        } else if (ch == u'o') {
             if (vowel < 0 || vowel == i + 1)
                 vowel = i;
         }

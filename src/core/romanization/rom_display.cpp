@@ -25,11 +25,13 @@ void ShowMark(QString& text, QChar mark, QChar shown)
 QString PrepareRomDisplay(QStringView text, int scheme)
 {
     QString result = text.toString();
-    if (IsMandRomScheme(scheme) && result.contains(u'v')) {
+    if (IsMandRomScheme(scheme) && result.contains(u'v', Qt::CaseInsensitive)) {
         result.replace(QStringLiteral("nv"), QStringLiteral("n\u00FC"));
         result.replace(QStringLiteral("lv"), QStringLiteral("l\u00FC"));
         result.replace(QStringLiteral("Nv"), QStringLiteral("N\u00FC"));
         result.replace(QStringLiteral("Lv"), QStringLiteral("L\u00FC"));
+        result.replace(QStringLiteral("NV"), QStringLiteral("N\u00DC"));
+        result.replace(QStringLiteral("LV"), QStringLiteral("L\u00DC"));
     }
     ShowMark(result, QChar(u'|'), QChar(kMiddleDot));
     ShowMark(result, QChar(u'~'), QChar(kEllipsis));

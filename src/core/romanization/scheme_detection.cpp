@@ -99,9 +99,13 @@ bool ContainsAny(QStringView text, QStringView chars)
 
 bool HasMarkedLetters(QStringView text)
 {
-    for (QChar ch : text)
+    for (QChar ch : text) {
+        // A plain ü is a letter of Pinyin with digits too ("nü3"), not a tone mark.
+        if (ch == QChar(0x00FC) || ch == QChar(0x00DC))
+            continue;
         if (!IsAsciiLetterOrDigit(ch) && StripToneMark(ch, false, true) != ch)
             return true;
+    }
     return false;
 }
 

@@ -11,7 +11,8 @@ namespace qv {
 // Jyutping inventories and a single best count decides (2, 22, 24, 26). No tones: false.
 [[nodiscard]] bool DetectRomScheme(QStringView text, int& scheme);
 
-// Some character that is not an ASCII letter or digit carries a tone mark or is ü (or a mark).
+// Some character that is not an ASCII letter or digit carries a tone mark (a plain ü does not:
+// it is a letter of Pinyin with digits too).
 bool HasMarkedLetters(QStringView text);
 // Some character is a digit 1 to 6.
 bool HasToneDigits(QStringView text);

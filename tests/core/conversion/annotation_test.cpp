@@ -61,6 +61,30 @@ TEST_F(Annotation, RunsAreSegmentedAndOtherTextKept)
     EXPECT_EQ(AnnotateText(longRun, fSource, fTarget).size(), 250);
 }
 
+TEST_F(Annotation, AWordAcrossTheEndOfAPieceStaysWhole)
+{
+    const TAnnotatedText tokens = AnnotateText(QString(99, QChar(0x5728)) + u"银行"_s, fSource, fTarget);
+    ASSERT_EQ(tokens.size(), 100);
+    EXPECT_EQ(tokens.back().Text, u"银行"_s);
+    EXPECT_EQ(TokenReading(tokens.back(), fTarget), u"yin2-hang2"_s);
+}
+
+TEST_F(Annotation, JsonTakesTheEntryWhoseReadingIsShown)
+{
+    AddWord(fDict, {u"个"_s, u"個"_s, u"ge3"_s, u"go3"_s, 5});
+    AddDef(fDict, 1, u"used in 自个儿"_s);
+    AddWord(fDict, {u"个"_s, u"個"_s, u"ge4"_s, u"go3"_s, 6});
+    AddDef(fDict, 1, u"(classifier)"_s);
+    fDict.CreateMainIndexes();
+    TAnnotatedText tokens = AnnotateText(u"个"_s, fSource, fTarget);
+    ASSERT_EQ(tokens.size(), 1);
+    tokens[0].Word.Items[2].Text = u"ge4"_s; // as after a numeral
+    const QJsonObject word =
+        QJsonDocument::fromJson(FormatAnnotatedJson(tokens, fTarget)).array()[0].toObject();
+    EXPECT_EQ(word[u"mandarin"_s].toString(), u"ge4"_s);
+    EXPECT_EQ(word[u"reading"_s].toString(), u"ge4"_s);
+}
+
 TEST_F(Annotation, JsonAndHtmlCarryEscapedWords)
 {
     const TAnnotatedText tokens = AnnotateText(u"银行走"_s, fSource, fTarget);

@@ -37,16 +37,22 @@ public:
     bool GetRomPatternSegments(QStringView ChineseChars, QStringView, QStringView, bool, QString& Simp,
                                QString& Trad, QString& Mand, QString& Cant) const override
     {
+        // The longest key that the text begins with, as the pattern tables answer.
+        const QStringList* found = nullptr;
+        qsizetype length = 0;
         for (auto it = Patterns.begin(); it != Patterns.end(); ++it) {
-            if (ChineseChars.startsWith(it.key())) {
-                Simp = it.value()[0];
-                Trad = it.value()[1];
-                Mand = it.value()[2];
-                Cant = it.value()[3];
-                return true;
+            if (ChineseChars.startsWith(it.key()) && it.key().size() > length) {
+                found = &it.value();
+                length = it.key().size();
             }
         }
-        return false;
+        if (found == nullptr)
+            return false;
+        Simp = (*found)[0];
+        Trad = (*found)[1];
+        Mand = (*found)[2];
+        Cant = (*found)[3];
+        return true;
     }
     QString CorrectVariants(QStringView Text, bool) const override { return Text.toString(); }
     QString ConvertChars(QStringView Text, bool ToTraditional) const override
@@ -211,6 +217,49 @@ TEST_F(Segmentation, SuffixPatternOnlyWithSuffixesAndADictionaryStem)
     AddWord(noStem, {u"们"_s, u"們"_s, u"men5"_s, {}, 2});
     noStem.CreateMainIndexes();
     EXPECT_EQ(Words(u"朋友们"_s, true), (QStringList{u"朋"_s, u"友"_s, u"们"_s}));
+}
+
+TEST_F(Segmentation, NumeralPatternGivesWayToALongerWordAndKeepsTheNumeralInTheTarget)
+{
+    Word(u"一个"_s, u"一個"_s, u"yi1 ge4"_s, 1, {u"a; one"_s});
+    Word(u"个"_s, u"個"_s, u"ge4"_s, 2, {u"(classifier)"_s});
+    Word(u"三"_s, u"三"_s, u"san1"_s, 3, {u"three"_s});
+    Word(u"个人"_s, u"個人"_s, u"ge4 ren2"_s, 4, {u"individual"_s});
+    Index();
+    fLookups.Patterns.insert(u"三个"_s, {u"三/个"_s, u"#/個"_s, u"#/ge4"_s, u"#/go3"_s});
+    fLookups.Patterns.insert(u"一个"_s, {u"一/个"_s, u"#/個"_s, u"#/ge4"_s, u"#/go3"_s});
+    EXPECT_EQ(Words(u"三个人"_s), (QStringList{u"三"_s, u"个"_s, u"人"_s}));
+    // 一个 is a word: read whole, so that the tone change of 一 applies.
+    EXPECT_EQ(Words(u"一个人"_s), (QStringList{u"一个"_s, u"人"_s}));
+    // A simplified source with a traditional target: the numeral is the text's, not "#".
+    fTarget.CharSet = 2;
+    EXPECT_EQ(Words(u"三个"_s), (QStringList{u"三"_s, u"个"_s}));
+    EXPECT_EQ(fList[0].Items[1].Text, u"三"_s);
+    EXPECT_EQ(fList[1].Items[1].Text, u"個"_s);
+}
+
+TEST_F(Segmentation, AfterASplitAroundASuffixTheNextPlaceTakesItsCustomSegment)
+{
+    Word(u"使用"_s, u"使用"_s, u"shi3 yong4"_s, 1);
+    Word(u"了"_s, u"了"_s, u"le5"_s, 2);
+    Word(u"了无"_s, u"了無"_s, u"liao3 wu2"_s, 3);
+    Word(u"无效"_s, u"無效"_s, u"wu2 xiao4"_s, 4);
+    Index();
+    fLookups.Patterns.insert(u"使用了"_s, {u"使用了"_s, u"^^了"_s, u"^ ^ le5"_s, u"^ ^ liu5"_s});
+    fLookups.Segments.insert(u"了无效"_s, u"12"_s);
+    EXPECT_EQ(Words(u"使用了无效"_s, true), (QStringList{u"使用"_s, u"了"_s, u"无效"_s}));
+}
+
+TEST_F(Segmentation, ASuffixRowWhoseStemIsNoWordGivesWayToAShorterOne)
+{
+    Word(u"老师"_s, u"老師"_s, u"lao3 shi1"_s, 1, {u"teacher"_s});
+    Word(u"们"_s, u"們"_s, u"men5"_s, 2);
+    Word(u"的"_s, u"的"_s, u"de5"_s, 3);
+    Index();
+    fLookups.Patterns.insert(u"老师们的"_s, {u"老师们的"_s, u"^^^的"_s, u"^ ^ ^ de5"_s, u"^ ^ ^ dik1"_s});
+    fLookups.Patterns.insert(u"老师们"_s, {u"老师们"_s, u"^^們"_s, u"^ ^ men5"_s, u"^ ^ mun4"_s});
+    EXPECT_EQ(Words(u"老师们的"_s, true), (QStringList{u"老师们"_s, u"的"_s}));
+    EXPECT_EQ(fList[0].Items[2].Text, u"lao3-shi1-men5"_s);
 }
 
 TEST_F(Segmentation, PatternReadingsAndDefinitions)

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrepareCase{u"nu\u0308\u0301", 1, u"nǘ", false, false},
         // Punctuation becomes a word of its own, first character included.
         TPrepareCase{u"nǐ, hǎo!", 1, u"nǐ , _ hǎo !", false, false},
-        TPrepareCase{u"“nǐhǎo”", 1, u"“ nǐ hǎo ”", false, false},
+        TPrepareCase{u"“nǐhǎo”", 1, u"\" nǐ hǎo \"", false, false}, // as ASCII punctuation
         // Capital words are spelled; a text all in capitals is not.
         TPrepareCase{u"DVD", 1, u"DV D", true, false},
         TPrepareCase{u"wo you DVD", 1, u"wo_ you_ D V D", false, false},

@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Punctuation and spelled letters stay as characters beside the syllables.
         TParseCase{u"nǐ, hǎo!", 1, 2, u"ni3-, hao3-!"}, TParseCase{u"(nǐhǎo)", 1, 2, u"(-ni3-hao3-)"},
         TParseCase{u"wo you DVD", 1, 2, u"wo5 you5 DVD"},
+        // Chinese and full-width punctuation is read as its ASCII counterpart, not lost as "?".
+        TParseCase{u"“nǐ”，", 1, 0, u"\" ni3 \" ,"}, TParseCase{u"nǐ。", 1, 2, u"ni3-."},
+        // The stored spelling of ü.
+        TParseCase{u"lv4", 2, 1, u"lǜ"}, TParseCase{u"lü4", 2, 1, u"lǜ"},
         // Cantonese schemes. In stored form a space typed between syllables is kept as "_".
         TParseCase{u"néih hóu", 21, 22, u"nei5 hou2"}, TParseCase{u"nei5hou2", 26, 22, u"nei5-hou2"},
         TParseCase{u"sik6faan6", 22, 21, u"sihk-faahn"}, TParseCase{u"nei5 hou2", 22, 26, u"nei5 hou2"},

@@ -55,6 +55,10 @@ TEST(MandarinFormat, ToneVowelChoice)
         {u"xue2", 1, false, u"xué"},
         {u"Ai4", 1, false, u"Ài"},
         {u"OU1", 1, false, u"ŌU"},
+        {u"LIU2", 1, false, u"LIÚ"}, // capitals take the mark where small letters do
+        {u"WU3", 1, false, u"WǓ"},
+        {u"NV3", 1, false, u"NǙ"},
+        {u"NV3", 2, false, u"NÜ3"},
         {u"er2", 1, false, u"ér"},
         {u"hao3hao3", 1, false, u"hǎohǎo"},
     });

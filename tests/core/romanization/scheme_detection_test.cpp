@@ -24,7 +24,8 @@ TEST(SchemeDetection, RecognisesSchemesOrLeavesTheSchemeAlone)
         {u"Geui3 Jyun1", 22},  // capitals are lower-cased; both are Yale spellings
         {u"Joeng1-Saam1", 26},
         {u"cheung4 choh5", 24}, // "choh" is Lau only
-        {u"lü4 se4", 1},        // ü counts as a marked letter
+        {u"lü4 se4", 2},        // a plain ü is a letter, not a tone mark
+        {u"nü3 ren2", 2},
         {u"lv4 se4", 2},
         {u"lǜ", 1},
         {u"sīk", 21},
@@ -41,7 +42,8 @@ TEST(SchemeDetection, RecognisesSchemesOrLeavesTheSchemeAlone)
 
 TEST(SchemeDetection, TheTestsItUses)
 {
-    EXPECT_TRUE(HasMarkedLetters(u"ü"));
+    EXPECT_FALSE(HasMarkedLetters(u"ü"));
+    EXPECT_TRUE(HasMarkedLetters(u"ǚ"));
     EXPECT_TRUE(HasMarkedLetters(u"m\u0300h"));
     EXPECT_FALSE(HasMarkedLetters(u"lv4 nv3"));
     EXPECT_TRUE(HasToneDigits(u"a6"));

@@ -2,11 +2,15 @@
 
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
+#include "mkdata/entry_order.h"
 #include "mkdata/make_dictionary.h"
 #include "tools/shipped_dictionary_fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace qv::mkdata {
@@ -35,6 +39,12 @@ TEST(ShippedDefinitions, SensesClassifiersAndPartsOfSpeech)
     EXPECT_LE(cut[0].DefText.toUtf8().size(), DictMaxDefTextBytes);
     EXPECT_FALSE(cut[0].Notes.isEmpty());
     EXPECT_TRUE(TDictionary::RecordFitsStore(TChinWordData(), cut));
+
+    // A reader sees the first definition: pointers and surnames go after the real senses.
+    const TDefsDataArray zhong = ShippedDefinitions({u"surname Zhong"_s, u"(bound form) China; Chinese"_s});
+    ASSERT_EQ(zhong.size(), 2u);
+    EXPECT_EQ(zhong[0].DefText, u"(bound form) China; Chinese");
+    EXPECT_EQ(zhong[1].DefText, u"surname Zhong");
 }
 
 // Over the generated Data folder.
@@ -58,7 +68,7 @@ TEST_F(ShippedDictionary, LoadsCleanWithTheExpectedSize)
     EXPECT_TRUE(fDict->Saved()); // nothing for a start-up save to do
     EXPECT_GE(fDict->GetChinWordCount(), 110000);
     EXPECT_EQ(fDict->LanguageList, QStringList{u"English=1"_s});
-    for (const QString& shortText : {u"v"_s, u"adv"_s, u"adj"_s, u"suff"_s, u"n"_s, u"m"_s})
+    for (const QString& shortText : {u"v"_s, u"adv"_s, u"adj"_s, u"suff"_s, u"n"_s, u"mw"_s})
         EXPECT_GT(TDictionary::CPFindShortText(shortText, fDict->POSList), 0) << shortText.toStdString();
 }
 
@@ -77,10 +87,62 @@ TEST_F(ShippedDictionary, KnownWordsAndReadings)
     EXPECT_EQ(fDict->GetCWFirstDefText(bank[0], 1), u"bank");
     EXPECT_GT(fDict->GetCWFreq(bank[0]), 0);
 
+    // Segmentation hints from the word frequency list: frequent words above normal, rare ones below.
+    EXPECT_EQ(fDict->GetCWSegFreq(bank[0]), SegFreqAbove1);
+    EXPECT_EQ(fDict->GetCWSegFreq(Find(u"中的"_s).at(0)), SegFreqBelow);
+    EXPECT_EQ(fDict->GetCWSegFreq(Find(u"银"_s).at(0)), 0);
+
     // More frequent words rank higher.
     const std::vector<int> de = Find(u"的"_s);
     ASSERT_FALSE(de.empty());
     EXPECT_LT(fDict->GetCWRank(de[0]), fDict->GetCWRank(bank[0]));
+}
+
+// The hand-checked table of the usual reading and a real gloss of the most frequent characters and
+// words: the first entry of each text, the one look-up and annotation show, must give them.
+TEST_F(ShippedDictionary, FrequentTextsShowTheirUsualReadingAndARealGloss)
+{
+    QFile table(QStringLiteral(QV_TEST_DATA_DIR "/mkdata/usual_readings.tsv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    int rows = 0;
+    for (const QByteArray& raw : table.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        ASSERT_GE(fields.size(), 3) << raw.toStdString();
+        ++rows;
+        const std::vector<int> ids = Find(fields[0]);
+        ASSERT_FALSE(ids.empty()) << raw.toStdString();
+        const QString gloss = fDict->GetCWFirstDefText(ids[0], 1);
+        EXPECT_EQ(fDict->GetCWMandRaw(ids[0]), fields[1]) << raw.toStdString();
+        EXPECT_TRUE(gloss.startsWith(fields[2])) << raw.toStdString() << " shows " << gloss.toStdString();
+        EXPECT_FALSE(IsCrossReferenceSense(gloss)) << raw.toStdString();
+        EXPECT_FALSE(fDict->GetCWCantRaw(ids[0]).isEmpty()) << raw.toStdString();
+    }
+    EXPECT_GE(rows, 500);
+}
+
+// Entries are written in rank order: the first 3,000 texts are the most frequent words. Where any
+// entry of a text has a real first definition, the first entry shows one.
+TEST_F(ShippedDictionary, NoCrossReferenceGlossAmongTheMostFrequentWords)
+{
+    ASSERT_TRUE(fLoaded);
+    QSet<QString> texts;
+    for (int id = 1; id <= fDict->GetChinWordCount() && texts.size() < 3000; ++id) {
+        const QString text = fDict->GetCWSimp(id);
+        if (texts.contains(text))
+            continue;
+        texts.insert(text);
+        const std::vector<int> ids = Find(text);
+        ASSERT_FALSE(ids.empty()) << text.toStdString();
+        const auto real = [](const QString& gloss) { return !IsCrossReferenceSense(gloss); };
+        const bool anyReal = std::any_of(
+            ids.begin(), ids.end(), [&](int wordID) { return real(fDict->GetCWFirstDefText(wordID, 1)); });
+        if (anyReal) {
+            EXPECT_TRUE(real(fDict->GetCWFirstDefText(ids[0], 1))) << text.toStdString();
+        }
+    }
 }
 
 } // namespace

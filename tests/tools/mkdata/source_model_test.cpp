@@ -188,10 +188,17 @@ TEST_F(SourceModel, WordsCarryStoredPinyinJyutpingAndFrequency)
     EXPECT_EQ(Word(QStringLiteral("行行"), QStringLiteral("hang2 hang2"))->Jyutping,
               QStringLiteral("hong4 hong4"));
 
+    // A single character: the reading of rime's character list that words pair with its Mandarin.
     const TSourceWord* good = Word(QStringLiteral("好"), QStringLiteral("hao3"));
     EXPECT_EQ(good->Jyutping, QStringLiteral("hou2"));
-    EXPECT_EQ(good->JyutpingSource, TJyutpingSource::Composed);
+    EXPECT_EQ(good->JyutpingSource, TJyutpingSource::RimeChar);
     EXPECT_EQ(good->Rank, 0);
+    // 瞭 has no Cantonese reading of its own: those of its simplified form 了 (了解 liu5 gaai2).
+    const TSourceWord* clear = Word(QStringLiteral("瞭"), QStringLiteral("liao3"));
+    EXPECT_EQ(clear->Jyutping, QStringLiteral("liu5"));
+    EXPECT_EQ(clear->JyutpingSource, TJyutpingSource::RimeChar);
+    // No word pairs le5: a guess that needs a check.
+    EXPECT_EQ(Word(QStringLiteral("了"), QStringLiteral("le5"))->JyutpingSource, TJyutpingSource::Composed);
 
     EXPECT_EQ(Word(QStringLiteral("髮"), QStringLiteral("fa4"))->Jyutping, QStringLiteral("faat3"));
     EXPECT_EQ(Word(QStringLiteral("發展"), QStringLiteral("fa1 zhan3"))->JyutpingSource,
