@@ -101,7 +101,8 @@ public:
     // Mandarin-only and Cantonese-only flags; false when the row cannot make an entry
     // (dictionary_complete.cpp).
     [[nodiscard]] bool CompleteChinWordData(const TdmCharData& CharData, TChinWordData& ChinWordData,
-                                            int ExistingID, bool KeepDictSegFreq, bool KeepDictSegSuffix) const;
+                                            int ExistingID, bool KeepDictSegFreq,
+                                            bool KeepDictSegSuffix) const;
     void ResetSegFreq();
     void ResetSegSpec();
     void ResetUserFlags();
