@@ -319,7 +319,7 @@ TEST(ImportFile, ByteOrderMarkLineEndsCommentsAndFormat)
                             "\xE4\xBA\xBA\tren2\n\n\xE5\xA4\xA7\0da4\r\nx\r\n";
     const QByteArray plain(body.constData(), body.size());
     const TImportFile withoutMark = SplitImportText(plain);
-    const TImportFile withMark = SplitImportText(QByteArray("\xEF\xBB\xBF") + plain);
+    const TImportFile withMark = SplitImportText(QByteArray(QByteArray("\xEF\xBB\xBF") + plain));
     EXPECT_EQ(withoutMark.Rows, withMark.Rows);
     EXPECT_EQ(withMark.Rows,
               (QStringList{u"Simplified\tMandarin_0"_s, u"好\thao3"_s, u"人\tren2"_s, u"大 da4"_s}));
