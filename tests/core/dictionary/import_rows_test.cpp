@@ -233,8 +233,9 @@ TEST(ImportCleanDefs, CrossReferencesAndLiteralMarks)
         }
         return out;
     };
-    TDefsDataArray english = defs({u"old  man"_s, u"CL:個|个[ge4]"_s, u"Lit. old man"_s, u"fig. x"_s, u""_s,
-                                   u"see also 老人"_s, u"variant of 老"_s, u"{elderly}"_s});
+    // A last definition of notes only hands them to the one before it.
+    TDefsDataArray english = defs({u"old  man"_s, u"CL:個|个[ge4]"_s, u"Lit. old man"_s, u""_s,
+                                   u"see also 老人"_s, u"variant of 老"_s, u"fig. x"_s, u"{elderly}"_s});
     CleanImportDefs(english, true);
     EXPECT_EQ(texts(english), (QStringList{u"old man"_s, u"(Lit.) old man"_s, u"(fig.) x{elderly}"_s}));
 
@@ -315,9 +316,10 @@ TEST(ImportNormalize, WordDivisionsCopiedToTheOtherReading)
 
 TEST(ImportFile, ByteOrderMarkLineEndsCommentsAndFormat)
 {
-    const QByteArray body = "Simplified\tMandarin_0\r\n# note\r\n\xE5\xA5\xBD\thao3\r"
+    // A NUL inside a row reads as a blank.
+    constexpr char body[] = "Simplified\tMandarin_0\r\n# note\r\n\xE5\xA5\xBD\thao3\r"
                             "\xE4\xBA\xBA\tren2\n\n\xE5\xA4\xA7\0da4\r\nx\r\n";
-    const QByteArray plain(body.constData(), body.size());
+    const QByteArray plain(body, sizeof(body) - 1);
     const TImportFile withoutMark = SplitImportText(plain);
     const TImportFile withMark = SplitImportText(QByteArray(QByteArray("\xEF\xBB\xBF") + plain));
     EXPECT_EQ(withoutMark.Rows, withMark.Rows);
