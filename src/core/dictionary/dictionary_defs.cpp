@@ -281,6 +281,14 @@ QString TDictionary::GetDef_CatShortText(int DefID)
     return CPIDToShortText(GetDefCatID(DefID), CategoryList);
 }
 
+bool TDefFilter::Matches(std::uint8_t flags, std::uint8_t catID) const
+{
+    if (UserAmendedOrImported >= 0 && (flags & (Def_UserAmended | Def_Imported)) == 0)
+        return false;
+    const int userFlag = (flags & Def_UserFlag1) ? 1 : (flags & Def_UserFlag2) ? 2 : 0;
+    return (UserFlag < 0 || UserFlag == userFlag) && (Category < 0 || Category == catID);
+}
+
 QString TDictionary::GetDef_FlagsText(int DefID, bool ForExport)
 {
     return GetDefIsValid(DefID) ? DefFlagsText(GetDefFlags(DefID), ForExport) : QString();

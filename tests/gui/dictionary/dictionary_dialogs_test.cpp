@@ -5,12 +5,15 @@
 #include "core/dictionary/dictionary_import.h"
 #include "gui/dictionary/export_dialog.h"
 #include "gui/dictionary/import_dialog.h"
+#include "gui/dictionary/settings_dialog.h"
+#include "gui/dictionary/summary_dialog.h"
 #include "gui/gui_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace qv {
@@ -131,6 +134,25 @@ TEST_F(DictionaryDialogsTest, RestoredBackupIsReadAgain)
     form.RestoreBackupFrom(fUserDir.filePath(u"missing.zip"_s));
     EXPECT_EQ(fPrompts.Prompts.Asked.back().Caption, u"Restore Failed"_s);
     EXPECT_EQ(fDict.GetChinWordCount(), words - 1);
+}
+
+TEST_F(DictionaryDialogsTest, SettingsEnableOKOnAChangeAndApplyIt)
+{
+    TMainForm& form = Start();
+    TfrmDictSettings settings(fDict, &form);
+    EXPECT_FALSE(settings.btnOK->isEnabled());
+    ASSERT_GE(settings.grdLanguages->rowCount(), 1);
+    settings.grdLanguages->item(0, 1)->setText(u"Englisch"_s);
+    EXPECT_TRUE(settings.btnOK->isEnabled());
+    settings.btnOK->click();
+    EXPECT_EQ(settings.result(), QDialog::Accepted);
+    EXPECT_TRUE(fDict.LanguageList.value(0).startsWith(u"Englisch="_s))
+        << fDict.LanguageList.join(u' ').toStdString();
+
+    TfrmDictSummary summary(fDict, &form);
+    ASSERT_GE(summary.grdSummary->rowCount(), 2);
+    EXPECT_EQ(summary.grdSummary->item(0, 0)->text(), u"Chinese words"_s);
+    EXPECT_EQ(summary.grdSummary->item(0, 1)->text(), QLocale().toString(fDict.GetChinWordCount()));
 }
 
 } // namespace
