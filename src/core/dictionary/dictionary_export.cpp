@@ -186,7 +186,9 @@ QString TExportWriter::CEDictRow(int WordID, const QStringList& Defs) const
         row += trad + (fDict.GetChinWord_TradNeedsCheck(WordID) ? u"? "_s : u" "_s);
     if (!simp.isEmpty())
         row += simp + (fDict.GetChinWord_SimpNeedsCheck(WordID) ? u"? "_s : u" "_s);
-    row += u'[' + VToUColon(fDict.GetCWMandRaw(WordID)) + u']';
+    // The stored "|" of a name's divider is written as the "·" that CEDICT files use (and that the
+    // import turns back into "|").
+    row += u'[' + VToUColon(fDict.GetCWMandRaw(WordID)).replace(u'|', u'\u00B7') + u']';
     if (!Defs.isEmpty())
         row += u" /"_s + Defs.join(u'/') + u'/';
     return row;

@@ -29,6 +29,14 @@ const TdmCharData& CharData()
     return data;
 }
 
+// The text of exchange file bytes with a leading byte-order mark kept as U+FEFF (QString::fromUtf8
+// drops it).
+QString FileText(const QByteArray& Bytes)
+{
+    return Bytes.startsWith("\xEF\xBB\xBF") ? u"\uFEFF"_s + QString::fromUtf8(Bytes.mid(3))
+                                            : QString::fromUtf8(Bytes);
+}
+
 class ExchangeRunTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,7 +60,7 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         const TExportResult result = WriteExport(fDict, buffer, Options, NoProgress());
         EXPECT_FALSE(result.FileError || result.Cancelled);
-        return QString::fromUtf8(buffer.data());
+        return FileText(buffer.data());
     }
 
     static TExportOptions Own(bool UserOnly = true)
@@ -71,7 +79,7 @@ protected:
     QString Leftover(const QString& Name) const
     {
         QFile file(fLeftovers.filePath(Name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : u"(none)"_s;
+        return file.open(QIODevice::ReadOnly) ? FileText(file.readAll()) : u"(none)"_s;
     }
 
     TDictionary fDict;
@@ -107,6 +115,42 @@ TEST_F(ExchangeRunTest, CEDictAddsWordsThenReimportChangesNothing)
     EXPECT_EQ(Export(Own()), before);
 }
 
+// Lines in the form the CEDICT source has them: imported into an empty dictionary and exported
+// as CEDICT, each comes back as it was (in rank order, so compared as sets).
+TEST_F(ExchangeRunTest, CEDictRoundTripOfSourceLines)
+{
+    const QStringList source = {
+        u"了 了 [le5] /(completed action marker)/"_s,
+        u"了 了 [liao3] /to finish/"_s,
+        u"瞭 了 [liao3] /clear/"_s,
+        u"了解 了解 [liao3 jie3] /to understand/"_s,
+        u"行 行 [hang2] /row/"_s,
+        u"行 行 [xing2] /to walk/"_s,
+        u"銀行 银行 [yin2 hang2] /bank/"_s,
+        u"發 发 [fa1] /to send out/"_s,
+        u"髮 发 [fa4] /hair/"_s,
+        u"乾淨 干净 [gan1 jing4] /clean/"_s,
+        u"好客 好客 [hao4 ke4] /hospitable/"_s,
+        u"中國 中国 [Zhong1 guo2] /China/"_s,
+        u"一下兒 一下儿 [yi1 xia4 r5] /a bit/"_s,
+        u"亞當·斯密 亚当·斯密 [Ya4 dang1 · Si1 mi4] /Adam Smith/"_s,
+        u"引號 引号 [yin3 hao4] /the `quote` mark/"_s,
+        u"吃 吃 [chi1] /to eat/to have one's meal/"_s,
+    };
+    const TImportResult result = Import(source.join(u'\n'));
+    EXPECT_EQ(result.Added, source.size());
+    TExportOptions cedict;
+    cedict.SetFileType(2);
+    cedict.UserEntriesOnly = false;
+    QStringList exported = Export(cedict).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    exported.removeIf(
+        [](const QString& line) { return line.startsWith(u'#') || line.startsWith(u"\uFEFF#"_s); });
+    QStringList expected = source;
+    expected.sort();
+    exported.sort();
+    EXPECT_EQ(exported, expected);
+}
+
 TEST_F(ExchangeRunTest, OwnFormatRoundTripIntoAnEmptyDictionary)
 {
     const QString file =
@@ -139,7 +183,7 @@ TEST_F(ExchangeRunTest, OwnFormatRoundTripIntoAnEmptyDictionary)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     (void)WriteExport(copy, buffer, Own(), NoProgress());
-    EXPECT_EQ(QString::fromUtf8(buffer.data()), exported);
+    EXPECT_EQ(FileText(buffer.data()), exported);
     EXPECT_TRUE(exported.contains(u"good< P=v C=fd L=3 Q=4 R="_s));
     EXPECT_TRUE(exported.contains(u"X=I12 >{note}/fine"_s));
     EXPECT_TRUE(exported.contains(u"a\\/b"_s));
@@ -159,10 +203,11 @@ TEST_F(ExchangeRunTest, PlusColumnsTakeNoPartInMatchingButAreWritten)
 
 TEST_F(ExchangeRunTest, UnusableHeaderImportsNothing)
 {
+    const bool saved = fDict.Saved();
     const TImportResult result = Import(u"Traditional\tMandarin\tDefinitions\n好\thao3\tgood\n"_s);
     EXPECT_TRUE(result.HeaderUnusable);
     EXPECT_EQ(fDict.GetChinWordCount(), 0);
-    EXPECT_TRUE(fDict.Saved());
+    EXPECT_EQ(fDict.Saved(), saved);
 }
 
 TEST_F(ExchangeRunTest, ChoicesForExistingAndNewWords)
@@ -178,7 +223,8 @@ TEST_F(ExchangeRunTest, ChoicesForExistingAndNewWords)
     EXPECT_EQ(result.Ignored, 1); // the existing entry is left alone
     EXPECT_EQ(fDict.GetChinWordDefsCount(Find(u"人"_s, u"ren2"_s)), 0);
     EXPECT_TRUE(
-        Leftover(IgnoredRowsFileName).startsWith(u"\uFEFFSimplified\tMandarin_0\tDefinitions\r\n好"_s));
+        Leftover(IgnoredRowsFileName).startsWith(u"\uFEFFSimplified\tMandarin_0\tDefinitions\r\n好"_s))
+        << Leftover(IgnoredRowsFileName).toStdString();
 
     TImportOptions overwrite;
     overwrite.IfExists = ixaOverwrite;
@@ -210,11 +256,11 @@ TEST_F(ExchangeRunTest, ExportColumnsFormatsAndFilters)
     const QByteArray bytes = buffer.data();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFTraditional\tSimplified\tMandarin_0\tCantonese_0\tLevel\tRank\t"
                                  "Frequency\tSeg_Frequency\tSeg_Suffix\tDefinitions (English)\r\n"));
-    const QStringList rows = QString::fromUtf8(bytes).split(u"\r\n"_s);
+    const QStringList rows = FileText(bytes).split(u"\r\n"_s);
     ASSERT_EQ(rows.size(), 3); // header, one row, the empty rest after the last CR LF
     EXPECT_TRUE(rows[1].startsWith(u"好\t好\thao3\t\t0\t"_s))
         << rows[1].toStdString(); // empty Cantonese kept
-    EXPECT_TRUE(rows[1].contains(u"good< P=v R="_s));
+    EXPECT_TRUE(rows[1].contains(u"good< P=v R="_s)) << rows[1].toStdString();
     EXPECT_TRUE(rows[1].contains(u" X=I1 >{note}/either\\/or< R="_s));
 
     TExportOptions flagged = Own();
@@ -226,7 +272,7 @@ TEST_F(ExchangeRunTest, ExportColumnsFormatsAndFilters)
     cedict.UserEntriesOnly = false;
     const QStringList lines = Export(cedict).split(u"\r\n"_s);
     ASSERT_GE(lines.size(), 5);
-    EXPECT_TRUE(lines[0].startsWith(u"\uFEFF# File created "_s));
+    EXPECT_TRUE(lines[0].startsWith(u"\uFEFF# File created "_s)) << lines[0].toStdString();
     EXPECT_EQ(lines[1], u"# Format: CEDICT"_s);
     EXPECT_EQ(lines[3], u"好 好 [hao3] /good/either\u2215or/"_s);
     EXPECT_EQ(lines[4], u"人 人 [ren2] /person/"_s);
