@@ -15,17 +15,25 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQV_WERROR=OFF -DQV_SANITIZE=OFF >/dev/null
 nice -n 19 cmake --build "$build" --target "$target" -j 1
 
-# Seeds: every document fixture as a document input (first byte 0), every tag field of their word
-# lines as a tag input (first byte 1).
 mkdir -p "$work/corpus" "$work/crashes"
-for file in "$root"/tests/data/documents/*.qvdoc; do
-  name=$(basename "$file" .qvdoc)
-  { printf '\000'; cat "$file"; } >"$work/corpus/doc-$name"
-  awk 'f && /\\/ { split($0, a, "\t"); print a[1] } /^\[Words\]/ { f = 1 }' "$file" | tr -d '\r' |
-    while IFS= read -r tags; do
-      printf '\001%s' "$tags" >"$work/corpus/tag-$name-$(printf '%s' "$tags" | cksum | cut -d' ' -f1)"
-    done
-done
+case "$target" in
+qvdoc_fuzz)
+  # Seeds: every document fixture as a document input (first byte 0), every tag field of their
+  # word lines as a tag input (first byte 1).
+  for file in "$root"/tests/data/documents/*.qvdoc; do
+    name=$(basename "$file" .qvdoc)
+    { printf '\000'; cat "$file"; } >"$work/corpus/doc-$name"
+    awk 'f && /\\/ { split($0, a, "\t"); print a[1] } /^\[Words\]/ { f = 1 }' "$file" | tr -d '\r' |
+      while IFS= read -r tags; do
+        printf '\001%s' "$tags" >"$work/corpus/tag-$name-$(printf '%s' "$tags" | cksum | cut -d' ' -f1)"
+      done
+  done
+  ;;
+import_rows_fuzz)
+  # Seeds: the exchange file fixtures (an own-format file with its header, CEDICT lines).
+  cp "$root"/tests/data/exchange/* "$work/corpus/"
+  ;;
+esac
 
 cd "$work"
 exec nice -n 19 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -15,6 +15,8 @@ TCommand VoicesCommand();
 // lookup_commands.cpp: "lookup" and "dict".
 TCommand LookupCommand();
 TCommand DictCommand();
+// dict_exchange_commands.cpp: "dict import", "dict export" and "dict row", listed under "dict".
+std::vector<TCommand> DictExchangeCommands();
 
 // annotate_commands.cpp: the conversion engine over running text.
 TCommand SegmentCommand();

@@ -268,7 +268,10 @@ TCommand DictCommand()
     TCommand info{
         u"info"_s, u"Print the dictionary's counts and the file in use."_s, QString(), QString(), {}, RunInfo,
         {}};
-    return TCommand{u"dict"_s, u"The dictionary."_s, QString(), QString(), {}, {}, {info}};
+    std::vector<TCommand> commands{info};
+    for (TCommand& command : DictExchangeCommands())
+        commands.push_back(std::move(command));
+    return TCommand{u"dict"_s, u"The dictionary."_s, QString(), QString(), {}, {}, commands};
 }
 
 } // namespace qv::cli

@@ -20,6 +20,7 @@ namespace qv {
 
 class TDefKeySet;
 class TQVOnProgress;
+class TdmCharData;
 
 class TDictionary {
 public:
@@ -95,6 +96,13 @@ public:
     void MoveDefRank(int OldRank, int NewRank);
     void ResetDefRanks();
     [[nodiscard]] int ImportRank(const QString& ImportRow, bool TradChars);
+    // Fills the gaps of an import row from the entry ExistingID (when it is valid) and from the
+    // character data, marking what was taken or guessed as needing a check, and sets the
+    // Mandarin-only and Cantonese-only flags; false when the row cannot make an entry
+    // (dictionary_complete.cpp).
+    [[nodiscard]] bool CompleteChinWordData(const TdmCharData& CharData, TChinWordData& ChinWordData,
+                                            int ExistingID, bool KeepDictSegFreq,
+                                            bool KeepDictSegSuffix) const;
     void ResetSegFreq();
     void ResetSegSpec();
     void ResetUserFlags();
@@ -217,6 +225,7 @@ public:
     [[nodiscard]] QString GetDef_CatShortText(int DefID);
     // Letters U, I, M, C, then the user-flag marks ("1"/"2" for export, else the settings' marks).
     [[nodiscard]] QString GetDef_FlagsText(int DefID, bool ForExport = false);
+    [[nodiscard]] static QString DefFlagsText(int Flags, bool ForExport);
     [[nodiscard]] int GetDef_TotalLength(int DefID);
     [[nodiscard]] int GetDefParentWordID(int DefID);
 
@@ -408,6 +417,8 @@ private:
     void WriteDefsAddBefore(TLanguageDefs& Defs);
     void WriteDefsDeleting(const TLanguageDefs& Defs);
     void WriteNewDef(const TDefsData& Data);
+    void FillFromEntry(TChinWordData& Data, int ExistingID, bool KeepDictSegFreq, bool KeepDictSegSuffix,
+                       std::uint8_t& Marks) const;
     void UpdateDefInPlace(int StartByte, const TDefsData& Data);
     void ReassignDefByte(int Offset, int OldID, int NewID, int LanguageID);
 

@@ -281,25 +281,37 @@ QString TDictionary::GetDef_CatShortText(int DefID)
     return CPIDToShortText(GetDefCatID(DefID), CategoryList);
 }
 
+bool TDefFilter::Matches(std::uint8_t flags, std::uint8_t catID) const
+{
+    if (UserAmendedOrImported >= 0 && (flags & (Def_UserAmended | Def_Imported)) == 0)
+        return false;
+    const int userFlag = (flags & Def_UserFlag1) ? 1 : (flags & Def_UserFlag2) ? 2 : 0;
+    return (UserFlag < 0 || UserFlag == userFlag) && (Category < 0 || Category == catID);
+}
+
 QString TDictionary::GetDef_FlagsText(int DefID, bool ForExport)
 {
-    if (!GetDefIsValid(DefID))
-        return QString();
-    const int flags = GetDefFlags(DefID);
-    const TDictSettings settings = CurrentDictSettings();
+    return GetDefIsValid(DefID) ? DefFlagsText(GetDefFlags(DefID), ForExport) : QString();
+}
+
+QString TDictionary::DefFlagsText(int Flags, bool ForExport)
+{
     QString text;
-    if (flags & Def_UserAmended)
+    if (Flags & Def_UserAmended)
         text += u'U';
-    if (flags & Def_Imported)
+    if (Flags & Def_Imported)
         text += u'I';
-    if (flags & Def_FlagM)
+    if (Flags & Def_FlagM)
         text += u'M';
-    if (flags & Def_FlagC)
+    if (Flags & Def_FlagC)
         text += u'C';
-    if (flags & Def_UserFlag1)
-        text += ForExport ? QStringLiteral("1") : settings.UserDefFlag1Char;
-    if (flags & Def_UserFlag2)
-        text += ForExport ? QStringLiteral("2") : settings.UserDefFlag2Char;
+    if (Flags & (Def_UserFlag1 | Def_UserFlag2)) {
+        const TDictSettings settings = ForExport ? TDictSettings() : CurrentDictSettings();
+        if (Flags & Def_UserFlag1)
+            text += ForExport ? QStringLiteral("1") : settings.UserDefFlag1Char;
+        if (Flags & Def_UserFlag2)
+            text += ForExport ? QStringLiteral("2") : settings.UserDefFlag2Char;
+    }
     return text;
 }
 

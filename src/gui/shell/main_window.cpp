@@ -188,6 +188,7 @@ void TMainForm::BuildMenus()
     QMenu* file = menuBar()->addMenu(u"&File"_s);
     actSaveDictionary =
         AddAction(file, u"Save Dictionary"_s, QKeySequence(u"Ctrl+S"_s), [this] { SaveDictionaryCommand(); });
+    BuildDictionaryMenuItems(file);
     file->addSeparator();
     AddAction(file, u"Exit"_s, QKeySequence(u"Alt+F4"_s), [this] { close(); });
 

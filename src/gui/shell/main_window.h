@@ -73,6 +73,8 @@ public:
     void ClearLookup();
     // Brings the window to the front, restoring it when minimized (a second start, the hot key).
     void BringToFront();
+    // Replaces the dictionary by the one in a backup archive, after asking, and reads it again.
+    void RestoreBackupFrom(const QString& fileName);
 
     TLookupPage ActivePage() const;
     void SetActivePage(TLookupPage page);
@@ -123,6 +125,14 @@ private:
     void BuildResultsGrid();
     void BuildMenus();
     void BuildDisplayMenu(QMenu* menu);
+    // The dictionary commands of the File menu (main_window_dictionary.cpp).
+    void BuildDictionaryMenuItems(QMenu* file);
+    void ImportDictionaryCommand();
+    void ExportDictionaryCommand();
+    void SaveBackupCommand();
+    void RestoreBackupCommand();
+    void DictionarySettingsCommand();
+    void DictionarySummaryCommand();
     QAction* AddAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
                        const std::function<void()>& handler);
 
