@@ -78,8 +78,7 @@ struct TEntryKey {
 TEntryKey EntryKey(const TSourceModel& Model, const TSourceWord& Word)
 {
     TEntryKey key;
-    const auto real = [](const QString& s) { return !s.startsWith(u"CL:"_s) && !IsCrossReferenceSense(s); };
-    key.CrossReference = std::none_of(Word.Definitions.begin(), Word.Definitions.end(), real);
+    key.CrossReference = !HasRealSense(Word.Definitions);
     key.Capitalised = !Word.Pinyin.isEmpty() && Word.Pinyin.front().isUpper();
     const QStringList syllables = Word.Pinyin.toLower().split(u' ', Qt::SkipEmptyParts);
     const QList<uint> simp = Word.Simp.toUcs4();
@@ -119,6 +118,12 @@ bool IsCrossReferenceSense(QStringView Sense)
     }
     return std::any_of(std::begin(kCrossReferences), std::end(kCrossReferences),
                        [text](QLatin1StringView p) { return text.startsWith(p, Qt::CaseInsensitive); });
+}
+
+bool HasRealSense(const QStringList& Senses)
+{
+    return std::any_of(Senses.begin(), Senses.end(),
+                       [](const QString& s) { return !s.startsWith(u"CL:"_s) && !IsCrossReferenceSense(s); });
 }
 
 std::vector<std::size_t> ShippedEntryOrder(const TSourceModel& Model)

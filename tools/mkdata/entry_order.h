@@ -6,6 +6,7 @@
 
 #include "mkdata/source_model.h"
 
+#include <QStringList>
 #include <QStringView>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace qv::mkdata {
 // of 和[he2]"), a part of another word ("used in ..."), "see ...", an abbreviation, a surname, an
 // old name, an archaic sense.
 [[nodiscard]] bool IsCrossReferenceSense(QStringView Sense);
+// Some sense of the entry is neither a cross-reference nor a list of measure words ("CL:").
+[[nodiscard]] bool HasRealSense(const QStringList& Senses);
 
 // The indexes of Model.Words in the order they are written. Texts in order of frequency rank
 // (texts the list lacks after, in source order). Among the entries of one simplified text: those

@@ -1,5 +1,7 @@
 #include "mkdata/mkdata_run.h"
 
+#include "mkdata/variant_targets.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -52,8 +54,12 @@ const TSourceModel* TMkdataRun::Model()
     QElapsedTimer timer;
     timer.start();
     fModel = std::make_unique<TSourceModel>(BuildSourceModel(*sources));
+    const TVariantTargetStats variants = ResolveVariantTargets(*fModel);
     fLog << "mkdata: model of " << fModel->Chars.size() << " characters and " << fModel->Words.size()
-         << " words built in " << timer.elapsed() << " ms\n";
+         << " words built in " << timer.elapsed() << " ms; for the variant correction "
+         << variants.CharsGivenReadings << " characters took their variant's readings, " << variants.Aliases
+         << " entries were added under the corrected form, " << variants.OutsideTables
+         << " targets lie outside the character tables\n";
     return fModel.get();
 }
 

@@ -1,6 +1,7 @@
 // The order of the entries of one text in the shipped dictionary, over a hand-made model.
 
 #include "mkdata/entry_order.h"
+#include "mkdata_fixtures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@ namespace qv::mkdata {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::ModelReading;
+using test::ModelWord;
 
 TEST(CrossReferenceSenses, PointersSurnamesAndArchaicSensesButNotRealOnes)
 {
@@ -24,51 +27,31 @@ TEST(CrossReferenceSenses, PointersSurnamesAndArchaicSensesButNotRealOnes)
         EXPECT_FALSE(IsCrossReferenceSense(sense)) << sense.toStdString();
 }
 
-TMandReading Reading(const QString& Pinyin, std::vector<char16_t> TradForms = {})
-{
-    TMandReading reading;
-    reading.Pinyin = Pinyin;
-    reading.TradForms = std::move(TradForms);
-    return reading;
-}
-
-TSourceWord Word(const QString& Trad, const QString& Simp, const QString& Pinyin, const QStringList& Senses,
-                 int Rank)
-{
-    TSourceWord word;
-    word.Trad = Trad;
-    word.Simp = Simp;
-    word.Pinyin = Pinyin;
-    word.Definitions = Senses;
-    word.Rank = Rank;
-    return word;
-}
-
 TEST(ShippedEntryOrder, TextsByRankAndTheUsualEntryOfEachTextFirst)
 {
     TSourceModel model;
     model.Chars.resize(4);
     model.Chars[0].Code = u'中';
-    model.Chars[0].Mandarin = {Reading(u"zhong1"_s), Reading(u"zhong4"_s)};
+    model.Chars[0].Mandarin = {ModelReading(u"zhong1"_s), ModelReading(u"zhong4"_s)};
     model.Chars[1].Code = u'个';
-    model.Chars[1].Mandarin = {Reading(u"ge4"_s, {u'個'}), Reading(u"ge3"_s, {u'個'})};
+    model.Chars[1].Mandarin = {ModelReading(u"ge4"_s, {u'個'}), ModelReading(u"ge3"_s, {u'個'})};
     model.Chars[2].Code = u'于';
-    model.Chars[2].Mandarin = {Reading(u"yu2"_s, {u'於', u'于'})};
+    model.Chars[2].Mandarin = {ModelReading(u"yu2"_s, {u'於', u'于'})};
     model.Chars[3].Code = u'子';
-    model.Chars[3].Mandarin = {Reading(u"zi5"_s), Reading(u"zi3"_s)};
+    model.Chars[3].Mandarin = {ModelReading(u"zi5"_s), ModelReading(u"zi3"_s)};
     std::sort(model.Chars.begin(), model.Chars.end(),
               [](const TCharInfo& a, const TCharInfo& b) { return a.Code < b.Code; });
     model.Words = {
-        Word(u"個"_s, u"个"_s, u"ge3"_s, {u"used in 自個兒|自个儿[zi4 ge3 r5]"_s}, 5),         // 0
-        Word(u"個"_s, u"个"_s, u"ge4"_s, {u"(classifier)"_s}, 5),                              // 1
-        Word(u"中"_s, u"中"_s, u"Zhong1"_s, {u"(bound form) China"_s, u"surname Zhong"_s}, 2), // 2
-        Word(u"中"_s, u"中"_s, u"zhong4"_s, {u"to hit (a target)"_s}, 2),                      // 3
-        Word(u"中"_s, u"中"_s, u"zhong1"_s, {u"within; among; in"_s}, 2),                      // 4
-        Word(u"子"_s, u"子"_s, u"zi5"_s, {u"(noun suffix)"_s}, 0),                             // 5
-        Word(u"子"_s, u"子"_s, u"zi3"_s, {u"son"_s}, 0),                                       // 6
-        Word(u"于"_s, u"于"_s, u"yu2"_s, {u"to go"_s}, 9),                                     // 7
-        Word(u"於"_s, u"于"_s, u"yu2"_s, {u"in; at"_s}, 9),                                    // 8
-        Word(u"㕥"_s, u"于"_s, u"yu2"_s, {u"to take"_s}, 9),                                   // 9
+        ModelWord(u"個"_s, u"个"_s, u"ge3"_s, {u"used in 自個兒|自个儿[zi4 ge3 r5]"_s}, 5),         // 0
+        ModelWord(u"個"_s, u"个"_s, u"ge4"_s, {u"(classifier)"_s}, 5),                              // 1
+        ModelWord(u"中"_s, u"中"_s, u"Zhong1"_s, {u"(bound form) China"_s, u"surname Zhong"_s}, 2), // 2
+        ModelWord(u"中"_s, u"中"_s, u"zhong4"_s, {u"to hit (a target)"_s}, 2),                      // 3
+        ModelWord(u"中"_s, u"中"_s, u"zhong1"_s, {u"within; among; in"_s}, 2),                      // 4
+        ModelWord(u"子"_s, u"子"_s, u"zi5"_s, {u"(noun suffix)"_s}, 0),                             // 5
+        ModelWord(u"子"_s, u"子"_s, u"zi3"_s, {u"son"_s}, 0),                                       // 6
+        ModelWord(u"于"_s, u"于"_s, u"yu2"_s, {u"to go"_s}, 9),                                     // 7
+        ModelWord(u"於"_s, u"于"_s, u"yu2"_s, {u"in; at"_s}, 9),                                    // 8
+        ModelWord(u"㕥"_s, u"于"_s, u"yu2"_s, {u"to take"_s}, 9),                                   // 9
     };
     // 中: lower case first, then the character's reading order, the capitalised name last; 个: the
     // real sense before the pointer; 于: the usual traditional form first, a form outside the

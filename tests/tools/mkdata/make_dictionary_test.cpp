@@ -1,5 +1,6 @@
 // The shipped dictionary: the definitions of an entry, and checks over the generated file.
 
+#include "core/char_lookup/variant_correction.h"
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
 #include "mkdata/entry_order.h"
@@ -50,14 +51,14 @@ TEST(ShippedDefinitions, SensesClassifiersAndPartsOfSpeech)
 // Over the generated Data folder.
 class ShippedDictionary : public test::TShippedDictionaryTest {
 protected:
-    // The WordIDs whose simplified text is Text.
-    static std::vector<int> Find(const QString& Text)
+    // The WordIDs whose simplified (or traditional) text is Text.
+    static std::vector<int> Find(const QString& Text, TChinSortOrders Index = cdxSimplified)
     {
         std::vector<int> positions;
         std::vector<int> ids;
-        fDict->GetChinDictIDs(Text, cdxSimplified, positions);
+        fDict->GetChinDictIDs(Text, Index, positions);
         for (int p : positions)
-            ids.push_back(fDict->GetWordIDFromIndex(p, cdxSimplified));
+            ids.push_back(fDict->GetWordIDFromIndex(p, Index));
         return ids;
     }
 };
@@ -143,6 +144,32 @@ TEST_F(ShippedDictionary, NoCrossReferenceGlossAmongTheMostFrequentWords)
             EXPECT_TRUE(real(fDict->GetCWFirstDefText(ids[0], 1))) << text.toStdString();
         }
     }
+}
+
+// The variant correction of traditional text never loses a word: every corrected traditional
+// form of an entry is an entry with the same reading and, where the entry has one, a real sense.
+TEST_F(ShippedDictionary, EveryTraditionalFormTheVariantCorrectionMakesIsAWord)
+{
+    ASSERT_TRUE(fLoaded);
+    int corrected = 0;
+    for (int id = 1; id <= fDict->GetChinWordCount(); ++id) {
+        QString text = fDict->GetCWTrad(id);
+        (void)CorrectTradVariants(text);
+        if (text == fDict->GetCWTrad(id))
+            continue;
+        ++corrected;
+        const QString reading = fDict->GetCWMandRaw(id);
+        const bool real = !IsCrossReferenceSense(fDict->GetCWFirstDefText(id, 1));
+        const std::vector<int> ids = Find(text, cdxTraditional);
+        EXPECT_TRUE(
+            std::any_of(ids.begin(), ids.end(),
+                        [&](int other) {
+                            return fDict->GetCWMandRaw(other).compare(reading, Qt::CaseInsensitive) == 0 &&
+                                   (!real || !IsCrossReferenceSense(fDict->GetCWFirstDefText(other, 1)));
+                        }))
+            << fDict->GetCWTrad(id).toStdString() << " becomes " << text.toStdString();
+    }
+    EXPECT_GT(corrected, 100); // 眾 alone is in over a hundred words
 }
 
 } // namespace

@@ -58,4 +58,24 @@ TSourcePaths FixtureSources(const TFixtureDir& dir)
     return paths;
 }
 
+TMandReading ModelReading(const QString& Pinyin, std::vector<char16_t> TradForms)
+{
+    TMandReading reading;
+    reading.Pinyin = Pinyin;
+    reading.TradForms = std::move(TradForms);
+    return reading;
+}
+
+TSourceWord ModelWord(const QString& Trad, const QString& Simp, const QString& Pinyin,
+                      const QStringList& Senses, int Rank)
+{
+    TSourceWord word;
+    word.Trad = Trad;
+    word.Simp = Simp;
+    word.Pinyin = Pinyin;
+    word.Definitions = Senses;
+    word.Rank = Rank;
+    return word;
+}
+
 } // namespace qv::mkdata::test

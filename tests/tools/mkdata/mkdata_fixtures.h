@@ -3,6 +3,7 @@
 // Small source files for the mkdata tests: written into a temporary folder, bzip2 made with libbz2.
 
 #include "mkdata/source_data.h"
+#include "mkdata/source_model.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,5 +32,11 @@ TSourcePaths FixtureSources(const TFixtureDir& dir);
 
 // The contents of a file of tests/data/mkdata.
 QByteArray FixtureFile(const QString& name);
+
+// Parts of hand-made models: a Mandarin reading with the traditional forms it stands for, and a
+// word with its senses and frequency rank.
+TMandReading ModelReading(const QString& Pinyin, std::vector<char16_t> TradForms = {});
+TSourceWord ModelWord(const QString& Trad, const QString& Simp, const QString& Pinyin,
+                      const QStringList& Senses, int Rank);
 
 } // namespace qv::mkdata::test
