@@ -1,5 +1,5 @@
 # Stable entry points: make run, make test, make build, make setup.
-.PHONY: setup build run test bench fuzz clean
+.PHONY: setup build run test bench fuzz install clean
 
 setup:
 	@scripts/setup.sh
@@ -16,6 +16,9 @@ test: setup
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev
 	@ctest --preset dev
+
+install: build
+	@cmake --install build/release
 
 bench: build
 	@scripts/bench.sh

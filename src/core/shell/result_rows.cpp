@@ -6,6 +6,7 @@
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
+#include "core/shell/definition_text.h"
 #include "core/shell/display_commands.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace qv {
 
-QString TruncatedResultsText()
+QString TruncatedResultsText(int shown, int found)
 {
-    return u"Search results have been truncated. (Too many rows.)"_s;
+    return u"Search results have been truncated: the first %1 of %2 words are shown."_s.arg(shown).arg(found);
 }
 
 bool IsCharacterRowID(int id)
@@ -77,7 +78,8 @@ TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSetting
         texts.MainDefs = dict.GetChinWordDefsHTMLText(id, settings.MainLanguage, QString());
         texts.MainDefsAreHtml = true;
     } else {
-        texts.MainDefs = row.Defs;
+        texts.MainDefs =
+            DisplayDefinitions(dict, id, settings.MainLanguage, settings.CharSet, settings.RomScheme);
     }
     if (settings.SubLanguage > 0) {
         texts.SubLanguageName = settings.SubLanguageName;
@@ -91,24 +93,22 @@ unsigned TResultList::OrderOf(int id, TDictionary& dict)
     return id > 0 ? unsigned(dict.GetCWRank(id)) : ~0u;
 }
 
-bool TResultList::SetWordIDs(const std::vector<int>& ids, TDictionary& dict)
+int TResultList::SetWordIDs(const std::vector<int>& ids, TDictionary& dict)
 {
     fRows.clear();
     const int wordCount = dict.GetChinWordCount();
-    bool truncated = false;
+    int found = 0;
     for (int id : ids) {
         if (!IsResultRowID(id, wordCount))
             continue;
-        if (int(fRows.size()) == kMaxResultRows) {
-            truncated = true;
-            break;
-        }
-        fRows.push_back({id, OrderOf(id, dict), std::nullopt});
+        ++found;
+        if (int(fRows.size()) < kMaxResultRows)
+            fRows.push_back({id, OrderOf(id, dict), std::nullopt});
     }
     // The grid is ordered on its hidden rank column; character rows come last.
     std::stable_sort(fRows.begin(), fRows.end(),
                      [](const TRow& a, const TRow& b) { return a.Order < b.Order; });
-    return truncated;
+    return found;
 }
 
 bool TResultList::AppendRow(int id, TDictionary& dict)

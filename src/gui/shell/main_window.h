@@ -142,6 +142,8 @@ private:
     bool AskToSaveDictionary();
     bool SaveDictionaryWithProgress();
     void SaveDictionaryCommand();
+    void UpdateSaveAction();
+    void ShowAbout();
     TSpeechEngine& Speech();
 
     // The look-up (main_window_lookup.cpp).
@@ -161,6 +163,8 @@ private:
     void SetWildcardMode(bool wildcard);
     void SetSearchText(const QString& text);
     void InsertPunctuation(QChar ch);
+    void FollowTypedWord(const QString& text);
+    void CopyCurrentResult();
     void ResultLinkActivated(const QModelIndex& index, const QString& link);
 
     // The display (main_window_display.cpp).
@@ -196,6 +200,8 @@ private:
     bool fSettingText = false;  // the box's text is being set by the program, not typed
     bool fPendingTyped = false; // a typed change waits for the quick search
     bool fFirstShowDone = false;
+    bool fAutoDefinitionsPage = false; // typed English switched to the definitions page
+    QString fOtherPageNote;            // the definitions page also matches the typed text
     int fResultsLayout = 1;
     QString fStatusText;
 
