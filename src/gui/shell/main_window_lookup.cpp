@@ -20,12 +20,10 @@
 #include "render/qt_font_conversion.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
