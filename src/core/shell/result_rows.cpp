@@ -4,6 +4,7 @@
 #include "core/char_lookup/char_forms.h"
 #include "core/char_lookup/syllable_lookup.h"
 #include "core/dictionary/dictionary.h"
+#include "core/documents/word_text.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 #include "core/shell/definition_text.h"
@@ -50,6 +51,15 @@ void LoadCharacterRow(TResultRowData& row, char16_t code, const TResultTextSetti
     row.Texts.NotFound = true;
 }
 
+// One tone digit per character of a word's reading as shown; empty when they do not line up.
+QString ReadingTones(TDictionary& dict, int id, const QString& shown, int scheme)
+{
+    const bool mandarin = IsMandRomScheme(scheme);
+    const QString tones =
+        ToneDigitsParallel(mandarin ? dict.GetCWMandRaw(id) : dict.GetCWCantRaw(id), scheme, true);
+    return tones.size() == shown.size() ? tones : QString();
+}
+
 } // namespace
 
 TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings)
@@ -74,6 +84,13 @@ TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSetting
             texts.OtherChars = other;
     }
     texts.Romanization = row.Romanization;
+    texts.RomanizationIsCantonese = IsCantRomScheme(settings.RomScheme);
+    texts.RomanizationTones = ReadingTones(dict, id, row.Romanization, settings.RomScheme);
+    if (settings.OtherRomScheme > 0) {
+        texts.OtherRomanization = dict.GetChinWord_Romanization(id, settings.OtherRomScheme);
+        texts.OtherRomanizationTones =
+            ReadingTones(dict, id, texts.OtherRomanization, settings.OtherRomScheme);
+    }
     if (settings.SelectableDefs) {
         texts.MainDefs = dict.GetChinWordDefsHTMLText(id, settings.MainLanguage, QString());
         texts.MainDefsAreHtml = true;
@@ -160,6 +177,9 @@ TResultTextSettings TResultTextSettings::FromOptions(const TQVOptions& Options,
     settings.CharSet = Options.CharacterSet();
     settings.RomScheme = Options.RomScheme();
     settings.SimpAndTrad = Options.DisplaySimpAndTrad();
+    if (Options.ShowBothReadings())
+        settings.OtherRomScheme =
+            IsCantRomScheme(settings.RomScheme) ? Options.LastMandRomScheme() : Options.LastCantRomScheme();
     settings.MainLanguage = Options.DefsMainLanguage();
     if (Options.DisplayLanguageCount() > 1 && Options.DefsSubLanguage() > 0 &&
         Options.DefsSubLanguage() != Options.DefsMainLanguage()) {

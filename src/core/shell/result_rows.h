@@ -25,6 +25,7 @@ bool IsCharacterRowID(int id);
 struct TResultTextSettings {
     int CharSet = 1; // 2 traditional, else simplified
     int RomScheme = 1;
+    int OtherRomScheme = 0;   // the other language's scheme when both readings are shown, else 0
     bool SimpAndTrad = false; // the other form beside the characters when they differ
     int MainLanguage = 1;
     int SubLanguage = 0; // the second display language; 0 for none

@@ -28,6 +28,9 @@ QString ResultRowPlainText(const TResultRowTexts& texts)
     const QString reading = WithoutControlChars(texts.Romanization);
     if (!reading.isEmpty())
         text += u' ' + reading;
+    const QString other = WithoutControlChars(texts.OtherRomanization);
+    if (!other.isEmpty())
+        text += u" / "_s + other;
     if (!texts.MainDefs.isEmpty() && !texts.MainDefsAreHtml)
         text += u" — "_s + texts.MainDefs;
     if (!texts.SubLanguageName.isEmpty() && !texts.SubDefs.isEmpty())

@@ -244,7 +244,10 @@ void TMainForm::BuildDisplayMenu(QMenu* menu)
     menu->addSeparator();
     actMandarin = AddAction(menu, u"Mandarin"_s, {}, change(ChooseMandarin));
     actCantonese = AddAction(menu, u"Cantonese"_s, {}, change(ChooseCantonese));
-    for (QAction* action : {actSimplified, actTraditional, actMandarin, actCantonese})
+    actShowBothReadings = AddAction(menu, u"Show Both Readings"_s, {}, change([](TQVOptions& options) {
+                                        options.SetShowBothReadings(!options.ShowBothReadings());
+                                    }));
+    for (QAction* action : {actSimplified, actTraditional, actMandarin, actCantonese, actShowBothReadings})
         action->setCheckable(true);
     menu->addSeparator();
     fSchemeGroup = new QActionGroup(this);

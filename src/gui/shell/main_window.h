@@ -210,6 +210,7 @@ private:
     QAction* actTraditional = nullptr;
     QAction* actMandarin = nullptr;
     QAction* actCantonese = nullptr;
+    QAction* actShowBothReadings = nullptr;
     QAction* actTraditionalToggle = nullptr;
     QAction* actShowWordLists = nullptr;
     QAction* actSaveDictionary = nullptr;

@@ -56,6 +56,9 @@ TResultRowStyle TMainForm::ResultRowStyle() const
     for (TQVFont* font :
          {&style.ChinFont, &style.OtherChinFont, &style.RomFont, &style.Def1Font, &style.Def2Font})
         font->ForeColor = ReadableColor(font->ForeColor, {base, alternate});
+    for (TToneColorArray* colors : {&style.MandToneColors, &style.CantToneColors})
+        for (TColor& color : *colors)
+            color = ReadableColor(color, {base, alternate});
     return style;
 }
 
@@ -193,6 +196,7 @@ void TMainForm::UpdateDisplayMenu()
     actTraditional->setChecked(TraditionalChecked(options));
     actMandarin->setChecked(IsMandRomScheme(options.RomScheme()));
     actCantonese->setChecked(IsCantRomScheme(options.RomScheme()));
+    actShowBothReadings->setChecked(options.ShowBothReadings());
     actTraditionalToggle->setChecked(options.CharacterSet() == 2);
     for (QAction* action : fSchemeGroup->actions())
         action->setChecked(action->data().toInt() == options.RomScheme());

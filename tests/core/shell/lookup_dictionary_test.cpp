@@ -284,6 +284,17 @@ TEST_F(LookupDictionary, ResultRowTextsFollowTheDisplaySettings)
     row = LoadResultRow(fDict, -0x4E2A, settings);
     EXPECT_EQ(row.Chars, u"个"_s);
     EXPECT_TRUE(row.Texts.NotFound);
+
+    // Both readings: the other language's reading, each with one tone digit per character.
+    settings = TResultTextSettings{};
+    settings.OtherRomScheme = 26;
+    row = LoadResultRow(fDict, bank, settings);
+    EXPECT_EQ(WithoutControlChars(row.Texts.OtherRomanization), u"ngan4-hong4"_s);
+    EXPECT_EQ(row.Texts.RomanizationTones.size(), row.Texts.Romanization.size());
+    EXPECT_TRUE(row.Texts.RomanizationTones.startsWith(u"222"_s))
+        << row.Texts.RomanizationTones.toStdString();
+    EXPECT_TRUE(row.Texts.OtherRomanizationTones.startsWith(u"44444"_s));
+    EXPECT_FALSE(row.Texts.RomanizationIsCantonese);
 }
 
 // A stand-in for the conversion engine: longest dictionary words first, else single characters.
@@ -313,6 +324,9 @@ TEST_F(LookupDictionary, PhraseIsCutIntoItsWords)
               (std::vector<QString>{u"银行"_s, u"河岸"_s}));
     // A character the dictionary lacks stands as itself.
     EXPECT_EQ(PhraseWordIDs(fDict, u"银行个"_s, 1, 2, segmenter).back(), -0x4E2A);
+    // Punctuation and blanks of a pasted text are no rows.
+    EXPECT_EQ(Chars(PhraseWordIDs(fDict, u"银行，河岸。"_s, 1, 2, segmenter)),
+              (std::vector<QString>{u"银行"_s, u"河岸"_s}));
     // Traditional text segmented as traditional; a one-word attempt does not count, so the
     // second attempt (in simplified) gives 银 and 行.
     EXPECT_EQ(Chars(PhraseWordIDs(fDict, u"銀行河岸"_s, 2, 2, segmenter)),
