@@ -5,11 +5,13 @@
 #include "core/services/clipboard_service.h"
 #include "core/shell/lookup_text.h"
 #include "gui/shell/progress_window.h"
+#include "gui/shell/welcome_window.h"
 #include "gui/shell/word_list_model.h"
 #include "gui_fixture.h"
 #include "platform/single_instance.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +129,10 @@ TEST_F(MainWindowTest, PhraseThatIsNoWordShowsItsWords)
     Type(u"我们在银行"_s);
     EXPECT_EQ(ResultChars(), (std::vector<QString>{u"我"_s, u"们"_s, u"在"_s, u"银行"_s}));
     EXPECT_TRUE(RowHtml(1).contains(u"NOT FOUND IN DICTIONARY"_s));
+    // Punctuation of a pasted sentence is no row.
+    QTest::keyClick(fForm->edtSearchText, Qt::Key_Escape);
+    Type(u"我在银行。"_s);
+    EXPECT_EQ(ResultChars(), (std::vector<QString>{u"我"_s, u"在"_s, u"银行"_s}));
 }
 
 TEST_F(MainWindowTest, ResultsFollowEveryKeystroke)
@@ -236,12 +242,37 @@ TEST_F(MainWindowTest, DisplayMenuChangesSchemeAndCharacters)
     QTest::keySequence(&form, QKeySequence(u"Ctrl+H"_s));
     EXPECT_EQ(Options().CharacterSet(), 2);
     EXPECT_TRUE(RowHtml(0).contains(u"銀行"_s));
+
+    // Show Both Readings: the Mandarin reading follows the Cantonese one, and stays on restart.
+    QAction* both = nullptr;
+    for (QAction* action : form.findChildren<QAction*>())
+        if (action->text() == u"Show Both Readings"_s)
+            both = action;
+    ASSERT_NE(both, nullptr);
+    both->trigger();
+    EXPECT_TRUE(Options().ShowBothReadings());
+    const QString html = RowHtml(0);
+    EXPECT_TRUE(html.contains(u"ngan4-hong4"_s) && html.contains(u"yínháng"_s)) << html.toStdString();
+    EXPECT_LT(html.indexOf(u"ngan4-hong4"_s), html.indexOf(u"yínháng"_s));
+}
+
+TEST_F(MainWindowTest, WelcomeScreenOnFirstActivationUntilTurnedOff)
+{
+    fWelcomeScreen = true;
+    TMainForm& form = Start();
+    QTRY_VERIFY(form.findChild<TfrmWelcome*>() != nullptr);
+    TfrmWelcome* welcome = form.findChild<TfrmWelcome*>();
+    EXPECT_TRUE(welcome->isVisible());
+    welcome->cbDontShowAgain->setChecked(true);
+    welcome->close();
+    EXPECT_FALSE(Options().ShowWelcomeScreen());
 }
 
 TEST_F(MainWindowTest, FirstStartWritesTheDefaultSettingsAtShutdown)
 {
     const QString file = fUserDir.filePath(u"Quorvel.ini"_s);
     ASSERT_FALSE(QFile::exists(file));
+    fWelcomeScreen = true;
     TMainForm& form = Start();
     EXPECT_FALSE(QFile::exists(file)); // nothing is written while the program runs
     EXPECT_TRUE(form.close());

@@ -64,4 +64,27 @@ QString AboutHtml(const QString& version, const QString& dataFolder)
     return html + u"</ul>"_s;
 }
 
+QString WelcomeHtml()
+{
+    return u"<h3>Welcome to Quorvel</h3>"
+           "<p>Type into the search box at the top; the results follow every keystroke.</p><ul>"
+           "<li><b>Characters</b>: type or paste Chinese, simplified or traditional (<i>银行</i>, "
+           "<i>銀行</i>). Text that is no single word is cut into its words.</li>"
+           "<li><b>Pinyin</b>, with or without tones: <i>yinhang</i>, <i>yin2hang2</i>, "
+           "<i>yin hang</i>; <i>v</i> stands for ü (<i>lv4</i>).</li>"
+           "<li><b>Jyutping or Yale</b> for Cantonese: choose the scheme in the <i>Display</i> "
+           "menu, then type <i>ngan4 hong4</i>.</li>"
+           "<li><b>English</b>: type a word such as <i>bank</i>; it goes to the English page by "
+           "itself.</li>"
+           "<li><b>Wildcards</b>: <i>*</i> stands for any run of characters and <i>?</i> for one "
+           "(<i>银*</i>, <i>*hang</i>); press Enter to search.</li></ul>"
+           "<p>Click the speaker to hear a word, press Ctrl+C to copy the selected result and Esc to "
+           "start again. <i>Help &gt; Quorvel Home Page</i> opens the manual.</p>"_s;
+}
+
+QString ManualFile(const QString& dataFolder)
+{
+    return dataFolder + u"help/index.html"_s;
+}
+
 } // namespace qv

@@ -33,4 +33,10 @@ const std::vector<TDataSource>& DataSources();
 // linked to its licence file in `dataFolder`.
 QString AboutHtml(const QString& version, const QString& dataFolder);
 
+// The welcome screen: a short guide to typing in the search box.
+QString WelcomeHtml();
+
+// The user's manual in the Data folder (`dataFolder` ends with a separator).
+QString ManualFile(const QString& dataFolder);
+
 } // namespace qv

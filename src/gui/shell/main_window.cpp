@@ -214,8 +214,14 @@ void TMainForm::BuildMenus()
     actShowWordLists->setChecked(true);
 
     BuildDisplayMenu(menuBar()->addMenu(u"&Display"_s));
+    BuildSpeechMenu(menuBar()->addMenu(u"S&peech"_s));
 
     QMenu* window = menuBar()->addMenu(u"&Window"_s);
+    actFullView =
+        AddAction(window, u"Full View"_s, QKeySequence(u"Ctrl+Alt+F"_s), [this] { ShowFullView(); });
+    actFullView->setCheckable(true);
+    actFullView->setChecked(true);
+    window->addSeparator();
     const QString tiles[] = {u"Tile (Quorvel At Top)"_s, u"Tile (Quorvel At Left)"_s,
                              u"Tile (Quorvel At Bottom)"_s, u"Tile (Quorvel At Right)"_s};
     const QKeySequence tileKeys[] = {QKeySequence(u"Ctrl+Alt+Up"_s), QKeySequence(u"Ctrl+Alt+Left"_s),
@@ -227,6 +233,9 @@ void TMainForm::BuildMenus()
               [this] { RestoreDefaultSize(); });
 
     QMenu* help = menuBar()->addMenu(u"&Help"_s);
+    AddAction(help, u"Quorvel Home Page"_s, QKeySequence(u"Ctrl+Alt+H"_s), [this] { OpenManual(); });
+    AddAction(help, u"Welcome Screen"_s, {}, [this] { ShowWelcomeScreen(); });
+    help->addSeparator();
     AddAction(help, u"About Quorvel"_s, {}, [this] { ShowAbout(); });
 }
 

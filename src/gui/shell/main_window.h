@@ -144,6 +144,9 @@ private:
     void SaveDictionaryCommand();
     void UpdateSaveAction();
     void ShowAbout();
+    void OpenManual();
+    void ShowWelcomeScreen();
+    void ShowFullView();
     TSpeechEngine& Speech();
 
     // The look-up (main_window_lookup.cpp).
@@ -166,6 +169,14 @@ private:
     void FollowTypedWord(const QString& text);
     void CopyCurrentResult();
     void ResultLinkActivated(const QModelIndex& index, const QString& link);
+
+    // Speech commands (main_window_speech.cpp).
+    void BuildSpeechMenu(QMenu* menu);
+    void SpeakResultRow(int row, bool mandarin);
+    void SpeakSelectedWord();
+    void ToggleSpeech();
+    void ShowSpeechSettings();
+    void UpdateSpeechActions();
 
     // The display (main_window_display.cpp).
     TResultTextSettings ResultTextSettings() const;
@@ -214,6 +225,9 @@ private:
     QAction* actTraditionalToggle = nullptr;
     QAction* actShowWordLists = nullptr;
     QAction* actSaveDictionary = nullptr;
+    QAction* actSpeakSelected = nullptr;
+    QAction* actEnableSpeech = nullptr;
+    QAction* actFullView = nullptr;
     QActionGroup* fSchemeGroup = nullptr;
     std::array<QAction*, 4> fLanguageActions{};
 };

@@ -346,19 +346,8 @@ void TMainForm::BuildList(TLookupPage page)
 
 void TMainForm::ResultLinkActivated(const QModelIndex& index, const QString& link)
 {
-    if (link != u"speakMand" && link != u"speakCant")
-        return;
-    const int id = fResults->RowID(index.row());
-    if (id <= 0)
-        return;
-    const bool mandarin = link == u"speakMand";
-    TDictionary& dict = Dictionary();
-    const TSpeechWord word{id, fResults->RowData(index.row()).Chars,
-                           mandarin ? dict.GetCWMandRaw(id) : dict.GetCWCantRaw(id)};
-    if (Speech().SpeakDictWord(word, mandarin) == TSpeakWordResult::NotSpoken)
-        SetStatusText(u"The word could not be spoken: speech is not available."_s, kTruncatedMs);
-    StoreSpeechSettings(fSpeechSettings, Options());
-    edtSearchText->setFocus();
+    if (link == u"speakMand" || link == u"speakCant")
+        SpeakResultRow(index.row(), link == u"speakMand");
 }
 
 void TMainForm::UpdateLinkCursor(const QPoint& point)

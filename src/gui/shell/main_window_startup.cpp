@@ -16,19 +16,23 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/results_model.h"
+#include "gui/shell/welcome_window.h"
 #include "platform/hot_key.h"
 #include "platform/single_instance.h"
 #include "platform/tray_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -167,6 +171,8 @@ void TMainForm::changeEvent(QEvent* event)
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !MainScreenSeen &&
                Options().StartupComplete()) {
         MainScreenSeen = true;
+        if (Options().ShowWelcomeScreen())
+            ShowWelcomeScreen();
     }
 }
 
@@ -240,6 +246,31 @@ void TMainForm::ShowAbout()
     about.setText(AboutHtml(ProductVersion(), DataFolder()));
     about.setTextInteractionFlags(Qt::TextBrowserInteraction);
     about.exec();
+}
+
+void TMainForm::ShowWelcomeScreen()
+{
+    // Beside the window, not in its way: the look-up works while it is open.
+    auto* welcome = new TfrmWelcome(this);
+    welcome->setAttribute(Qt::WA_DeleteOnClose);
+    welcome->show();
+}
+
+void TMainForm::OpenManual()
+{
+    const QString manual = ManualFile(DataFolder());
+    if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        SetStatusText(u"The manual could not be opened: %1"_s.arg(QDir::toNativeSeparators(manual)),
+                      kWelcomeMs);
+}
+
+void TMainForm::ShowFullView()
+{
+    // The full look-up window: menus, word lists as chosen, results and status bar, in front.
+    MiniViewMode = false;
+    actFullView->setChecked(true);
+    pgcWordLists->setVisible(actShowWordLists->isChecked());
+    BringToFront();
 }
 
 bool TMainForm::AskToSaveDictionary()
