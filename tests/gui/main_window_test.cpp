@@ -31,6 +31,8 @@ TEST_F(MainWindowTest, StartsWithFocusInTheSearchBoxAndTheWelcome)
 {
     TMainForm& form = Start();
     EXPECT_EQ(form.windowTitle(), u"Quorvel"_s);
+    // No earlier run: larger than the default size, to show a useful list and results.
+    EXPECT_GT(form.height(), 369);
     EXPECT_TRUE(form.edtSearchText->hasFocus());
     EXPECT_EQ(form.StatusText(), u"Welcome to Quorvel!"_s);
     EXPECT_FALSE(form.btnSearch->isVisible());

@@ -181,7 +181,10 @@ void TMainForm::ApplySavedGeometry()
     const TQVOptions& options = Options();
     const QSize size(options.MainFormWidth(), options.MainFormHeight());
     std::optional<QRect> saved;
-    if (options.OptionsFile().ValueExists(u"Main Form", u"Left"))
+    // The settings hold the default size from the start; only a file written by an earlier run
+    // holds a size the user had.
+    if (QFileInfo::exists(options.SettingsFileName()) &&
+        options.OptionsFile().ValueExists(u"Main Form", u"Left"))
         saved = QRect(QPoint(options.MainFormLeft(), options.MainFormTop()), size);
     // On the screen the window is on, never larger than it.
     const QScreen* screen = this->screen();
