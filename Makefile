@@ -1,5 +1,5 @@
-# Stable entry points: make run, make test, make build, make setup (make bench, make quality).
-.PHONY: setup build run test bench quality fuzz clean
+# Stable entry points: make run, make test, make build, make setup (make bench, make quality, make install).
+.PHONY: setup build run test bench quality fuzz install clean
 
 setup:
 	@scripts/setup.sh
@@ -16,6 +16,9 @@ test: setup
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev
 	@ctest --preset dev
+
+install: build
+	@cmake --install build/release
 
 bench: build
 	@scripts/bench.sh

@@ -14,7 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data rime-data-jyut6ping3
   fonts-noto-cjk
-  xvfb xauth sox poppler-utils gettext
+  xvfb xauth sox poppler-utils gettext desktop-file-utils
   python3-jieba opencc
 )
 

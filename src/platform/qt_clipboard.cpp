@@ -78,4 +78,16 @@ bool TQtClipboard::WriteRtfAndText(const QByteArray& rtf, const QString& text)
     return true;
 }
 
+bool TQtClipboard::WriteHtmlAndText(const QString& html, const QString& text)
+{
+    QClipboard* clipboard = SystemClipboard();
+    if (!clipboard)
+        return false;
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setHtml(html);
+    clipboard->setMimeData(data); // the clipboard takes ownership
+    return true;
+}
+
 } // namespace qv

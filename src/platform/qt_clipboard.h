@@ -23,6 +23,7 @@ public:
 protected:
     bool WriteText(const QString& text) override;
     bool WriteRtfAndText(const QByteArray& rtf, const QString& text) override;
+    bool WriteHtmlAndText(const QString& html, const QString& text) override;
 };
 
 } // namespace qv

@@ -93,6 +93,9 @@ protected:
     {
         fBuilder.CreateMainIndexes();
         EXPECT_TRUE(fBuilder.Save());
+        // The welcome screen would take the keyboard from the window; only its own tests want it.
+        if (!fWelcomeScreen)
+            Options().SetShowWelcomeScreen(false);
         TMainFormSetup setup;
         setup.Instance = fInstance;
         fForm = std::make_unique<TMainForm>(std::move(setup));
@@ -144,6 +147,7 @@ protected:
     TScopedPrompts fPrompts;
     TSingleInstance* fInstance = nullptr;
     std::unique_ptr<TMainForm> fForm;
+    bool fWelcomeScreen = false; // Start shows the welcome screen as on a first start
 };
 
 } // namespace qv::test

@@ -2,16 +2,20 @@
 // reading the results.
 
 #include "core/services/cancel_flag.h"
+#include "core/services/clipboard_service.h"
 #include "core/shell/lookup_text.h"
 #include "gui/shell/progress_window.h"
+#include "gui/shell/welcome_window.h"
 #include "gui/shell/word_list_model.h"
 #include "gui_fixture.h"
 #include "platform/single_instance.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -27,6 +31,8 @@ TEST_F(MainWindowTest, StartsWithFocusInTheSearchBoxAndTheWelcome)
 {
     TMainForm& form = Start();
     EXPECT_EQ(form.windowTitle(), u"Quorvel"_s);
+    // No earlier run: larger than the default size, to show a useful list and results.
+    EXPECT_GT(form.height(), 369);
     EXPECT_TRUE(form.edtSearchText->hasFocus());
     EXPECT_EQ(form.StatusText(), u"Welcome to Quorvel!"_s);
     EXPECT_FALSE(form.btnSearch->isVisible());
@@ -53,7 +59,7 @@ TEST_F(MainWindowTest, TypingCharactersShowsTheWordWithItsReading)
     const QString html = RowHtml(0);
     EXPECT_TRUE(html.contains(u"银行"_s));
     EXPECT_TRUE(html.contains(u"yínháng"_s)) << html.toStdString();
-    EXPECT_TRUE(html.contains(u"bank/banking"_s));
+    EXPECT_TRUE(html.contains(u"1. bank; 2. banking"_s)) << html.toStdString();
     EXPECT_TRUE(form.sgChinWords->isVisible());
     EXPECT_EQ(form.sgChinWords->currentIndex().row(), 0);
 
@@ -125,6 +131,76 @@ TEST_F(MainWindowTest, PhraseThatIsNoWordShowsItsWords)
     Type(u"我们在银行"_s);
     EXPECT_EQ(ResultChars(), (std::vector<QString>{u"我"_s, u"们"_s, u"在"_s, u"银行"_s}));
     EXPECT_TRUE(RowHtml(1).contains(u"NOT FOUND IN DICTIONARY"_s));
+    // Punctuation of a pasted sentence is no row.
+    QTest::keyClick(fForm->edtSearchText, Qt::Key_Escape);
+    Type(u"我在银行。"_s);
+    EXPECT_EQ(ResultChars(), (std::vector<QString>{u"我"_s, u"在"_s, u"银行"_s}));
+}
+
+TEST_F(MainWindowTest, ResultsFollowEveryKeystroke)
+{
+    // Typing on until the same list row stays selected, Backspace and a trailing space all keep
+    // the results on screen.
+    AddEntry(fBuilder, {u"学习"_s, u"學習"_s, u"xue2 xi2"_s, u"hok6 zaap6"_s, 6, {u"to learn"_s}});
+    TMainForm& form = Start();
+    form.SetActivePage(TLookupPage::Romanization);
+    for (const QString& typed : {u"yin2hang2"_s, u"xue2 xi2"_s, u"yinhang "_s, u"xuexi"_s}) {
+        Type(typed);
+        EXPECT_EQ(form.Results().rowCount(), 1) << typed.toStdString();
+        EXPECT_TRUE(form.sgChinWords->isVisible()) << typed.toStdString();
+        QTest::keyClick(form.edtSearchText, Qt::Key_Backspace);
+        QTest::qWait(20);
+        EXPECT_EQ(form.Results().rowCount(), 1) << typed.toStdString() << " and Backspace";
+        QTest::keyClick(form.edtSearchText, Qt::Key_Escape);
+    }
+    EXPECT_EQ(form.windowTitle(), u"Quorvel"_s);
+    Type(u"yin2hang2"_s);
+    EXPECT_EQ(form.windowTitle(), u"yin2hang2 – Quorvel"_s);
+    QTest::keyClick(form.edtSearchText, Qt::Key_Escape);
+
+    // Cantonese readings on the Jyutping page.
+    Options().SetRomScheme(26);
+    form.UpdateDisplay();
+    Type(u"ngan4 hong4"_s);
+    EXPECT_EQ(ResultChars(), std::vector<QString>{u"银行"_s});
+}
+
+TEST_F(MainWindowTest, EitherScriptFindsTheWord)
+{
+    TMainForm& form = Start();
+    Type(u"銀行"_s);
+    EXPECT_EQ(ResultChars(), std::vector<QString>{u"银行"_s});
+    EXPECT_FALSE(RowHtml(0).contains(u"NOT FOUND"_s));
+    QTest::keyClick(form.edtSearchText, Qt::Key_Escape);
+    QTest::keySequence(&form, QKeySequence(u"Ctrl+H"_s)); // traditional
+    Type(u"银行"_s);
+    EXPECT_EQ(ResultChars(), std::vector<QString>{u"銀行"_s});
+}
+
+TEST_F(MainWindowTest, EnglishTypedOnThePinyinPageGoesToTheEnglishPage)
+{
+    TMainForm& form = Start();
+    form.SetActivePage(TLookupPage::Romanization);
+    Type(u"bank"_s);
+    EXPECT_EQ(form.ActivePage(), TLookupPage::Definitions);
+    EXPECT_EQ(ResultChars(), std::vector<QString>{u"银行"_s});
+    // Esc returns to the page the look-up started on.
+    QTest::keyClick(form.edtSearchText, Qt::Key_Escape);
+    EXPECT_EQ(form.ActivePage(), TLookupPage::Romanization);
+    // Nothing matches: the results pane and the status bar say so.
+    Type(u"zzzzzq"_s);
+    EXPECT_EQ(form.Results().rowCount(), 0);
+    EXPECT_EQ(form.lblSearchResults->text(), u"No matches for “zzzzzq”."_s);
+    EXPECT_EQ(form.StatusText(), u"No matches for “zzzzzq”."_s);
+}
+
+TEST_F(MainWindowTest, CopyGivesTheRowAsText)
+{
+    TMainForm& form = Start();
+    Type(u"银行"_s);
+    form.sgChinWords->setFocus();
+    QTest::keySequence(form.sgChinWords, QKeySequence::Copy);
+    EXPECT_EQ(Clipboard().Text(), u"银行 yínháng — 1. bank; 2. banking"_s);
 }
 
 TEST_F(MainWindowTest, MoreThanAThousandResultsAreCut)
@@ -140,7 +216,8 @@ TEST_F(MainWindowTest, MoreThanAThousandResultsAreCut)
     form.SetActivePage(TLookupPage::Romanization);
     Type(u"shi4"_s);
     EXPECT_EQ(form.Results().rowCount(), kMaxResultRows);
-    EXPECT_EQ(form.StatusText(), u"Search results have been truncated. (Too many rows.)"_s);
+    EXPECT_EQ(form.StatusText(),
+              u"Search results have been truncated: the first 1000 of 1200 words are shown."_s);
 }
 
 TEST_F(MainWindowTest, DisplayMenuChangesSchemeAndCharacters)
@@ -167,12 +244,37 @@ TEST_F(MainWindowTest, DisplayMenuChangesSchemeAndCharacters)
     QTest::keySequence(&form, QKeySequence(u"Ctrl+H"_s));
     EXPECT_EQ(Options().CharacterSet(), 2);
     EXPECT_TRUE(RowHtml(0).contains(u"銀行"_s));
+
+    // Show Both Readings: the Mandarin reading follows the Cantonese one, and stays on restart.
+    QAction* both = nullptr;
+    for (QAction* action : form.findChildren<QAction*>())
+        if (action->text() == u"Show Both Readings"_s)
+            both = action;
+    ASSERT_NE(both, nullptr);
+    both->trigger();
+    EXPECT_TRUE(Options().ShowBothReadings());
+    const QString html = RowHtml(0);
+    EXPECT_TRUE(html.contains(u"ngan4-hong4"_s) && html.contains(u"yínháng"_s)) << html.toStdString();
+    EXPECT_LT(html.indexOf(u"ngan4-hong4"_s), html.indexOf(u"yínháng"_s));
+}
+
+TEST_F(MainWindowTest, WelcomeScreenOnFirstActivationUntilTurnedOff)
+{
+    fWelcomeScreen = true;
+    TMainForm& form = Start();
+    QTRY_VERIFY(form.findChild<TfrmWelcome*>() != nullptr);
+    TfrmWelcome* welcome = form.findChild<TfrmWelcome*>();
+    EXPECT_TRUE(welcome->isVisible());
+    welcome->cbDontShowAgain->setChecked(true);
+    welcome->close();
+    EXPECT_FALSE(Options().ShowWelcomeScreen());
 }
 
 TEST_F(MainWindowTest, FirstStartWritesTheDefaultSettingsAtShutdown)
 {
     const QString file = fUserDir.filePath(u"Quorvel.ini"_s);
     ASSERT_FALSE(QFile::exists(file));
+    fWelcomeScreen = true;
     TMainForm& form = Start();
     EXPECT_FALSE(QFile::exists(file)); // nothing is written while the program runs
     EXPECT_TRUE(form.close());

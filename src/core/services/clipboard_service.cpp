@@ -30,6 +30,14 @@ bool TClipboardService::PutRtfAndText(const QByteArray& rtf, const QString& text
     return true;
 }
 
+bool TClipboardService::PutHtmlAndText(const QString& html, const QString& text)
+{
+    if (!WriteHtmlAndText(html, text))
+        return false;
+    fLastPutText = text;
+    return true;
+}
+
 bool TClipboardService::AppendText(const QString& text)
 {
     if (fLastPutText.isEmpty())

@@ -22,6 +22,8 @@ public:
     // Replaces the clipboard's content with an RTF document and its plain-text form, so that a
     // rich-text editor pastes the RTF and any other program the text.
     [[nodiscard]] bool PutRtfAndText(const QByteArray& rtf, const QString& text);
+    // Replaces the clipboard's content with HTML and its plain-text form.
+    [[nodiscard]] bool PutHtmlAndText(const QString& html, const QString& text);
     // Appends text to what this program put on the clipboard last, joined by CR LF, and puts
     // the whole as plain text. When the program has put nothing yet, the text stands alone.
     [[nodiscard]] bool AppendText(const QString& text);
@@ -45,6 +47,8 @@ public:
 protected:
     virtual bool WriteText(const QString& text) = 0;
     virtual bool WriteRtfAndText(const QByteArray& rtf, const QString& text) = 0;
+    // A clipboard without rich text keeps the plain text.
+    virtual bool WriteHtmlAndText(const QString& /*html*/, const QString& text) { return WriteText(text); }
     // Implementations call this when the platform reports a change.
     void NotifyChanged() const;
 

@@ -281,6 +281,9 @@ public:
     void SetToneColorsCant(const TToneColorArray& value);
     bool DisplaySimpAndTrad() const { return fDisplaySimpAndTrad; }
     void SetDisplaySimpAndTrad(bool value) { fDisplaySimpAndTrad = value; }
+    // The other language's reading after the first in the look-up results ("Show Both Readings").
+    bool ShowBothReadings() const;
+    void SetShowBothReadings(bool value);
     bool DictDisplayChanged() const { return fDictDisplayChanged; }
     void SetDictDisplayChanged(bool value) { fDictDisplayChanged = value; }
 

@@ -294,6 +294,15 @@ void TQVOptions::SetToneColorsCant(const TToneColorArray& value)
     fIni.WriteString(kDictDisplay, kToneColorsCant, ToneColorsToText(value, true));
 }
 
+bool TQVOptions::ShowBothReadings() const
+{
+    return fIni.ReadBool(kSettings, u"ShowBothReadings", false);
+}
+void TQVOptions::SetShowBothReadings(bool value)
+{
+    fIni.WriteBool(kSettings, u"ShowBothReadings", value);
+}
+
 // ---- "System", "Toolbar", "Speech", "Clipboard Monitor" ----
 
 bool TQVOptions::AppToFrontAllowed() const

@@ -166,7 +166,8 @@ std::vector<int> SearchDefinitionRows(const TLookupList& list, const TLookupList
     if (first >= list.RowCount())
         return {};
     const QString found = rowText(first).trimmed();
-    if (exactOnly && found != wanted.trimmed())
+    // The nearest definition is no match: it must be the text, or at least begin with it.
+    if (exactOnly ? found != wanted.trimmed() : !found.startsWith(wanted.trimmed()))
         return {};
     std::vector<int> selected{first};
     for (int row = first + 1; row < list.RowCount() && rowText(row).trimmed() == found; ++row)

@@ -74,8 +74,8 @@ std::vector<int> SearchRomanizationRows(const TLookupList& list, const TLookupLi
 std::vector<int> SearchCharacterRows(const TLookupList& list, const TLookupListSource& source,
                                      const QString& text);
 // Definitions page: the first row not below the text (compared as the definition order compares
-// its keys) and the rows after it with the same text; with `exactOnly`, only when that text is
-// the searched one.
+// its keys) and the rows after it with the same text, when that text begins with the searched
+// one (with `exactOnly`, when it is the searched one); none otherwise.
 std::vector<int> SearchDefinitionRows(const TLookupList& list, const TLookupListSource& source,
                                       const QString& text, bool exactOnly = false);
 // Every row whose search text matches the pattern, from the top, at most kMaxWildcardRows.

@@ -36,6 +36,10 @@ void StoreSpeechSettings(const TSpeechSettings& speech, TQVOptions& options)
         options.SetSpeechVoiceMand(speech.SpeechVoiceMand);
     if (options.SpeechVoiceCant() != speech.SpeechVoiceCant)
         options.SetSpeechVoiceCant(speech.SpeechVoiceCant);
+    if (options.SpeechSpeed() != speech.SpeechSpeed)
+        options.SetSpeechSpeed(speech.SpeechSpeed);
+    if (options.SpeechVol() != speech.SpeechVol)
+        options.SetSpeechVol(speech.SpeechVol);
     options.SetSpeechVoiceSet(speech.SpeechVoiceSet);
     options.SetSpeechVoiceHasPinyin(speech.SpeechVoiceHasPinyin);
 }

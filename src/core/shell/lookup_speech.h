@@ -8,7 +8,8 @@ namespace qv {
 class TDictionary;
 class TQVOptions;
 
-// What the speech engine changed (availability, the switch, the voice flags) back into the settings.
+// What the speech engine and the speech settings dialog changed (availability, the switch, voices,
+// rate, volume, the voice flags) back into the settings.
 void StoreSpeechSettings(const TSpeechSettings& speech, TQVOptions& options);
 
 // The readings that the speech engine's romanization-reading voices speak, from the dictionary.

@@ -3,6 +3,7 @@
 #include "core/char_lookup/char_sets.h"
 #include "core/conversion/segmentation.h"
 #include "core/dictionary/dictionary.h"
+#include "core/shell/lookup_text.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,8 +36,11 @@ std::vector<int> Attempt(TDictionary& dict, const QString& phrase, int charSet, 
         return {};
     std::vector<int> ids;
     for (int i = 0; i < count; ++i) {
-        const int id =
-            WordRowID(dict, (*words)[std::size_t(i)].Items[std::size_t(charSet - 1)].Text, charSet);
+        const QString& chars = (*words)[std::size_t(i)].Items[std::size_t(charSet - 1)].Text;
+        // Punctuation and blanks between the words of a pasted text are no look-up of their own.
+        if (chars.size() == 1 && (chars[0].isSpace() || IsShortcutPunctuation(chars[0])))
+            continue;
+        const int id = WordRowID(dict, chars, charSet);
         if (id == 0)
             return {};
         ids.push_back(id);

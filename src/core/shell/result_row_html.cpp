@@ -6,6 +6,8 @@
 #include "core/settings/options.h"
 #include "core/shell/results_geometry.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qv {
@@ -58,6 +60,29 @@ QString Escaped(const QString& text)
     return EncodeHTMLEntities(text);
 }
 
+// A reading in the romanization font; with tone colours, each run of one tone in its colour.
+QString ReadingHtml(const QString& reading, const QString& tones, const TToneColorArray& colors,
+                    const TResultRowStyle& style)
+{
+    const bool colored = style.ToneColors && tones.size() == reading.size();
+    QString html;
+    for (qsizetype start = 0; start < reading.size();) {
+        qsizetype end = start + 1;
+        while (colored && end < reading.size() && tones[end] == tones[start])
+            ++end;
+        if (!colored)
+            end = reading.size();
+        QString run = reading.sliced(start, end - start);
+        if (!style.KeepOptHyphens)
+            run = WithoutControlChars(run);
+        const int tone = colored ? std::clamp(tones[start].digitValue(), 0, 6) : 0;
+        if (!run.isEmpty())
+            html += InFont(Escaped(run), style.RomFont, colored ? colors[std::size_t(tone)] : kColorNone);
+        start = end;
+    }
+    return html;
+}
+
 } // namespace
 
 QString SpeakerLinkTarget(bool cantoneseScheme)
@@ -84,10 +109,15 @@ QString ResultRowHtml(const TResultRowTexts& texts, const TResultRowStyle& style
     if (style.Speaker)
         html += u" <a href=\""_s + SpeakerLinkTarget(style.CantoneseScheme) + u"\"><img src=\""_s +
                 SpeakerIconName(style.SpeakerIconSize) + u"\" align=\"bottom\"></a>"_s;
-    const QString romanization =
-        style.KeepOptHyphens ? texts.Romanization : WithoutControlChars(texts.Romanization);
-    if (!romanization.isEmpty())
-        html += u' ' + InFont(Escaped(romanization), style.RomFont);
+    const bool cantonese = texts.RomanizationIsCantonese;
+    const QString reading = ReadingHtml(texts.Romanization, texts.RomanizationTones,
+                                        cantonese ? style.CantToneColors : style.MandToneColors, style);
+    if (!reading.isEmpty())
+        html += u' ' + reading;
+    const QString other = ReadingHtml(texts.OtherRomanization, texts.OtherRomanizationTones,
+                                      cantonese ? style.MandToneColors : style.CantToneColors, style);
+    if (!other.isEmpty())
+        html += InFont(u" / "_s, style.RomFont) + other;
     html += style.TwoLines ? u"<br>"_s : u" "_s;
     if (!texts.MainDefs.isEmpty())
         html += InFont(texts.MainDefsAreHtml ? texts.MainDefs : Escaped(texts.MainDefs), style.Def1Font);
@@ -135,6 +165,9 @@ TResultRowStyle TResultRowStyle::FromOptions(const TQVOptions& Options, bool Two
     style.CantoneseScheme = IsCantRomScheme(Options.RomScheme());
     style.SpeakerIconSize = qv::SpeakerIconSize(style.ChinFont.Size, ScreenDpi);
     style.KeepOptHyphens = Options.CopyOptHyphens();
+    style.ToneColors = style.RomFont.UseToneColors;
+    style.MandToneColors = Options.ToneColorsMand();
+    style.CantToneColors = Options.ToneColorsCant();
     return style;
 }
 

@@ -20,6 +20,9 @@ struct TResultRowStyle {
     bool CantoneseScheme = false;
     int SpeakerIconSize = 16;    // 16, 24, 32 or 48
     bool KeepOptHyphens = false; // keep the optional-hyphen marks of the romanization
+    bool ToneColors = false;     // readings coloured by tone (the romanization font's switch)
+    TToneColorArray MandToneColors{};
+    TToneColorArray CantToneColors{};
 
     // The display fonts and switches of the settings, for the layout and screen resolution given.
     static TResultRowStyle FromOptions(const TQVOptions& Options, bool TwoLines, int ScreenDpi);
@@ -27,10 +30,16 @@ struct TResultRowStyle {
 
 // The texts of one results row.
 struct TResultRowTexts {
-    QString Chars;        // in the character set shown
-    QString OtherChars;   // the other form; shown in brackets when not empty
-    QString Romanization; // in the current scheme
-    QString MainDefs;     // the main language's definitions: plain text, or markup when MainDefsAreHtml
+    QString Chars;             // in the character set shown
+    QString OtherChars;        // the other form; shown in brackets when not empty
+    QString Romanization;      // in the current scheme
+    QString OtherRomanization; // the other language's reading ("Show Both Readings"); may be empty
+    // One tone digit per character of Romanization and OtherRomanization ("0" for separators);
+    // empty when unknown. RomanizationIsCantonese tells which colours the first one takes.
+    QString RomanizationTones;
+    QString OtherRomanizationTones;
+    bool RomanizationIsCantonese = false;
+    QString MainDefs; // the main language's definitions: plain text, or markup when MainDefsAreHtml
     bool MainDefsAreHtml = false;
     bool NotFound = false;   // not a dictionary word
     QString SubLanguageName; // with SubDefs: the second display language

@@ -4,8 +4,10 @@
 #include "core/char_lookup/char_forms.h"
 #include "core/char_lookup/syllable_lookup.h"
 #include "core/dictionary/dictionary.h"
+#include "core/documents/word_text.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
+#include "core/shell/definition_text.h"
 #include "core/shell/display_commands.h"
 
 #include <algorithm>
@@ -14,9 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace qv {
 
-QString TruncatedResultsText()
+QString TruncatedResultsText(int shown, int found)
 {
-    return u"Search results have been truncated. (Too many rows.)"_s;
+    return u"Search results have been truncated: the first %1 of %2 words are shown."_s.arg(shown).arg(found);
 }
 
 bool IsCharacterRowID(int id)
@@ -49,6 +51,15 @@ void LoadCharacterRow(TResultRowData& row, char16_t code, const TResultTextSetti
     row.Texts.NotFound = true;
 }
 
+// One tone digit per character of a word's reading as shown; empty when they do not line up.
+QString ReadingTones(TDictionary& dict, int id, const QString& shown, int scheme)
+{
+    const bool mandarin = IsMandRomScheme(scheme);
+    const QString tones =
+        ToneDigitsParallel(mandarin ? dict.GetCWMandRaw(id) : dict.GetCWCantRaw(id), scheme, true);
+    return tones.size() == shown.size() ? tones : QString();
+}
+
 } // namespace
 
 TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings)
@@ -73,11 +84,19 @@ TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSetting
             texts.OtherChars = other;
     }
     texts.Romanization = row.Romanization;
+    texts.RomanizationIsCantonese = IsCantRomScheme(settings.RomScheme);
+    texts.RomanizationTones = ReadingTones(dict, id, row.Romanization, settings.RomScheme);
+    if (settings.OtherRomScheme > 0) {
+        texts.OtherRomanization = dict.GetChinWord_Romanization(id, settings.OtherRomScheme);
+        texts.OtherRomanizationTones =
+            ReadingTones(dict, id, texts.OtherRomanization, settings.OtherRomScheme);
+    }
     if (settings.SelectableDefs) {
         texts.MainDefs = dict.GetChinWordDefsHTMLText(id, settings.MainLanguage, QString());
         texts.MainDefsAreHtml = true;
     } else {
-        texts.MainDefs = row.Defs;
+        texts.MainDefs =
+            DisplayDefinitions(dict, id, settings.MainLanguage, settings.CharSet, settings.RomScheme);
     }
     if (settings.SubLanguage > 0) {
         texts.SubLanguageName = settings.SubLanguageName;
@@ -91,24 +110,22 @@ unsigned TResultList::OrderOf(int id, TDictionary& dict)
     return id > 0 ? unsigned(dict.GetCWRank(id)) : ~0u;
 }
 
-bool TResultList::SetWordIDs(const std::vector<int>& ids, TDictionary& dict)
+int TResultList::SetWordIDs(const std::vector<int>& ids, TDictionary& dict)
 {
     fRows.clear();
     const int wordCount = dict.GetChinWordCount();
-    bool truncated = false;
+    int found = 0;
     for (int id : ids) {
         if (!IsResultRowID(id, wordCount))
             continue;
-        if (int(fRows.size()) == kMaxResultRows) {
-            truncated = true;
-            break;
-        }
-        fRows.push_back({id, OrderOf(id, dict), std::nullopt});
+        ++found;
+        if (int(fRows.size()) < kMaxResultRows)
+            fRows.push_back({id, OrderOf(id, dict), std::nullopt});
     }
     // The grid is ordered on its hidden rank column; character rows come last.
     std::stable_sort(fRows.begin(), fRows.end(),
                      [](const TRow& a, const TRow& b) { return a.Order < b.Order; });
-    return truncated;
+    return found;
 }
 
 bool TResultList::AppendRow(int id, TDictionary& dict)
@@ -160,6 +177,9 @@ TResultTextSettings TResultTextSettings::FromOptions(const TQVOptions& Options,
     settings.CharSet = Options.CharacterSet();
     settings.RomScheme = Options.RomScheme();
     settings.SimpAndTrad = Options.DisplaySimpAndTrad();
+    if (Options.ShowBothReadings())
+        settings.OtherRomScheme =
+            IsCantRomScheme(settings.RomScheme) ? Options.LastMandRomScheme() : Options.LastCantRomScheme();
     settings.MainLanguage = Options.DefsMainLanguage();
     if (Options.DisplayLanguageCount() > 1 && Options.DefsSubLanguage() > 0 &&
         Options.DefsSubLanguage() != Options.DefsMainLanguage()) {

@@ -13,8 +13,8 @@ class TQVOptions;
 
 // The most rows the results grid shows.
 inline constexpr int kMaxResultRows = 1000;
-// The status text when a search found more.
-QString TruncatedResultsText();
+// The status text when a search found more words than are shown.
+QString TruncatedResultsText(int shown, int found);
 
 // An ID of a results row: a word ID from 1 to the word count, or the negated character code of a
 // single character that the dictionary lacks (-65535 to -33).
@@ -25,6 +25,7 @@ bool IsCharacterRowID(int id);
 struct TResultTextSettings {
     int CharSet = 1; // 2 traditional, else simplified
     int RomScheme = 1;
+    int OtherRomScheme = 0;   // the other language's scheme when both readings are shown, else 0
     bool SimpAndTrad = false; // the other form beside the characters when they differ
     int MainLanguage = 1;
     int SubLanguage = 0; // the second display language; 0 for none
@@ -55,8 +56,8 @@ TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSetting
 class TResultList {
 public:
     // Replaces the rows with the valid IDs among `ids`, at most kMaxResultRows of them, sorted by
-    // rank (stable); answers true when more were given.
-    bool SetWordIDs(const std::vector<int>& ids, TDictionary& dict);
+    // rank (stable); answers how many valid IDs were given (more than the rows when cut).
+    int SetWordIDs(const std::vector<int>& ids, TDictionary& dict);
     // Appends a row without sorting (the words of a phrase keep their order). False when the ID is
     // not valid or the grid is full.
     bool AppendRow(int id, TDictionary& dict);

@@ -71,4 +71,22 @@ std::pair<QRect, QRect> TileRects(const QRect& workArea, int position, const QMa
     return {first + invisibleFrame, second + invisibleFrame};
 }
 
+QRect StartWindowRect(const QRect& workArea, const std::optional<QRect>& saved, const QSize& defaultSize)
+{
+    if (workArea.isEmpty())
+        return saved.value_or(QRect(QPoint(), defaultSize));
+    QRect rect;
+    if (saved && saved->isValid()) {
+        rect = *saved;
+    } else {
+        rect.setSize(QSize(std::max(defaultSize.width(), workArea.width() / 2),
+                           std::max(defaultSize.height(), workArea.height() * 2 / 3)));
+        rect.moveCenter(workArea.center());
+    }
+    rect.setSize(rect.size().boundedTo(workArea.size()));
+    rect.moveLeft(std::clamp(rect.left(), workArea.left(), workArea.right() + 1 - rect.width()));
+    rect.moveTop(std::clamp(rect.top(), workArea.top(), workArea.bottom() + 1 - rect.height()));
+    return rect;
+}
+
 } // namespace qv

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <utility>
 
 // Arithmetic of the look-up window's layout: the results grid's row layout and heights, the
@@ -39,6 +40,12 @@ struct TDefaultWindowSize {
     int BottomSplit = 0;
 };
 TDefaultWindowSize DefaultWindowSize(bool miniView, int screenDpi);
+
+// The window's rectangle at start on a screen's work area. A saved rectangle keeps its size cut to
+// the work area and is moved onto it where it lies partly off it. With nothing saved the window
+// shows a useful list and results: at least the default size, half the work area's width and two
+// thirds of its height, never more than the work area, centred.
+QRect StartWindowRect(const QRect& workArea, const std::optional<QRect>& saved, const QSize& defaultSize);
 
 // Tiling: the work area split in halves, top and bottom for positions 0 (the program at the top)
 // and 2 (at the bottom), left and right for 1 (at the left) and 3 (at the right). The invisible

@@ -4,11 +4,13 @@
 
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
+#include "core/services/speech_backend.h"
 #include "core/settings/options.h"
 #include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
 #include "core/targets/target_factory.h"
 #include "gui/shell/html_item_delegate.h"
+#include "gui/shell/program_icon.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/word_list_model.h"
 #include "platform/hot_key.h"
@@ -53,6 +55,8 @@ TMainForm::~TMainForm()
 {
     // The conversion target lives to the window's end.
     TargetApp.reset();
+    if (fSpeech)
+        SpeechBackend().SetErrorHandler(nullptr);
 }
 
 QAction* TMainForm::AddAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
@@ -103,7 +107,8 @@ void TMainForm::BuildControls()
     QFont boxFont = edtSearchText->font();
     boxFont.setPointSizeF(boxFont.pointSizeF() * 1.3);
     edtSearchText->setFont(boxFont);
-    btnSearch = edtSearchText->addAction(QIcon::fromTheme(u"edit-find"_s), QLineEdit::TrailingPosition);
+    btnSearch = edtSearchText->addAction(SearchIcon(edtSearchText->palette().color(QPalette::Text)),
+                                         QLineEdit::TrailingPosition);
     btnSearch->setObjectName(u"btnSearch"_s);
     btnSearch->setToolTip(u"Search"_s);
     btnSearch->setVisible(false);
@@ -124,8 +129,8 @@ void TMainForm::BuildControls()
 
     BuildResultsGrid();
     fSplitter->addWidget(fResultsStack);
-    fSplitter->setStretchFactor(0, 0);
-    fSplitter->setStretchFactor(1, 1);
+    fSplitter->setStretchFactor(0, 1);
+    fSplitter->setStretchFactor(1, 2);
     fSplitter->setChildrenCollapsible(false);
     layout->addWidget(fSplitter, 1);
     setCentralWidget(central);
@@ -177,6 +182,7 @@ void TMainForm::BuildResultsGrid()
         sgChinWords->setColumnHidden(column, column != TResultsModel::colHtml);
     sgChinWords->setMouseTracking(true);
     sgChinWords->viewport()->installEventFilter(this);
+    sgChinWords->installEventFilter(this);
     connect(sgChinWords->verticalScrollBar(), &QScrollBar::valueChanged, fFitRowsTimer,
             qOverload<>(&QTimer::start));
     fResultsStack->addWidget(lblSearchResults);
@@ -186,6 +192,8 @@ void TMainForm::BuildResultsGrid()
 void TMainForm::BuildMenus()
 {
     QMenu* file = menuBar()->addMenu(u"&File"_s);
+    // Saving is offered only when the dictionary has changes.
+    connect(file, &QMenu::aboutToShow, this, &TMainForm::UpdateSaveAction);
     actSaveDictionary =
         AddAction(file, u"Save Dictionary"_s, QKeySequence(u"Ctrl+S"_s), [this] { SaveDictionaryCommand(); });
     BuildDictionaryMenuItems(file);
@@ -207,8 +215,14 @@ void TMainForm::BuildMenus()
     actShowWordLists->setChecked(true);
 
     BuildDisplayMenu(menuBar()->addMenu(u"&Display"_s));
+    BuildSpeechMenu(menuBar()->addMenu(u"S&peech"_s));
 
     QMenu* window = menuBar()->addMenu(u"&Window"_s);
+    actFullView =
+        AddAction(window, u"Full View"_s, QKeySequence(u"Ctrl+Alt+F"_s), [this] { ShowFullView(); });
+    actFullView->setCheckable(true);
+    actFullView->setChecked(true);
+    window->addSeparator();
     const QString tiles[] = {u"Tile (Quorvel At Top)"_s, u"Tile (Quorvel At Left)"_s,
                              u"Tile (Quorvel At Bottom)"_s, u"Tile (Quorvel At Right)"_s};
     const QKeySequence tileKeys[] = {QKeySequence(u"Ctrl+Alt+Up"_s), QKeySequence(u"Ctrl+Alt+Left"_s),
@@ -218,6 +232,12 @@ void TMainForm::BuildMenus()
     window->addSeparator();
     AddAction(window, u"Restore Default Size"_s, QKeySequence(u"Ctrl+Alt+D"_s),
               [this] { RestoreDefaultSize(); });
+
+    QMenu* help = menuBar()->addMenu(u"&Help"_s);
+    AddAction(help, u"Quorvel Home Page"_s, QKeySequence(u"Ctrl+Alt+H"_s), [this] { OpenManual(); });
+    AddAction(help, u"Welcome Screen"_s, {}, [this] { ShowWelcomeScreen(); });
+    help->addSeparator();
+    AddAction(help, u"About Quorvel"_s, {}, [this] { ShowAbout(); });
 }
 
 void TMainForm::BuildDisplayMenu(QMenu* menu)
@@ -234,7 +254,10 @@ void TMainForm::BuildDisplayMenu(QMenu* menu)
     menu->addSeparator();
     actMandarin = AddAction(menu, u"Mandarin"_s, {}, change(ChooseMandarin));
     actCantonese = AddAction(menu, u"Cantonese"_s, {}, change(ChooseCantonese));
-    for (QAction* action : {actSimplified, actTraditional, actMandarin, actCantonese})
+    actShowBothReadings = AddAction(menu, u"Show Both Readings"_s, {}, change([](TQVOptions& options) {
+                                        options.SetShowBothReadings(!options.ShowBothReadings());
+                                    }));
+    for (QAction* action : {actSimplified, actTraditional, actMandarin, actCantonese, actShowBothReadings})
         action->setCheckable(true);
     menu->addSeparator();
     fSchemeGroup = new QActionGroup(this);

@@ -152,6 +152,11 @@ private:
     bool AskToSaveDictionary();
     bool SaveDictionaryWithProgress();
     void SaveDictionaryCommand();
+    void UpdateSaveAction();
+    void ShowAbout();
+    void OpenManual();
+    void ShowWelcomeScreen();
+    void ShowFullView();
     TSpeechEngine& Speech();
 
     // The look-up (main_window_lookup.cpp).
@@ -171,7 +176,17 @@ private:
     void SetWildcardMode(bool wildcard);
     void SetSearchText(const QString& text);
     void InsertPunctuation(QChar ch);
+    void FollowTypedWord(const QString& text);
+    void CopyCurrentResult();
     void ResultLinkActivated(const QModelIndex& index, const QString& link);
+
+    // Speech commands (main_window_speech.cpp).
+    void BuildSpeechMenu(QMenu* menu);
+    void SpeakResultRow(int row, bool mandarin);
+    void SpeakSelectedWord();
+    void ToggleSpeech();
+    void ShowSpeechSettings();
+    void UpdateSpeechActions();
 
     // The display (main_window_display.cpp).
     TResultTextSettings ResultTextSettings() const;
@@ -206,6 +221,8 @@ private:
     bool fSettingText = false;  // the box's text is being set by the program, not typed
     bool fPendingTyped = false; // a typed change waits for the quick search
     bool fFirstShowDone = false;
+    bool fAutoDefinitionsPage = false; // typed English switched to the definitions page
+    QString fOtherPageNote;            // the definitions page also matches the typed text
     int fResultsLayout = 1;
     QString fStatusText;
 
@@ -214,9 +231,13 @@ private:
     QAction* actTraditional = nullptr;
     QAction* actMandarin = nullptr;
     QAction* actCantonese = nullptr;
+    QAction* actShowBothReadings = nullptr;
     QAction* actTraditionalToggle = nullptr;
     QAction* actShowWordLists = nullptr;
     QAction* actSaveDictionary = nullptr;
+    QAction* actSpeakSelected = nullptr;
+    QAction* actEnableSpeech = nullptr;
+    QAction* actFullView = nullptr;
     QActionGroup* fSchemeGroup = nullptr;
     std::array<QAction*, 4> fLanguageActions{};
 };

@@ -4,7 +4,9 @@
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
+#include "core/shell/readable_colors.h"
 #include "core/shell/results_geometry.h"
+#include "core/shell/window_texts.h"
 #include "core/targets/target_app.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/main_window.h"
@@ -17,6 +19,7 @@
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QScreen>
 #include <QSplitter>
@@ -28,6 +31,15 @@ using namespace Qt::StringLiterals;
 
 namespace qv {
 
+namespace {
+
+TColor PlainColor(const QColor& color)
+{
+    return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
+}
+
+} // namespace
+
 TResultTextSettings TMainForm::ResultTextSettings() const
 {
     return TResultTextSettings::FromOptions(Options(), Dictionary().LanguageList,
@@ -36,7 +48,18 @@ TResultTextSettings TMainForm::ResultTextSettings() const
 
 TResultRowStyle TMainForm::ResultRowStyle() const
 {
-    return TResultRowStyle::FromOptions(Options(), fResultsLayout == 2, ScreenDPI);
+    TResultRowStyle style = TResultRowStyle::FromOptions(Options(), fResultsLayout == 2, ScreenDPI);
+    // The settings' colours, wherever they stand out from the palette's rows.
+    const QPalette& palette = sgChinWords->palette();
+    const TColor base = PlainColor(palette.color(QPalette::Base));
+    const TColor alternate = PlainColor(palette.color(QPalette::AlternateBase));
+    for (TQVFont* font :
+         {&style.ChinFont, &style.OtherChinFont, &style.RomFont, &style.Def1Font, &style.Def2Font})
+        font->ForeColor = ReadableColor(font->ForeColor, {base, alternate});
+    for (TToneColorArray* colors : {&style.MandToneColors, &style.CantToneColors})
+        for (TColor& color : *colors)
+            color = ReadableColor(color, {base, alternate});
+    return style;
 }
 
 void TMainForm::ApplyResultsLayout()
@@ -56,10 +79,15 @@ void TMainForm::ApplyResultsLayout()
     const int padding = 2 * 3 + 2;
     sgChinWords->verticalHeader()->setDefaultSectionSize(ResultRowHeight(heights, fResultsLayout, ScreenDPI) +
                                                          padding);
-    fDelegate->SetLinkColor(ToQColor(options.DisplayFontDef1().ForeColor));
+    fDelegate->SetLinkColor(ToQColor(ResultRowStyle().Def1Font.ForeColor));
     // The selected row in the settings' selection colour, so that the coloured texts stay readable.
+    // A selection colour that the text would not stand out from (a pale one on a dark palette)
+    // gives way to the palette's own.
     QPalette palette = sgChinWords->palette();
     const QColor selection = ToQColor(options.MainGridSelColor());
+    const QColor text = palette.color(QPalette::Text);
+    if (ContrastRatio(PlainColor(selection), PlainColor(text)) < kReadableContrast)
+        return;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Highlight, selection);
         palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
@@ -154,7 +182,10 @@ void TMainForm::UpdatePageCaptions()
     const TQVOptions& options = Options();
     pgcWordLists->setTabText(int(TLookupPage::Romanization), RomSchemeShortName(options.RomScheme()));
     const QString language = LanguageName(Dictionary().LanguageList, options.DefsMainLanguage());
-    pgcWordLists->setTabText(int(TLookupPage::Definitions), language.isEmpty() ? u"English"_s : language);
+    const QString definitions = language.isEmpty() ? u"English"_s : language;
+    pgcWordLists->setTabText(int(TLookupPage::Definitions), definitions);
+    edtSearchText->setPlaceholderText(
+        SearchBoxPlaceholder(RomSchemeShortName(options.RomScheme()), definitions));
 }
 
 void TMainForm::UpdateDisplayMenu()
@@ -165,6 +196,7 @@ void TMainForm::UpdateDisplayMenu()
     actTraditional->setChecked(TraditionalChecked(options));
     actMandarin->setChecked(IsMandRomScheme(options.RomScheme()));
     actCantonese->setChecked(IsCantRomScheme(options.RomScheme()));
+    actShowBothReadings->setChecked(options.ShowBothReadings());
     actTraditionalToggle->setChecked(options.CharacterSet() == 2);
     for (QAction* action : fSchemeGroup->actions())
         action->setChecked(action->data().toInt() == options.RomScheme());

@@ -3,11 +3,15 @@
 
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_classes.h"
+#include "core/services/clipboard_service.h"
 #include "core/settings/options.h"
 #include "core/shell/lookup_sources.h"
 #include "core/shell/lookup_speech.h"
 #include "core/shell/phrase_lookup.h"
 #include "core/shell/speech_engine.h"
+#include "core/shell/typed_characters.h"
+#include "core/shell/typed_word_page.h"
+#include "core/shell/window_texts.h"
 #include "core/targets/target_app.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/main_window.h"
@@ -100,6 +104,8 @@ void TMainForm::RunQuickSearch()
             SkipWordListChange = false;
             edtSearchText->setCursorPosition(int(text.size()));
         }
+        if (!fWildcardMode)
+            FollowTypedWord(text);
     }
     // A punctuation mark typed into the empty box goes into a target that is open; with no target
     // connected it is searched like any text.
@@ -111,6 +117,35 @@ void TMainForm::RunQuickSearch()
         Search();
     }
     InitialTextLength = int(edtSearchText->text().size());
+}
+
+void TMainForm::FollowTypedWord(const QString& text)
+{
+    // Letters typed on the romanization page (or on the definitions page it switched to) go to
+    // the page where they mean something.
+    fOtherPageNote.clear();
+    const TLookupPage page = ActivePage();
+    if (page == TLookupPage::Characters || (page == TLookupPage::Definitions && !fAutoDefinitionsPage))
+        return;
+    EnsureListBuilt(TLookupPage::Romanization);
+    EnsureListBuilt(TLookupPage::Definitions);
+    const TWordListModel& rom = WordList(TLookupPage::Romanization);
+    const TWordListModel& defs = WordList(TLookupPage::Definitions);
+    const TTypedWordPage choice = qv::ChooseTypedWordPage(
+        text, {&rom.List(), rom.Source(), IsMandarinScheme(), &defs.List(), defs.Source()});
+    if (choice == TTypedWordPage::Neither)
+        return;
+    const TLookupPage wanted =
+        choice == TTypedWordPage::Definitions ? TLookupPage::Definitions : TLookupPage::Romanization;
+    if (wanted != page) {
+        SkipWordListChange = true;
+        SetActivePage(wanted);
+        SkipWordListChange = false;
+    }
+    fAutoDefinitionsPage = wanted == TLookupPage::Definitions;
+    fOtherPageNote = choice == TTypedWordPage::RomanizationAndDefinitions
+                         ? OtherPageMatchesText(text, pgcWordLists->tabText(int(TLookupPage::Definitions)))
+                         : QString();
 }
 
 void TMainForm::InsertPunctuation(QChar ch)
@@ -136,6 +171,13 @@ void TMainForm::ClearLookup()
     InitialTextLength = 0;
     SetWildcardMode(false);
     ClearResults();
+    fOtherPageNote.clear();
+    if (std::exchange(fAutoDefinitionsPage, false)) {
+        SkipWordListChange = true;
+        SetActivePage(TLookupPage::Romanization);
+        SkipWordListChange = false;
+    }
+    setWindowTitle(MainWindowTitle(QString()));
     SelectedByQuickSearch = true;
     for (int page = 0; page < kLookupPageCount; ++page)
         ListView(TLookupPage(page))->clearSelection();
@@ -148,6 +190,7 @@ void TMainForm::ClearResults()
     OverrideFinalTone = 255;
     CopiedRecordID = -1;
     SetStatusText(QString(), 0);
+    lblSearchResults->setText(u"Dictionary search results will be shown here"_s);
     UpdateResultsVisibility();
 }
 
@@ -161,17 +204,32 @@ void TMainForm::Search()
 {
     SetStatusText(QString(), 0);
     ClearResults();
-    const QString text = NormalizeSearchText(edtSearchText->text());
+    QString text = NormalizeSearchText(edtSearchText->text());
+    setWindowTitle(MainWindowTitle(text));
     if (SearchesNothing(text))
         return;
     const TLookupPage page = ActivePage();
+    const bool characters = page == TLookupPage::Characters && !fWildcardMode && HasCJKChars(text);
+    // Characters are searched in the script shown, whichever script they were typed in.
+    if (characters)
+        text = CharactersInDisplaySet(Dictionary(), text, Options().CharacterSet());
     EnsureListBuilt(page);
     const std::vector<int> rows = SearchRows(page, text);
     if (page == TLookupPage::Romanization && !fWildcardMode)
         InitialCapitals = BeginsWithCapital(text);
+    // The results follow the search even when the list's selection stays the same.
     SelectListRows(page, rows);
-    if (rows.empty() && page == TLookupPage::Characters && !fWildcardMode && HasCJKChars(text))
+    const TWordListModel& model = WordList(page);
+    if (!rows.empty() && model.Source())
+        ShowResults(WordIDsOfRows(model.List(), *model.Source(), rows));
+    else if (characters)
         ShowPhrase(text);
+    if (fResults->rowCount() == 0) {
+        lblSearchResults->setText(NoMatchesText(text));
+        SetStatusText(NoMatchesText(text), 0);
+    } else if (!fOtherPageNote.isEmpty() && StatusText().isEmpty()) {
+        SetStatusText(fOtherPageNote, kTruncatedMs);
+    }
 }
 
 std::vector<int> TMainForm::SearchRows(TLookupPage page, const QString& text)
@@ -219,7 +277,8 @@ void TMainForm::SelectListRows(TLookupPage page, const std::vector<int>& rows)
 
 void TMainForm::ListSelectionChanged(TLookupPage page)
 {
-    if (page != ActivePage())
+    // A search shows its own results; only the user's choice of rows is followed here.
+    if (page != ActivePage() || SelectedByQuickSearch)
         return;
     const TWordListModel& model = WordList(page);
     if (!model.Source())
@@ -228,8 +287,7 @@ void TMainForm::ListSelectionChanged(TLookupPage page)
     for (const QModelIndex& index : ListView(page)->selectionModel()->selectedIndexes())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
-    if (!SelectedByQuickSearch || !rows.empty())
-        ShowResults(WordIDsOfRows(model.List(), *model.Source(), rows));
+    ShowResults(WordIDsOfRows(model.List(), *model.Source(), rows));
 }
 
 void TMainForm::ShowResults(const std::vector<int>& ids)
@@ -237,13 +295,13 @@ void TMainForm::ShowResults(const std::vector<int>& ids)
     fResults->Clear();
     OverrideFinalTone = 255;
     CopiedRecordID = -1;
-    const bool truncated = fResults->SetWordIDs(ids);
+    const int found = fResults->SetWordIDs(ids);
     if (fResults->rowCount() > 0)
         sgChinWords->selectRow(0);
     sgChinWords->scrollToTop();
     UpdateResultsVisibility();
-    if (truncated)
-        SetStatusText(TruncatedResultsText(), kTruncatedMs);
+    if (found > fResults->rowCount())
+        SetStatusText(TruncatedResultsText(fResults->rowCount(), found), kTruncatedMs);
     fFitRowsTimer->start();
 }
 
@@ -253,6 +311,7 @@ void TMainForm::PageChanged(int /*index*/)
     EnsureListBuilt(page);
     if (SkipWordListChange || !Options().StartupComplete())
         return;
+    fAutoDefinitionsPage = false; // the user chose the page
     if (!edtSearchText->text().isEmpty())
         Search();
 }
@@ -287,17 +346,8 @@ void TMainForm::BuildList(TLookupPage page)
 
 void TMainForm::ResultLinkActivated(const QModelIndex& index, const QString& link)
 {
-    if (link != u"speakMand" && link != u"speakCant")
-        return;
-    const int id = fResults->RowID(index.row());
-    if (id <= 0)
-        return;
-    const bool mandarin = link == u"speakMand";
-    TDictionary& dict = Dictionary();
-    const TSpeechWord word{id, fResults->RowData(index.row()).Chars,
-                           mandarin ? dict.GetCWMandRaw(id) : dict.GetCWCantRaw(id)};
-    (void)Speech().SpeakDictWord(word, mandarin);
-    StoreSpeechSettings(fSpeechSettings, Options());
+    if (link == u"speakMand" || link == u"speakCant")
+        SpeakResultRow(index.row(), link == u"speakMand");
 }
 
 void TMainForm::UpdateLinkCursor(const QPoint& point)
@@ -312,8 +362,26 @@ void TMainForm::UpdateLinkCursor(const QPoint& point)
         sgChinWords->viewport()->unsetCursor();
 }
 
+void TMainForm::CopyCurrentResult()
+{
+    // The row as plain text, and as rich text without the speaker for editors that take it.
+    const int row = sgChinWords->currentIndex().row();
+    if (row < 0 || row >= fResults->rowCount())
+        return;
+    const TResultRowTexts& texts = fResults->RowData(row).Texts;
+    TResultRowStyle style = ResultRowStyle();
+    style.Speaker = false;
+    if (!Clipboard().PutHtmlAndText(ResultRowHtml(texts, style), ResultRowPlainText(texts)))
+        SetStatusText(u"The clipboard could not be written."_s, kTruncatedMs);
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == sgChinWords && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyCurrentResult();
+        return true;
+    }
     if (watched == sgChinWords->viewport()) {
         if (event->type() == QEvent::Resize)
             ResultsGridResized();

@@ -1,28 +1,38 @@
 // The main window's start-up, first show, second starts, hot key and shutdown.
 
+#include "core/chardata/data_folder.h"
 #include "core/dictionary/dictionary.h"
 #include "core/services/prompt_service.h"
 #include "core/services/speech_backend.h"
 #include "core/settings/options.h"
+#include "core/shell/build_info.h"
 #include "core/shell/document_argument.h"
 #include "core/shell/lookup_speech.h"
+#include "core/shell/results_geometry.h"
 #include "core/shell/speech_engine.h"
 #include "core/shell/startup_steps.h"
+#include "core/shell/window_texts.h"
 #include "core/targets/target_factory.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/results_model.h"
+#include "gui/shell/welcome_window.h"
 #include "platform/hot_key.h"
 #include "platform/single_instance.h"
 #include "platform/tray_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +107,10 @@ TSpeechEngine& TMainForm::Speech()
         fSpeechReadings = std::make_unique<TDictSpeechReadings>(Dictionary());
         fSpeech = std::make_unique<TSpeechEngine>(SpeechBackend(), fSpeechSettings);
         fSpeech->SetReadingSource(fSpeechReadings.get());
+        // Speech that fails while playing (no audio output) is reported where the user looks.
+        SpeechBackend().SetErrorHandler([this](const QString& message) {
+            SetStatusText(u"The word could not be played: %1"_s.arg(message), kWelcomeMs);
+        });
     }
     return *fSpeech;
 }
@@ -157,6 +171,8 @@ void TMainForm::changeEvent(QEvent* event)
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && !MainScreenSeen &&
                Options().StartupComplete()) {
         MainScreenSeen = true;
+        if (Options().ShowWelcomeScreen())
+            ShowWelcomeScreen();
     }
 }
 
@@ -164,14 +180,15 @@ void TMainForm::ApplySavedGeometry()
 {
     const TQVOptions& options = Options();
     const QSize size(options.MainFormWidth(), options.MainFormHeight());
-    if (options.OptionsFile().ValueExists(u"Main Form", u"Left")) {
-        setGeometry(QRect(QPoint(options.MainFormLeft(), options.MainFormTop()), size));
-    } else if (const QScreen* screen = this->screen()) {
-        // First start: the default size in the middle of the screen.
-        QRect frame(QPoint(), size);
-        frame.moveCenter(screen->availableGeometry().center());
-        setGeometry(frame);
-    }
+    std::optional<QRect> saved;
+    // The settings hold the default size from the start; only a file written by an earlier run
+    // holds a size the user had.
+    if (QFileInfo::exists(options.SettingsFileName()) &&
+        options.OptionsFile().ValueExists(u"Main Form", u"Left"))
+        saved = QRect(QPoint(options.MainFormLeft(), options.MainFormTop()), size);
+    // On the screen the window is on, never larger than it.
+    const QScreen* screen = this->screen();
+    setGeometry(StartWindowRect(screen ? screen->availableGeometry() : QRect(), saved, size));
     const int split = options.MainFormBottomSplit();
     fSplitter->setSizes({std::max(1, fSplitter->height() - split), split});
     if (options.MainFormMaximized())
@@ -205,7 +222,58 @@ bool TMainForm::SaveDictionaryWithProgress()
 
 void TMainForm::SaveDictionaryCommand()
 {
-    (void)SaveDictionaryWithProgress();
+    // A dictionary without changes is not written: a copy would shadow the shipped one.
+    if (Dictionary().Saved()) {
+        SetStatusText(u"The dictionary has no changes to save."_s, kWelcomeMs);
+    } else if (SaveDictionaryWithProgress()) {
+        SetStatusText(
+            u"Dictionary saved to %1"_s.arg(QDir::toNativeSeparators(Dictionary().LoadedFileName())),
+            kWelcomeMs);
+    } else {
+        SetStatusText(u"The dictionary could not be saved."_s, kWelcomeMs);
+    }
+    UpdateSaveAction();
+}
+
+void TMainForm::UpdateSaveAction()
+{
+    actSaveDictionary->setEnabled(!Dictionary().Saved());
+}
+
+void TMainForm::ShowAbout()
+{
+    QMessageBox about(this);
+    about.setWindowTitle(u"About Quorvel"_s);
+    about.setIconPixmap(windowIcon().pixmap(64, 64));
+    about.setTextFormat(Qt::RichText);
+    about.setText(AboutHtml(ProductVersion(), DataFolder()));
+    about.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    about.exec();
+}
+
+void TMainForm::ShowWelcomeScreen()
+{
+    // Beside the window, not in its way: the look-up works while it is open.
+    auto* welcome = new TfrmWelcome(this);
+    welcome->setAttribute(Qt::WA_DeleteOnClose);
+    welcome->show();
+}
+
+void TMainForm::OpenManual()
+{
+    const QString manual = ManualFile(DataFolder());
+    if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        SetStatusText(u"The manual could not be opened: %1"_s.arg(QDir::toNativeSeparators(manual)),
+                      kWelcomeMs);
+}
+
+void TMainForm::ShowFullView()
+{
+    // The full look-up window: menus, word lists as chosen, results and status bar, in front.
+    MiniViewMode = false;
+    actFullView->setChecked(true);
+    pgcWordLists->setVisible(actShowWordLists->isChecked());
+    BringToFront();
 }
 
 bool TMainForm::AskToSaveDictionary()

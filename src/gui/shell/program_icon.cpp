@@ -31,4 +31,23 @@ QIcon ProgramIcon()
     return icon;
 }
 
+QIcon SearchIcon(const QColor& color)
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 16.0, size / 16.0);
+        QPen pen(color, 1.8);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawEllipse(QRectF(2, 2, 8, 8));
+        painter.drawLine(QPointF(9, 9), QPointF(14, 14));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace qv

@@ -12,12 +12,12 @@ TResultsModel::TResultsModel(std::function<TDictionary&()> dictionary,
 {
 }
 
-bool TResultsModel::SetWordIDs(const std::vector<int>& ids)
+int TResultsModel::SetWordIDs(const std::vector<int>& ids)
 {
     beginResetModel();
-    const bool truncated = fRows.SetWordIDs(ids, fDictionary());
+    const int found = fRows.SetWordIDs(ids, fDictionary());
     endResetModel();
-    return truncated;
+    return found;
 }
 
 bool TResultsModel::AppendRow(int id)

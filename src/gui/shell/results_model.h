@@ -22,7 +22,7 @@ public:
                   std::function<TResultRowStyle()> rowStyle, QObject* parent = nullptr);
 
     // Replaces the rows; true when more IDs were given than the grid shows.
-    bool SetWordIDs(const std::vector<int>& ids);
+    int SetWordIDs(const std::vector<int>& ids);
     bool AppendRow(int id);
     void Clear();
     // Reads every row's texts again (the display settings changed).

@@ -2,10 +2,13 @@
 
 #include "core/dictionary/dictionary.h"
 #include "core/settings/options.h"
+#include "core/shell/definition_text.h"
 #include "core/shell/lookup_sources.h"
 #include "core/shell/lookup_speech.h"
 #include "core/shell/phrase_lookup.h"
 #include "core/shell/result_rows.h"
+#include "core/shell/typed_characters.h"
+#include "core/shell/typed_word_page.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -153,6 +156,86 @@ TEST_F(LookupDictionary, CharacterAndDefinitionLists)
               std::vector<QString>{u"行"_s});
     EXPECT_EQ(Chars(WordIDsOfRows(list, defs, SearchDefinitionRows(list, defs, u"Milky"_s))),
               std::vector<QString>{u"银河"_s});
+    // A text that no definition begins with finds nothing, not the nearest definition.
+    EXPECT_TRUE(SearchDefinitionRows(list, defs, u"zzzzzq"_s).empty());
+    EXPECT_TRUE(SearchDefinitionRows(list, defs, u"banx"_s).empty());
+}
+
+TEST_F(LookupDictionary, TypedCharactersAreSearchedInTheScriptShown)
+{
+    // Either script finds the word; a text that is no word of either is left as it is (the
+    // character tables that would convert it are not loaded here).
+    EXPECT_EQ(CharactersInDisplaySet(fDict, u"銀行"_s, 1), u"银行"_s);
+    EXPECT_EQ(CharactersInDisplaySet(fDict, u"银行"_s, 1), u"银行"_s);
+    EXPECT_EQ(CharactersInDisplaySet(fDict, u"银行"_s, 2), u"銀行"_s);
+    EXPECT_EQ(CharactersInDisplaySet(fDict, u"音樂"_s, 1), u"音乐"_s);
+    EXPECT_EQ(CharactersInDisplaySet(fDict, u"行"_s, 2), u"行"_s);
+    EXPECT_EQ(CharactersInDisplaySet(fDict, u"我們"_s, 1), u"我們"_s);
+}
+
+TEST_F(LookupDictionary, TypedLettersGoToTheEnglishPageWhenTheyAreNoRomanization)
+{
+    const TRomListSource rom(fDict, 1, 1);
+    TLookupList romList;
+    romList.Build(rom, true);
+    const TDefListSource defs(fDict, 1);
+    TLookupList defList;
+    defList.Build(defs, false);
+    const TTypedWordLists lists{&romList, &rom, true, &defList, &defs};
+    const struct {
+        const char16_t* Typed;
+        TTypedWordPage Page;
+    } cases[] = {
+        {u"bank", TTypedWordPage::Definitions},
+        {u"river b", TTypedWordPage::Definitions},
+        {u"yin", TTypedWordPage::Romanization},
+        {u"yinhang", TTypedWordPage::Romanization},
+        {u"yin2hang2", TTypedWordPage::Romanization}, // digits: never English
+        {u"zzzzzq", TTypedWordPage::Neither},
+        {u"yi", TTypedWordPage::Romanization}, // a syllable being typed
+        {u"ro", TTypedWordPage::Definitions},  // no syllable begins so here ("road")
+        {u"h", TTypedWordPage::Romanization},  // one letter decides nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseTypedWordPage(QString::fromUtf16(c.Typed), lists), c.Page)
+            << QString::fromUtf16(c.Typed).toStdString();
+    // Without a definitions list the text stays on the romanization page.
+    EXPECT_EQ(ChooseTypedWordPage(u"bank"_s, {&romList, &rom, true, nullptr, nullptr}),
+              TTypedWordPage::Romanization);
+}
+
+TEST_F(LookupDictionary, BothPagesMatching)
+{
+    // "an" is the reading of 岸 and begins the definition "anchor".
+    TDefsData def;
+    def.Language = 1;
+    def.DefText = u"anchor"_s;
+    TChinWordData word;
+    word.Simplified = word.Traditional = u"锚"_s;
+    word.Mandarin = u"mao2"_s;
+    fDict.AppendWordRecord(word);
+    fDict.AppendDefRecord(def);
+    fDict.CreateMainIndexes();
+    const TRomListSource rom(fDict, 1, 1);
+    TLookupList romList;
+    romList.Build(rom, true);
+    const TDefListSource defs(fDict, 1);
+    TLookupList defList;
+    defList.Build(defs, false);
+    EXPECT_EQ(ChooseTypedWordPage(u"an"_s, {&romList, &rom, true, &defList, &defs}),
+              TTypedWordPage::RomanizationAndDefinitions);
+}
+
+TEST_F(LookupDictionary, CrossReferencesInTheDisplayScriptAndScheme)
+{
+    const TCrossReferenceWriter simpPinyin = DisplayCrossReferenceWriter(fDict, 1, 1);
+    EXPECT_EQ(RewriteCrossReferences(u"see 銀行|银行[yin2 hang2]", simpPinyin), u"see 银行 yínháng"_s);
+    EXPECT_EQ(RewriteCrossReferences(u"see 綠|绿[lu:4]", simpPinyin), u"see 绿 lǜ"_s);
+    const TCrossReferenceWriter tradJyutping = DisplayCrossReferenceWriter(fDict, 2, 26);
+    EXPECT_EQ(RewriteCrossReferences(u"see 銀行|银行[yin2 hang2]", tradJyutping), u"see 銀行 ngan4-hong4"_s);
+    // One form only, and a word the dictionary lacks: no Cantonese reading to give.
+    EXPECT_EQ(RewriteCrossReferences(u"used in 道行[dao4 heng2]", tradJyutping), u"used in 道行"_s);
+    EXPECT_EQ(RewriteCrossReferences(u"used in 道行[dao4 heng2]", simpPinyin), u"used in 道行 dàohéng"_s);
 }
 
 TEST_F(LookupDictionary, ResultRowsAreSortedByRankAndCapped)
@@ -160,14 +243,14 @@ TEST_F(LookupDictionary, ResultRowsAreSortedByRankAndCapped)
     TResultList results;
     const int bank = IdOf(u"银行"_s, u"yin2 hang2"_s);
     const int music = IdOf(u"音乐"_s, u"yin1 yue4"_s);
-    EXPECT_FALSE(results.SetWordIDs({bank, 0, 999, -5, -0x94F6, music}, fDict));
+    EXPECT_EQ(results.SetWordIDs({bank, 0, 999, -5, -0x94F6, music}, fDict), 3);
     ASSERT_EQ(results.RowCount(), 3);
     EXPECT_EQ(results.RowID(0), music);   // rank 1
     EXPECT_EQ(results.RowID(1), bank);    // rank 3
     EXPECT_EQ(results.RowID(2), -0x94F6); // a character row last
 
     std::vector<int> many(1200, bank);
-    EXPECT_TRUE(results.SetWordIDs(many, fDict));
+    EXPECT_EQ(results.SetWordIDs(many, fDict), 1200);
     EXPECT_EQ(results.RowCount(), kMaxResultRows);
     EXPECT_FALSE(results.AppendRow(bank, fDict));
     results.Clear();
@@ -201,6 +284,17 @@ TEST_F(LookupDictionary, ResultRowTextsFollowTheDisplaySettings)
     row = LoadResultRow(fDict, -0x4E2A, settings);
     EXPECT_EQ(row.Chars, u"个"_s);
     EXPECT_TRUE(row.Texts.NotFound);
+
+    // Both readings: the other language's reading, each with one tone digit per character.
+    settings = TResultTextSettings{};
+    settings.OtherRomScheme = 26;
+    row = LoadResultRow(fDict, bank, settings);
+    EXPECT_EQ(WithoutControlChars(row.Texts.OtherRomanization), u"ngan4-hong4"_s);
+    EXPECT_EQ(row.Texts.RomanizationTones.size(), row.Texts.Romanization.size());
+    EXPECT_TRUE(row.Texts.RomanizationTones.startsWith(u"222"_s))
+        << row.Texts.RomanizationTones.toStdString();
+    EXPECT_TRUE(row.Texts.OtherRomanizationTones.startsWith(u"44444"_s));
+    EXPECT_FALSE(row.Texts.RomanizationIsCantonese);
 }
 
 // A stand-in for the conversion engine: longest dictionary words first, else single characters.
@@ -230,6 +324,9 @@ TEST_F(LookupDictionary, PhraseIsCutIntoItsWords)
               (std::vector<QString>{u"银行"_s, u"河岸"_s}));
     // A character the dictionary lacks stands as itself.
     EXPECT_EQ(PhraseWordIDs(fDict, u"银行个"_s, 1, 2, segmenter).back(), -0x4E2A);
+    // Punctuation and blanks of a pasted text are no rows.
+    EXPECT_EQ(Chars(PhraseWordIDs(fDict, u"银行，河岸。"_s, 1, 2, segmenter)),
+              (std::vector<QString>{u"银行"_s, u"河岸"_s}));
     // Traditional text segmented as traditional; a one-word attempt does not count, so the
     // second attempt (in simplified) gives 银 and 行.
     EXPECT_EQ(Chars(PhraseWordIDs(fDict, u"銀行河岸"_s, 2, 2, segmenter)),

@@ -73,6 +73,32 @@ TEST(ResultRowHtml, PiecesInTheirFontsAndEscaped)
     EXPECT_FALSE(two.contains(u"["_s + u"銀行"_s));
 }
 
+TEST(ResultRowHtml, ReadingsInToneColoursAndBothLanguages)
+{
+    TResultRowTexts texts;
+    texts.Chars = u"银行"_s;
+    texts.Romanization = u"yín\u001Fháng"_s;
+    texts.RomanizationTones = u"22202222"_s;
+    texts.OtherRomanization = u"ngan4-hong4"_s;
+    texts.OtherRomanizationTones = u"44444044444"_s;
+    TResultRowStyle style = Style();
+    style.ToneColors = true;
+    style.MandToneColors = DefaultToneColors();
+    style.CantToneColors = DefaultToneColors();
+    style.CantToneColors[4] = 0x00FF00;
+    const QString html = ResultRowHtml(texts, style);
+    const QString tone2 = ColorToHtml(style.MandToneColors[2]);
+    EXPECT_TRUE(html.contains(u"color:"_s + tone2 + u";\">yín</span>"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"color:"_s + tone2 + u";\">háng</span>"_s));
+    EXPECT_TRUE(html.contains(u" / </span>"_s));
+    EXPECT_TRUE(html.contains(u"color:#00ff00;\">ngan4</span>"_s)) << html.toStdString();
+    // Without the switch, or with tones that do not line up, the reading is one run in its font.
+    texts.RomanizationTones = u"22"_s;
+    EXPECT_TRUE(ResultRowHtml(texts, style).contains(u"color:#ff0000;\">yínháng</span>"_s));
+    style.ToneColors = false;
+    EXPECT_TRUE(ResultRowHtml(texts, style).contains(u"color:#ff0000;\">ngan4-hong4</span>"_s));
+}
+
 TEST(ResultRowHtml, FontNamesCannotBreakOutOfTheirAttribute)
 {
     TResultRowTexts texts;

@@ -135,7 +135,8 @@ TEST(LookupList, CharacterAndDefinitionSearch)
     list.Build(defs, false);
     ASSERT_EQ(list.RowCount(), 4);
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"Bank"_s), Rows({1, 2}));
-    EXPECT_EQ(SearchDefinitionRows(list, defs, u"bal"_s), Rows({1, 2})); // the first not below
+    EXPECT_EQ(SearchDefinitionRows(list, defs, u"ban"_s), Rows({1, 2})); // begins with the text
+    EXPECT_EQ(SearchDefinitionRows(list, defs, u"bal"_s), Rows({}));     // the nearest is no match
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"zebra"_s), Rows({}));
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"bal"_s, true), Rows({}));
     EXPECT_EQ(SearchDefinitionRows(list, defs, u"BANK"_s, true), Rows({1, 2}));
