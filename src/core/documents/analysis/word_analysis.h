@@ -33,6 +33,14 @@ public:
     // one, else the first later one that is content-locked. False when there is none.
     static bool CompleteWordFromDoc(TQVDocument& Doc, int WordID);
 
+    // Chooses the readings of characters with several readings (地, 得, 差, 处, 哪, 过, 为, 只) from
+    // their neighbours, in the words FirstID..LastID (-1: the last word).
+    void ResolvePolyphones(TQVDocument& Doc, int FirstID, int LastID);
+    // Looks up the words not yet linked and raises the dictionary frequency of every linked entry.
+    void IncreaseWordFrequencies(TQVDocument& Doc);
+    void RebuildDistinctWords(TQVDocument& Doc) override;
+    void ResolveLinks(TQVDocument& Doc, bool Force) override;
+
     [[nodiscard]] const TdmChinesePatterns& Patterns() const;
 
 private:
