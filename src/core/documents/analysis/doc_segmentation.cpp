@@ -35,8 +35,8 @@ void SplitMain(TQVDocument& Doc, int Index, int MainChars)
     Doc.Word(Index + 1)->SetSegChkFromWdDivs();
 }
 
-// The candidates of the positions of the word up to the first position that no candidate crosses
-// (the rest is cut off and segmented on its own later).
+// The candidates of the positions of the word. With `Split`, only up to the first position that no
+// candidate crosses: the rest is cut off there and segmented on its own later.
 TWordSegCandidates CollectCandidates(TQVDocument& Doc, const TSegContext& Context, int Index, int Mode,
                                      bool Split)
 {
@@ -47,9 +47,8 @@ TWordSegCandidates CollectCandidates(TQVDocument& Doc, const TSegContext& Contex
     TWordSegCandidates all;
     int reach = 0;
     for (int i = 0; i < length; ++i) {
-        if (i > 0 && i == reach) {
-            if (Split)
-                SplitMain(Doc, Index, i);
+        if (i > 0 && i == reach && Split) {
+            SplitMain(Doc, Index, i);
             break;
         }
         TSegCandidates candidates;
@@ -165,6 +164,34 @@ void SegmentWords(TQVDocument& Doc, const TSegContext& Context, int StartIndex, 
     }
     for (int i = StartIndex; i < Doc.WordCount();)
         i = Doc.Word(i)->Segmented() ? i + 1 : SegmentWord(Doc, Context, i, Mode);
+}
+
+void AppendRun(TQVDocument& Doc, QStringView Run)
+{
+    QString chars;
+    QString divs;
+    for (QStringView part : Run.split(u' ', Qt::SkipEmptyParts)) {
+        chars += part;
+        divs += QChar(char16_t(u'0' + std::min<qsizetype>(part.size(), 0xFFFF - u'0'))) +
+                QString(part.size() - 1, u'0');
+    }
+    TQVWord* word = Doc.Words().AddNew();
+    word->SetMainText(chars);
+    if (Run.trimmed().contains(u' '))
+        word->SetWordDivs(divs);
+}
+
+QString SegmentedText(const TQVDocument& Doc, int First, int Last)
+{
+    Last = Last < 0 || Last >= Doc.WordCount() ? Doc.WordCount() - 1 : Last;
+    QStringList texts;
+    for (int i = std::max(First, 0); i <= Last; ++i) {
+        const TQVWord& word = *Doc.Word(i);
+        const QString main = word.MainText();
+        const int suffix = word.SuffixLen();
+        texts << (suffix > 0 ? main.chopped(suffix) + u'+' + main.right(suffix) : main);
+    }
+    return texts.join(u' ');
 }
 
 } // namespace qv

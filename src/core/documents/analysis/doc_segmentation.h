@@ -24,4 +24,12 @@ int SegmentWord(TQVDocument& Doc, const TSegContext& Context, int Index, int Mod
 [[nodiscard]] TWordSegCandidates WordSegCandidates(const TQVDocument& Doc, const TSegContext& Context,
                                                    int Index, int Mode);
 
+// Appends one run as a word: its characters without the spaces, and the spaces as the source's
+// word divisions (none when the run has no space).
+void AppendRun(TQVDocument& Doc, QStringView Run);
+
+// The main texts of the words First..Last (-1: the last) separated by spaces, a suffix joined to
+// its word with "+".
+[[nodiscard]] QString SegmentedText(const TQVDocument& Doc, int First = 0, int Last = -1);
+
 } // namespace qv
