@@ -1,17 +1,6 @@
 # quorvel-cli doc complete, sounds and links over small documents and the generated Data folder.
 # Run with -DEXE=quorvel-cli -DFIXTURES=tests/data/documents/analysis -DWORK=an empty folder.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/home")
-set(ENV{HOME} "${WORK}/home")
-set(ENV{XDG_DATA_HOME} "${WORK}/home/data")
-
-function(run expected_exit)
-  execute_process(COMMAND "${EXE}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL expected_exit)
-    message(FATAL_ERROR "quorvel-cli ${ARGN}: exit ${code}, expected ${expected_exit}\n${out}${err}")
-  endif()
-  set(last_output "${out}${err}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/cli_script_common.cmake")
 
 function(expect pattern)
   if(NOT last_output MATCHES "${pattern}")

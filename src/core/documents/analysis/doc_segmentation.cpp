@@ -9,6 +9,8 @@
 #include "core/patterns/chinese_patterns.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -35,10 +37,10 @@ void SplitMain(TQVDocument& Doc, int Index, int MainChars)
     Doc.Word(Index + 1)->SetSegChkFromWdDivs();
 }
 
-// The candidates of the positions of the word. With `Split`, only up to the first position that no
-// candidate crosses: the rest is cut off there and segmented on its own later.
-TWordSegCandidates CollectCandidates(TQVDocument& Doc, const TSegContext& Context, int Index, int Mode,
-                                     bool Split)
+// The candidates of the positions of the word. With `StopAtGap`, only up to the first position that
+// no candidate crosses (the rest is cut off there and segmented on its own later).
+TWordSegCandidates CollectCandidates(const TQVDocument& Doc, const TSegContext& Context, int Index, int Mode,
+                                     bool StopAtGap)
 {
     const TQVWord& word = *Doc.Word(Index);
     const QString main = word.MainText();
@@ -46,11 +48,7 @@ TWordSegCandidates CollectCandidates(TQVDocument& Doc, const TSegContext& Contex
     const int length = int(main.size());
     TWordSegCandidates all;
     int reach = 0;
-    for (int i = 0; i < length; ++i) {
-        if (i > 0 && i == reach && Split) {
-            SplitMain(Doc, Index, i);
-            break;
-        }
+    for (int i = 0; i < length && !(StopAtGap && i > 0 && i == reach); ++i) {
         TSegCandidates candidates;
         int maxLen = 0;
         if (!FindSegCandidates(Context, i == 0 ? QStringView(word.LeadPunct()) : QStringView(),
@@ -109,7 +107,7 @@ TWordSegCandidates WordSegCandidates(const TQVDocument& Doc, const TSegContext& 
 {
     if (!Doc.Word(Index))
         return {};
-    return CollectCandidates(const_cast<TQVDocument&>(Doc), Context, Index, Mode, false);
+    return CollectCandidates(Doc, Context, Index, Mode, false);
 }
 
 int SegmentWord(TQVDocument& Doc, const TSegContext& Context, int Index, int Mode)
@@ -127,11 +125,9 @@ int SegmentWord(TQVDocument& Doc, const TSegContext& Context, int Index, int Mod
     if (!word->WordDivs().isEmpty())
         word->SetWordDivs(word->WordDivs().left(length).leftJustified(length, u'0'));
     TWordSegCandidates candidates = CollectCandidates(Doc, Context, Index, Mode, true);
-    int stretch = int(candidates.size());
-    if (stretch > kSegMaxStretch) {
-        SplitMain(Doc, Index, kSegMaxStretch);
-        stretch = kSegMaxStretch;
-    }
+    const int stretch = std::min(int(candidates.size()), kSegMaxStretch);
+    if (stretch < length)
+        SplitMain(Doc, Index, stretch);
     CutCandidates(candidates, stretch);
     const std::vector<int> best = ChooseSegCombination(*Context.Dict, candidates, Mode);
     if (best.empty()) {
@@ -162,8 +158,25 @@ void SegmentWords(TQVDocument& Doc, const TSegContext& Context, int StartIndex, 
             (Mode == smKeepAuto && word.MainText().size() <= kSegMaxWordLen) || Mode == smKeepStrict)
             word.SetSegmented(true);
     }
-    for (int i = StartIndex; i < Doc.WordCount();)
-        i = Doc.Word(i)->Segmented() ? i + 1 : SegmentWord(Doc, Context, i, Mode);
+    // The words are taken off the end and put back one at a time, each segmented as it returns, so
+    // that every cut is made at the end of the list instead of moving the words after it.
+    TQVWord* selStart = Doc.SelStart() >= StartIndex ? Doc.Word(Doc.SelStart()) : nullptr;
+    TQVWord* selEnd = Doc.GetSelEnd() >= StartIndex ? Doc.Word(Doc.GetSelEnd()) : nullptr;
+    std::vector<std::unique_ptr<TQVWord>> pending; // the next word last
+    pending.reserve(std::size_t(Doc.WordCount() - std::min(StartIndex, Doc.WordCount())));
+    while (Doc.WordCount() > StartIndex)
+        pending.push_back(Doc.Words().Remove(Doc.WordCount() - 1));
+    while (!pending.empty()) {
+        Doc.Words().Add(std::move(pending.back()));
+        pending.pop_back();
+        for (int i = Doc.WordCount() - 1; i < Doc.WordCount();)
+            i = Doc.Word(i)->Segmented() ? i + 1 : SegmentWord(Doc, Context, i, Mode);
+    }
+    if (selStart || selEnd) {
+        const int first = selStart ? Doc.Words().IndexOf(selStart) : Doc.SelStart();
+        const int last = selEnd ? Doc.Words().IndexOf(selEnd) : Doc.GetSelEnd();
+        Doc.SetSelection(first, last, Doc.InsertionPoint());
+    }
 }
 
 void AppendRun(TQVDocument& Doc, QStringView Run)

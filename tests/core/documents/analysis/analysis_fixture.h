@@ -57,16 +57,7 @@ protected:
     }
 
     // The main texts of the words, a suffix joined with "+".
-    static QStringList Texts(const TQVDocument& doc)
-    {
-        QStringList texts;
-        for (int i = 0; i < doc.WordCount(); ++i) {
-            const TQVWord& w = *doc.Word(i);
-            const int s = w.SuffixLen();
-            texts << (s > 0 ? w.MainText().chopped(s) + u'+' + w.MainText().right(s) : w.MainText());
-        }
-        return texts;
-    }
+    static QStringList Texts(const TQVDocument& doc) { return SegmentedText(doc).split(u' '); }
 
     QStringList Segment(const QString& run, int mode = smIgnoreAuto, const QString& divs = {})
     {

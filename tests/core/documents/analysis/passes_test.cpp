@@ -48,6 +48,36 @@ TEST_F(Passes, IdenticalWordsShareDistinctCounts)
     EXPECT_EQ(doc->Word(3)->CharNumber(), 4);
 }
 
+TEST_F(Passes, KnownWordsAndFrequencies)
+{
+    Entry(u"学生"_s, u"xue2 sheng1"_s);
+    Entry(u"们"_s, u"men5"_s);
+    TQVDocEnvironment env = Environment(nullptr);
+    env.Dictionary = &fDict;
+    (void)Context();
+    TQVDocument doc(u"Doc"_s, env);
+    doc.SetMainRomanization(2);
+    doc.SetOutputRomanization(2);
+    for (const QString& w : {u"学生们"_s, u"学生"_s, u"好"_s})
+        AddWord(doc, w);
+    doc.Word(0)->SetSuffixLen(1);
+    fDict.SetMandIsKnown(u"学生"_s, QString(), true);
+    RefreshKnownWords(doc);
+    EXPECT_TRUE(doc.Word(0)->IsKnown());
+    EXPECT_TRUE(doc.Word(0)->NextWordKnown());
+    EXPECT_FALSE(doc.Word(1)->NextWordKnown());
+    QMap<QString, int> counts;
+    AddWordsToFreqStringList(doc, counts);
+    EXPECT_EQ(counts.value(u"学生"_s), 2);
+    EXPECT_EQ(counts.value(u"们"_s), 1);
+    TQVWordAnalysis analysis(&fPatterns);
+    const int id = IdOf(u"学生"_s);
+    const int before = fDict.GetCWFreq(id);
+    analysis.IncreaseWordFrequencies(doc);
+    EXPECT_EQ(fDict.GetCWFreq(id), before + 2);
+    EXPECT_EQ(doc.Word(2)->MainDictID(), -2);
+}
+
 TEST_F(Passes, NamedLinksStayInTheirArticle)
 {
     auto doc = DocOf({u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s, u"戊"_s, u"己"_s});
