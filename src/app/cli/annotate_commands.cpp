@@ -19,8 +19,9 @@ const QString kLang = QStringLiteral("--lang");
 const QString kDefs = QStringLiteral("--defs");
 const QString kFormat = QStringLiteral("--format");
 
-// Loads the dictionary without writing anything back; false with a message when there is none.
-bool LoadDictionary(TCliIo& io)
+} // namespace
+
+bool LoadCliDictionary(TCliIo& io)
 {
     if (Dictionary().GetChinWordCount() > 0)
         return true;
@@ -31,6 +32,8 @@ bool LoadDictionary(TCliIo& io)
     }
     return true;
 }
+
+namespace {
 
 // The input: the text argument, "-" for standard input, or (annotate) a file name.
 QString ReadInput(const TArgs& args, TCliIo& io, bool fileArgument)
@@ -56,7 +59,7 @@ int RunSegment(const TArgs& args, TCliIo& io)
 {
     const TConvertDetails source = SourceDetails(args);
     QString text = ReadInput(args, io, false);
-    if (!LoadDictionary(io))
+    if (!LoadCliDictionary(io))
         return ExitNotFound;
     TConvertDetails target;
     target.CharSet = source.CharSet;
@@ -86,7 +89,7 @@ int RunAnnotate(const TArgs& args, TCliIo& io)
                                         QStringLiteral("html"), QStringLiteral("rtf")},
                                        QStringLiteral("text"));
     const QString text = ReadInput(args, io, true);
-    if (!LoadDictionary(io))
+    if (!LoadCliDictionary(io))
         return ExitNotFound;
     const TAnnotatedText tokens = AnnotateText(text, source, target);
     if (format == u"tsv")

@@ -21,7 +21,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The settings of the user, read without creating or writing anything.
+} // namespace
+
 void UseReadOnlySettings()
 {
     static bool done = false;
@@ -36,6 +37,8 @@ void UseReadOnlySettings()
     Options().LoadValues();
     done = true;
 }
+
+namespace {
 
 std::unique_ptr<TQVDocument> NewDocument()
 {
@@ -301,8 +304,11 @@ TCommand DocCommand()
                    Output()},
                   RunEdit,
                   {}};
-    return TCommand{u"doc"_s, u"Interlinear documents (.qvdoc)."_s, QString(), QString(), {},
-                    {},       {create, info, words, resave, edit}};
+    std::vector<TCommand> subcommands{create, info, words, resave, edit};
+    for (TCommand& analysis : DocAnalysisCommands())
+        subcommands.push_back(std::move(analysis));
+    return TCommand{u"doc"_s,   u"Interlinear documents (.qvdoc)."_s, QString(), QString(), {}, {},
+                    subcommands};
 }
 
 } // namespace qv::cli

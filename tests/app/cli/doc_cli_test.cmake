@@ -1,18 +1,7 @@
 # quorvel-cli doc from end to end: a new document read and written again comes back byte for byte,
 # every hand-written fixture too, and a refused edit exits with 1 and its reason.
 # Run with -DEXE=quorvel-cli -DFIXTURES=tests/data/documents -DWORK=an empty folder.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/home")
-set(ENV{HOME} "${WORK}/home")
-set(ENV{XDG_DATA_HOME} "${WORK}/home/data")
-
-function(run expected_exit)
-  execute_process(COMMAND "${EXE}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL expected_exit)
-    message(FATAL_ERROR "quorvel-cli ${ARGN}: exit ${code}, expected ${expected_exit}\n${out}${err}")
-  endif()
-  set(last_output "${out}${err}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/cli_script_common.cmake")
 
 function(same a b)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${a}" "${b}" RESULT_VARIABLE differ)

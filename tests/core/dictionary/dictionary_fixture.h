@@ -3,17 +3,12 @@
 // A small dictionary built in the test through the block writer.
 
 #include "core/dictionary/dictionary.h"
+#include "core/qstring_printer.h"
 #include "core/settings/options.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
 
 namespace qv::test {
 
@@ -35,6 +30,8 @@ struct TTestWord {
     QString Cant;
     int Rank = 0;
     std::uint32_t Freq = 0;
+    std::uint8_t SegFreq = 0; // segmentation hints (SegFreqAbove1, SegSpecSuffix, ...)
+    std::uint8_t SegSpec = 0;
 };
 
 inline int AddWord(TDictionary& Dict, const TTestWord& Word, int Level = 0, int Flags = 0)
@@ -46,6 +43,8 @@ inline int AddWord(TDictionary& Dict, const TTestWord& Word, int Level = 0, int 
     data.Cantonese = Word.Cant;
     data.Rank = Word.Rank;
     data.Frequency = Word.Freq;
+    data.SegFreq = Word.SegFreq;
+    data.SegSpec = Word.SegSpec;
     data.Level = std::uint8_t(Level);
     data.Flags = std::uint8_t(Flags);
     return Dict.AppendWordRecord(data);

@@ -4,6 +4,7 @@
 // clipboard document of their own.
 
 #include "core/documents/qv_document.h"
+#include "core/qstring_printer.h"
 #include "core/services/font_catalogue.h"
 #include "core/settings/options.h"
 
@@ -14,11 +15,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
 
 namespace qv::test {
 
