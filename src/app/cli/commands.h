@@ -15,6 +15,9 @@ TCommand VoicesCommand();
 // lookup_commands.cpp: "lookup" and "dict".
 TCommand LookupCommand();
 TCommand DictCommand();
+// entry_commands.cpp: "char grid" (the character input lists) and "dict entry" (the entry editor).
+TCommand CharGridCommand();
+TCommand DictEntryCommand();
 
 // annotate_commands.cpp: the conversion engine over running text.
 TCommand SegmentCommand();

@@ -268,7 +268,8 @@ TCommand DictCommand()
     TCommand info{
         u"info"_s, u"Print the dictionary's counts and the file in use."_s, QString(), QString(), {}, RunInfo,
         {}};
-    return TCommand{u"dict"_s, u"The dictionary."_s, QString(), QString(), {}, {}, {info}};
+    return TCommand{u"dict"_s, u"The dictionary."_s,      QString(), QString(), {},
+                    {},        {info, DictEntryCommand()}};
 }
 
 } // namespace qv::cli

@@ -285,7 +285,11 @@ QString TDictionary::GetDef_FlagsText(int DefID, bool ForExport)
 {
     if (!GetDefIsValid(DefID))
         return QString();
-    const int flags = GetDefFlags(DefID);
+    return DefFlagsText(GetDefFlags(DefID), ForExport);
+}
+
+QString TDictionary::DefFlagsText(int flags, bool ForExport)
+{
     const TDictSettings settings = CurrentDictSettings();
     QString text;
     if (flags & Def_UserAmended)

@@ -161,6 +161,7 @@ private:
     void SetWildcardMode(bool wildcard);
     void SetSearchText(const QString& text);
     void InsertPunctuation(QChar ch);
+    void FindChineseCharacter();
     void ResultLinkActivated(const QModelIndex& index, const QString& link);
 
     // The display (main_window_display.cpp).

@@ -97,6 +97,12 @@ void FillMandChars(TdmCharData& data)
     rows.Add(u'好', u'好', u"hao4", u"hou3");
     rows.Add(u'这', u'這', u"zhe4");
     rows.Add(u'个', u'個', u"ge4");
+    rows.Add(u'头', u'頭', u"tou2", u"tau4");
+    rows.Add(u'绿', u'綠', u"lv4", u"luk6");
+    rows.Add(u'驴', u'驢', u"lv2");
+    rows.Add(u'扎', u'扎', u"zha1");
+    rows.Add(u'妈', u'媽', u"ma1");
+    rows.Add(u'红', u'紅', u"hong2");
     // 24 readings: ba1 ... of every syllable from "a" on, tone 1 and 2.
     for (std::size_t i = 0; i < 12; ++i) {
         for (const QChar tone : {u'1', u'2'})
@@ -113,7 +119,8 @@ void FillCantChars(TdmCharData& data)
     } readings[] = {
         {u'行', u"hang4", u"xing2"},   {u'行', u"hong4", u"hang2"}, {u'長', u"cheung4", u"chang2"},
         {u'長', u"jeung2", u"zhang3"}, {u'好', u"hou2", u"hao3"},   {u'好', u"hou3", u"hao4"},
-        {u'發', u"faat3", u"fa1"},     {u'了', u"liu5", u""},
+        {u'發', u"faat3", u"fa1"},     {u'了', u"liu5", u""},       {u'頭', u"tau4", u"tou2"},
+        {u'綠', u"luk6", u"lv4"},      {u'髮', u"faat3", u"fa4"},
     };
     quint16 sort = 0;
     char16_t previous = 0;
@@ -162,9 +169,13 @@ void FillLookupFixture(TdmCharData& data)
     FillMandChars(data);
     FillCantChars(data);
     FillCharInfo(data);
+    FillRadicals(data);
+    data.UpdateMandHasChars();
+    data.UpdateCantHasChars();
     for (const bool ok : {data.tblMandSyllables.RebuildIndexes(), data.tblMandChars.RebuildIndexes(),
                           data.tblCantSyllables.RebuildIndexes(), data.tblCantChars.RebuildIndexes(),
-                          data.tblCharInfo.RebuildIndexes()})
+                          data.tblCharInfo.RebuildIndexes(), data.tblRadicals.RebuildIndexes(),
+                          data.tblRadChars.RebuildIndexes()})
         EXPECT_TRUE(ok);
 }
 
