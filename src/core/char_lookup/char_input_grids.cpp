@@ -68,17 +68,17 @@ void FillSingleSet(const TdmCharData& data, bool mandarin, bool traditional, qui
     };
     if (mandarin) {
         const TMandCharTable& table = data.tblMandChars;
-        for (const quint32 r : table.idxRomOrder.Find(table.fRows, syllableID)) {
-            const TMandChar& row = table.fRows[r];
+        for (const quint32 r : table.idxRomOrder.Find(table.Rows, syllableID)) {
+            const TMandChar& row = table.Rows[r];
             if (row.mc_SimpCode > 0)
                 add(traditional ? row.mc_TradCode : row.mc_SimpCode, traditional);
         }
         return;
     }
     const TCantCharTable& table = data.tblCantChars;
-    for (const quint32 r : table.idxRomOrder.Find(table.fRows, syllableID)) {
-        if (table.fRows[r].cc_CharCode > 0)
-            add(table.fRows[r].cc_CharCode, true);
+    for (const quint32 r : table.idxRomOrder.Find(table.Rows, syllableID)) {
+        if (table.Rows[r].cc_CharCode > 0)
+            add(table.Rows[r].cc_CharCode, true);
     }
 }
 
@@ -89,8 +89,8 @@ void FillBothSets(const TdmCharData& data, quint16 syllableID, TCharGrid& grid)
     const TMandCharTable& table = data.tblMandChars;
     bool first = true;
     quint16 previous = 0;
-    for (const quint32 r : table.idxRomOrder.Find(table.fRows, syllableID)) {
-        const TMandChar& row = table.fRows[r];
+    for (const quint32 r : table.idxRomOrder.Find(table.Rows, syllableID)) {
+        const TMandChar& row = table.Rows[r];
         if (first || row.mc_SimpCode != previous) {
             grid.NewRow();
             grid.Append(CharCell(row.mc_SimpCode));
@@ -105,12 +105,12 @@ void FillBothSets(const TdmCharData& data, quint16 syllableID, TCharGrid& grid)
 QStringList MandReadings(const TdmCharData& data, quint16 code, bool traditional, int scheme)
 {
     const TMandCharTable& table = data.tblMandChars;
-    const auto rows = traditional ? table.idxTradCharOrder.Find(table.fRows, code)
-                                  : table.idxSimpCharOrder.Find(table.fRows, code);
+    const auto rows = traditional ? table.idxTradCharOrder.Find(table.Rows, code)
+                                  : table.idxSimpCharOrder.Find(table.Rows, code);
     std::vector<quint16> ids;
     for (const quint32 r : rows) {
-        if (std::find(ids.begin(), ids.end(), table.fRows[r].mc_msID) == ids.end())
-            ids.push_back(table.fRows[r].mc_msID);
+        if (std::find(ids.begin(), ids.end(), table.Rows[r].mc_msID) == ids.end())
+            ids.push_back(table.Rows[r].mc_msID);
     }
     QStringList spellings;
     for (const quint16 id : ids)
@@ -122,9 +122,9 @@ QStringList CantReadings(const TdmCharData& data, quint16 code, int scheme)
 {
     const TCantCharTable& table = data.tblCantChars;
     std::vector<quint16> ids;
-    for (const quint32 r : table.idxCharOrder.Find(table.fRows, code)) {
-        if (std::find(ids.begin(), ids.end(), table.fRows[r].cc_csID) == ids.end())
-            ids.push_back(table.fRows[r].cc_csID);
+    for (const quint32 r : table.idxCharOrder.Find(table.Rows, code)) {
+        if (std::find(ids.begin(), ids.end(), table.Rows[r].cc_csID) == ids.end())
+            ids.push_back(table.Rows[r].cc_csID);
     }
     QStringList spellings;
     for (const quint16 id : ids)
@@ -194,7 +194,7 @@ bool FillSyllableList(const TdmCharData& data, int scheme, TCharGrid& grid)
     if (mandarin) {
         const TMandSyllableTable& table = data.tblMandSyllables;
         for (const quint32 r : table.idxSyllableID.Order()) {
-            const TMandSyllable& row = table.fRows[r];
+            const TMandSyllable& row = table.Rows[r];
             if (row.ms_HasChars)
                 addRow(row.ms_ID, MandSpelling(row, scheme), row.ms_PinNum);
         }
@@ -202,7 +202,7 @@ bool FillSyllableList(const TdmCharData& data, int scheme, TCharGrid& grid)
     }
     const TCantSyllableTable& table = data.tblCantSyllables;
     for (const quint32 r : CantSyllableOrder(table, scheme)) {
-        const TCantSyllable& row = table.fRows[r];
+        const TCantSyllable& row = table.Rows[r];
         if (row.cs_HasChars)
             addRow(row.cs_ID, CantSpelling(row, scheme), row.cs_YaleNum);
     }
@@ -227,10 +227,10 @@ void FillRadicalList(const TdmCharData& data, int strokes, int charSet, int sche
     const quint16 bit = CharFilterBit(charSet, scheme);
     const TRadicalTable& table = data.tblRadicals;
     const auto rows =
-        strokes > 0 ? table.idxRadID.Find(table.fRows, quint16(strokes)) : table.idxRadID.Order();
+        strokes > 0 ? table.idxRadID.Find(table.Rows, quint16(strokes)) : table.idxRadID.Order();
     int previous = -1;
     for (const quint32 r : rows) {
-        const TRadical& row = table.fRows[r];
+        const TRadical& row = table.Rows[r];
         if ((row.rad_CharType & bit) == 0)
             continue;
         if (strokes <= 0 && row.rad_Strokes != previous) {
@@ -250,7 +250,7 @@ void FillRadicalChars(const TdmCharData& data, QChar radicalChar, int furtherStr
 {
     grid = TCharGrid(RadicalCharColumns);
     const TRadical* radical = nullptr;
-    for (const TRadical& row : data.tblRadicals.fRows) {
+    for (const TRadical& row : data.tblRadicals.Rows) {
         if (row.rad_CharCode == radicalChar.unicode()) {
             radical = &row;
             break;
@@ -262,11 +262,11 @@ void FillRadicalChars(const TdmCharData& data, QChar radicalChar, int furtherStr
     const TRadCharTable& table = data.tblRadChars;
     const bool all = furtherStrokes < 0;
     const auto rows =
-        all ? table.idxRadicalCode.Find(table.fRows, radical->rad_RadCode)
-            : table.idxRadicalCode.Find(table.fRows, radical->rad_RadCode, quint16(furtherStrokes));
+        all ? table.idxRadicalCode.Find(table.Rows, radical->rad_RadCode)
+            : table.idxRadicalCode.Find(table.Rows, radical->rad_RadCode, quint16(furtherStrokes));
     int previous = -1;
     for (const quint32 r : rows) {
-        const TRadChar& row = table.fRows[r];
+        const TRadChar& row = table.Rows[r];
         if ((row.rch_CharType & bit) == 0)
             continue;
         if (all && row.rch_FurtherStrokes != previous) {
@@ -285,9 +285,9 @@ void FillStrokeChars(const TdmCharData& data, int totalStrokes, int charSet, int
         return;
     const quint16 bit = CharFilterBit(charSet, scheme);
     const TCharInfoTable& table = data.tblCharInfo;
-    for (const quint32 r : table.idxStrokes.Find(table.fRows, quint16(totalStrokes))) {
-        if ((table.fRows[r].ci_CharType & bit) != 0)
-            grid.Append(CharCell(table.fRows[r].ci_CharCode));
+    for (const quint32 r : table.idxStrokes.Find(table.Rows, quint16(totalStrokes))) {
+        if ((table.Rows[r].ci_CharType & bit) != 0)
+            grid.Append(CharCell(table.Rows[r].ci_CharCode));
     }
 }
 
@@ -326,7 +326,7 @@ bool IsSingleChar(QStringView text)
 int MaxFurtherStrokes(const TdmCharData& data)
 {
     int most = 0;
-    for (const TRadChar& row : data.tblRadChars.fRows)
+    for (const TRadChar& row : data.tblRadChars.Rows)
         most = std::max<int>(most, row.rch_FurtherStrokes);
     return most;
 }
@@ -334,7 +334,7 @@ int MaxFurtherStrokes(const TdmCharData& data)
 int MaxTotalStrokes(const TdmCharData& data)
 {
     int most = 0;
-    for (const TCharInfo& row : data.tblCharInfo.fRows)
+    for (const TCharInfo& row : data.tblCharInfo.Rows)
         most = std::max<int>(most, row.ci_TotalStrokes);
     return most;
 }
