@@ -216,7 +216,7 @@ int RunWrite(const TArgs& args, TCliIo& io)
     const int language = args.IntValue(u"--lang"_s, 1, 1, 4);
     TEntryEditModel model(dmCharData(), dict);
     model.Open(0, -1, chars, args.Value(view == evCantonese ? u"--cant"_s : u"--mand"_s), view);
-    if (model.EditableText() != chars.left(MaxWordChars)) {
+    if (chars.isEmpty() || chars.size() > MaxWordChars || model.EditableText() != chars) {
         io.Err << "CHARS must be 1 to 10 characters of the Basic Multilingual Plane.\n";
         return ExitUsage;
     }

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -275,17 +276,10 @@ void TCharInputDialog::ApplyCharSet()
     fFilling = filling;
     lblSimplified->setVisible(fState.ShowSetLabels());
     lblTraditional->setVisible(fState.ShowSetLabels());
-    switch (tbcCharInput->currentIndex()) {
-    case 0:
-        SyllableSelected();
-        break;
-    case 1:
-        RadicalStrokesChanged();
-        break;
-    default:
-        TotalStrokesChanged();
-        break;
-    }
+    // Every page follows the set and the scheme, so that a page turned to later is not stale.
+    SyllableSelected();
+    RadicalStrokesChanged();
+    TotalStrokesChanged();
 }
 
 void TCharInputDialog::CharSetChanged()
@@ -381,7 +375,9 @@ void TCharInputDialog::PageChanged()
 
 void TCharInputDialog::CellSelected(QTableWidget* view)
 {
-    if (view == sgRomSyllables || view == sgRadicalList)
+    // Only the grid of the page in front chooses the character OK hands back.
+    const QTableWidget* front[] = {sgRomChars, sgRadChars, sgStrokeChars};
+    if (view != front[std::clamp(tbcCharInput->currentIndex(), 0, 2)])
         return;
     const QList<QTableWidgetItem*> selected = view->selectedItems();
     if (!selected.isEmpty() && Selectable(view, selected.front()->text()))

@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValidator>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -87,11 +89,38 @@ private:
     const TDictionary& fDict;
 };
 
+// The grid, with Tab past the last cell of a language's last definition handed to the window, and
+// the start of a cell edit reported (OK can be pressed while the cell is still being typed).
+class TDefsTable final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    std::function<bool(const QModelIndex&)> TabAtEnd;
+    std::function<void()> EditStarted;
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        const bool started = QTableWidget::edit(index, trigger, event);
+        if (started && EditStarted)
+            EditStarted();
+        return started;
+    }
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action == MoveNext && TabAtEnd && TabAtEnd(currentIndex()))
+            return {};
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+};
+
 } // namespace
 
 void TEntryEditorDialog::BuildGrid()
 {
-    sgDefinitions = new QTableWidget(0, edcColumnCount, this);
+    auto* table = new TDefsTable(0, edcColumnCount, this);
+    table->TabAtEnd = [this](const QModelIndex& current) { return TabAddsDefinition(current); };
+    table->EditStarted = [this] { Changed(); };
+    sgDefinitions = table;
     sgDefinitions->setObjectName(u"sgDefinitions"_s);
     sgDefinitions->verticalHeader()->hide();
     for (int c = 0; c < edcColumnCount; ++c) {
@@ -104,16 +133,18 @@ void TEntryEditorDialog::BuildGrid()
     sgDefinitions->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed);
     sgDefinitions->setContextMenuPolicy(Qt::CustomContextMenu);
-    fColumnShown = {false, true, true, false, false, false, false, false, true};
+    fColumnShown = {false, true, true, false, false, false, false, false, false};
     ShowColumns();
     connect(sgDefinitions, &QTableWidget::cellChanged, this, &TEntryEditorDialog::DefinitionEdited);
     connect(sgDefinitions, &QTableWidget::customContextMenuRequested, this, &TEntryEditorDialog::GridMenu);
+    connect(sgDefinitions, &QTableWidget::cellDoubleClicked, this, &TEntryEditorDialog::ToggleLanguage);
     auto* copyDown = new QAction(sgDefinitions);
     copyDown->setShortcut(QKeySequence(u"Ctrl+Down"_s));
     sgDefinitions->addAction(copyDown);
     connect(copyDown, &QAction::triggered, this, [this] {
         fModel.Definitions().CopyToCellsBelow(sgDefinitions->currentRow(), sgDefinitions->currentColumn());
         ShowDefinitions(sgDefinitions->currentRow());
+        Changed();
     });
 }
 
@@ -125,21 +156,32 @@ QString TEntryEditorDialog::FlagsText(int flags) const
 void TEntryEditorDialog::ShowDefinitionRow(int row)
 {
     const TEntryDefRow& def = fModel.Definitions().Row(row);
+    // Items are updated in place: the row may be shown again while its cell editor commits.
     const auto cell = [&](int column, const QString& text, bool editable) {
-        auto* item = new QTableWidgetItem(text);
+        QTableWidgetItem* item = sgDefinitions->item(row, column);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            sgDefinitions->setItem(row, column, item);
+        }
+        item->setText(text);
+        item->setData(Qt::FontRole, QVariant());
+        item->setToolTip(QString());
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (editable)
             flags |= Qt::ItemIsEditable;
         item->setFlags(flags);
-        sgDefinitions->setItem(row, column, item);
         return item;
     };
     if (def.IsLanguage) {
-        QTableWidgetItem* name = cell(edcText, def.Text, false);
+        // The marker shows whether the group is open; a double-click folds or opens it.
+        const QString marker = fCollapsed[std::size_t(def.Language)] ? u"\u25B8 "_s : u"\u25BE "_s;
+        QTableWidgetItem* name = cell(edcText, marker + def.Text, false);
         QFont bold = name->font();
         bold.setBold(true);
         name->setFont(bold);
         cell(edcLanguage, QString::number(def.Language), false);
+        for (int c = edcText + 1; c < edcColumnCount; ++c)
+            cell(c, QString(), false);
         sgDefinitions->setSpan(row, edcText, 1, edcColumnCount - edcText);
         return;
     }
@@ -160,8 +202,11 @@ void TEntryEditorDialog::ShowDefinitions(int selectRow)
     fShowingGrid = true;
     sgDefinitions->clearSpans();
     sgDefinitions->setRowCount(fModel.Definitions().Count());
-    for (int row = 0; row < fModel.Definitions().Count(); ++row)
+    for (int row = 0; row < fModel.Definitions().Count(); ++row) {
         ShowDefinitionRow(row);
+        const TEntryDefRow& def = fModel.Definitions().Row(row);
+        sgDefinitions->setRowHidden(row, !def.IsLanguage && fCollapsed[std::size_t(def.Language)]);
+    }
     fShowingGrid = false;
     if (selectRow < 0) {
         for (int row = 0; row < fModel.Definitions().Count() && selectRow < 0; ++row)
@@ -185,13 +230,45 @@ void TEntryEditorDialog::DefinitionEdited(int row, int column)
     fShowingGrid = true;
     ShowDefinitionRow(row);
     fShowingGrid = false;
+    Changed();
 }
 
 void TEntryEditorDialog::AddDefinition()
 {
     const int row = fModel.AddDefinition(std::max(0, sgDefinitions->currentRow()));
+    fCollapsed[std::size_t(fModel.Definitions().Row(row).Language)] = false;
     ShowDefinitions(row);
     sgDefinitions->editItem(sgDefinitions->item(row, edcText));
+    Changed();
+}
+
+void TEntryEditorDialog::ToggleLanguage(int row)
+{
+    const TEntryDefRows& rows = fModel.Definitions();
+    if (row < 0 || row >= rows.Count() || !rows.Row(row).IsLanguage)
+        return;
+    bool& collapsed = fCollapsed[std::size_t(rows.Row(row).Language)];
+    collapsed = !collapsed;
+    ShowDefinitions(row);
+}
+
+// Tab on the last shown column of a language's last definition adds a definition after it.
+bool TEntryEditorDialog::TabAddsDefinition(const QModelIndex& current)
+{
+    const TEntryDefRows& rows = fModel.Definitions();
+    const int row = current.row();
+    if (!rows.IsDefinition(row) || rows.IsDefinition(row + 1))
+        return false;
+    int lastColumn = edcText;
+    for (int c = edcText; c < edcColumnCount; ++c)
+        lastColumn = fColumnShown[std::size_t(c)] ? c : lastColumn;
+    if (current.column() != lastColumn)
+        return false;
+    QTimer::singleShot(0, this, [this, row] {
+        sgDefinitions->setCurrentCell(row, edcText);
+        AddDefinition();
+    });
+    return true;
 }
 
 void TEntryEditorDialog::ShowColumns()
@@ -244,6 +321,7 @@ void TEntryEditorDialog::GridMenu(const QPoint& at)
         connect(action, &QAction::triggered, this, [this, row, flag = flag] {
             fModel.Definitions().ToggleFlag(row, flag);
             ShowDefinitions(row);
+            Changed();
         });
     }
     QMenu* columns = menu.addMenu(u"Extra Columns"_s);
@@ -265,12 +343,15 @@ void TEntryEditorDialog::GridMenu(const QPoint& at)
         AddDefinition();
     } else if (chosen == up || chosen == down) {
         ShowDefinitions(rows.MoveDefinition(row, chosen == up ? -1 : 1));
+        Changed();
     } else if (chosen == remove) {
         rows.RemoveDefinition(row);
         ShowDefinitions(-1);
+        Changed();
     } else if (chosen == copy) {
         rows.CopyToCellsBelow(row, column);
         ShowDefinitions(row);
+        Changed();
     } else if (chosen == all || chosen == none) {
         for (int c = edcPOS; c <= edcNotes; ++c)
             fColumnShown[std::size_t(c)] = chosen == all;

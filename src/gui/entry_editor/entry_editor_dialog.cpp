@@ -136,10 +136,13 @@ void TEntryEditorDialog::BuildHeader(QWidget* parent)
     line->addWidget(edtFrequency);
     line->addStretch(1);
     layout->addWidget(fLevelRow);
-    connect(cboLevel, &QComboBox::currentIndexChanged, this, [this](int level) { fModel.SetLevel(level); });
+    connect(cboLevel, &QComboBox::activated, this, [this](int level) {
+        fModel.SetLevel(level);
+        Changed();
+    });
     connect(edtFrequency, &QLineEdit::textEdited, this, [this](const QString& text) {
         fModel.SetFrequency(text);
-        UpdateOK();
+        Changed();
     });
 }
 
@@ -169,6 +172,7 @@ void TEntryEditorDialog::BuildMenus(QMenu* view, QMenu* segmentation, QMenu* fla
         connect(action, &QAction::triggered, this, [this, s] {
             fModel.ChooseSegmentation(TSegChoice(s));
             actVerbalSuffix->setChecked(fModel.VerbalSuffix());
+            Changed();
         });
     }
     segmentation->addSeparator();
@@ -177,6 +181,7 @@ void TEntryEditorDialog::BuildMenus(QMenu* view, QMenu* segmentation, QMenu* fla
     connect(actVerbalSuffix, &QAction::triggered, this, [this](bool on) {
         fModel.SetVerbalSuffix(on);
         fSegGroup->actions().at(int(fModel.Segmentation()))->setChecked(true);
+        Changed();
     });
 
     fFlagsMenu = flags;
@@ -194,8 +199,10 @@ void TEntryEditorDialog::BuildMenus(QMenu* view, QMenu* segmentation, QMenu* fla
             QAction* action = fFlagsMenu->addAction(QString::fromUtf16(item.Caption));
             action->setCheckable(true);
             action->setChecked(fModel.WordFlags() & item.Flag);
-            connect(action, &QAction::triggered, this,
-                    [this, flag = item.Flag] { fModel.ToggleWordFlag(flag); });
+            connect(action, &QAction::triggered, this, [this, flag = item.Flag] {
+                fModel.ToggleWordFlag(flag);
+                Changed();
+            });
         }
     });
 
@@ -220,6 +227,23 @@ void TEntryEditorDialog::BuildMenus(QMenu* view, QMenu* segmentation, QMenu* fla
             ShowFields();
         });
     }
+
+    // The reading fields' commands work from anywhere in the window.
+    const auto readingAction = [this](const QString& caption, const QString& keys, auto run) {
+        auto* action = new QAction(caption, this);
+        action->setShortcut(QKeySequence(keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    actInitialCapital = readingAction(u"Initial Capital"_s, u"Ctrl+I"_s, [this] {
+        fModel.ToggleInitialCapital();
+        Changed();
+        ShowFields();
+    });
+    actInsertHyphen = readingAction(u"Insert Hyphen"_s, u"Ctrl+H"_s, [this] { ApplySeparator(u'-'); });
+    actInsertSpace = readingAction(u"Insert Space"_s, u"Ctrl+S"_s, [this] { ApplySeparator(u'_'); });
 }
 
 QLineEdit* TEntryEditorDialog::EditableField() const
@@ -263,12 +287,13 @@ void TEntryEditorDialog::ShowFields()
     fLevelRow->setVisible(all || !cantonese);
     Fields[fldSimplified]->setReadOnly(editsTrad);
     Fields[fldTraditional]->setReadOnly(!editsTrad);
-    fShowingFields = true;
     Fields[fldSimplified]->setText(fModel.SimpText());
     Fields[fldTraditional]->setText(fModel.TradText());
     Fields[fldMandarin]->setText(Shown(fModel.MandarinDisplay()));
     Fields[fldCantonese]->setText(Shown(fModel.CantoneseDisplay()));
-    fShowingFields = false;
+    const bool several = fModel.CharCount() >= 2;
+    actInsertHyphen->setEnabled(several && !cantonese);
+    actInsertSpace->setEnabled(several);
     UpdateOK();
 }
 
@@ -284,6 +309,7 @@ void TEntryEditorDialog::CharsEdited(const QString& text)
         return;
     }
     const int caret = field->cursorPosition();
+    Changed();
     ShowFields();
     field->setCursorPosition(std::min<int>(caret, int(field->text().size())));
     const bool hasChars = !text.isEmpty();
@@ -295,7 +321,8 @@ void TEntryEditorDialog::FieldTool(TField field)
     const QString chars = fModel.EditableText();
     if (Fields[field] == EditableField()) {
         QChar ch;
-        if (PickCharacter(ch, field == fldTraditional ? 2 : 1, fModel.View() == evCantonese ? 21 : 1, this)) {
+        const int scheme = fModel.View() == evCantonese ? fModel.CantScheme() : fModel.MandScheme();
+        if (PickCharacter(ch, field == fldTraditional ? 2 : 1, scheme, this)) {
             QLineEdit* edit = Fields[field];
             edit->insert(QString(ch));
             CharsEdited(edit->text());
@@ -306,8 +333,10 @@ void TEntryEditorDialog::FieldTool(TField field)
         TCandidateEditorDialog editor(
             fData, fModel.EditsTraditional() ? fModel.SimpText() : fModel.TradText(),
             fModel.EditsTraditional() ? fModel.SimpInfo() : fModel.TradInfo(), this);
-        if (editor.exec() == QDialog::Accepted)
+        if (editor.exec() == QDialog::Accepted) {
             fModel.SetOtherChars(editor.Chars());
+            Changed();
+        }
     } else {
         const bool mandarin = field == fldMandarin;
         TCandidateEditorDialog editor(fData, chars, mandarin ? fModel.MandInfo() : fModel.CantInfo(),
@@ -317,6 +346,7 @@ void TEntryEditorDialog::FieldTool(TField field)
                 fModel.SetMandDefs(editor.Readings().RomDefs);
             else
                 fModel.SetCantDefs(editor.Readings().RomDefs);
+            Changed();
         }
     }
     ShowFields();
@@ -327,32 +357,40 @@ void TEntryEditorDialog::ReadingMenu(TField field, const QPoint& at)
     QMenu menu(this);
     QAction* paste = menu.addAction(u"Paste"_s);
     paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    QAction* capital = menu.addAction(u"Initial Capital"_s, QKeySequence(u"Ctrl+I"_s));
-    QAction* hyphen = nullptr;
-    QAction* space = nullptr;
-    if (fModel.CharCount() >= 2) {
-        if (fModel.View() != evCantonese)
-            hyphen = menu.addAction(u"Insert Hyphen"_s, QKeySequence(u"Ctrl+H"_s));
-        space = menu.addAction(u"Insert Space"_s, QKeySequence(u"Ctrl+S"_s));
-    }
-    QAction* chosen = menu.exec(Fields[field]->mapToGlobal(at));
-    QLineEdit* editable = EditableField();
-    const int caret = editable->cursorPosition() + int(editable->selectedText().size());
-    if (chosen == paste) {
+    menu.addAction(actInitialCapital);
+    if (actInsertHyphen->isEnabled())
+        menu.addAction(actInsertHyphen);
+    if (actInsertSpace->isEnabled())
+        menu.addAction(actInsertSpace);
+    if (menu.exec(Fields[field]->mapToGlobal(at)) == paste) {
+        QLineEdit* editable = EditableField();
         editable->insert(QApplication::clipboard()->text());
         CharsEdited(editable->text());
-        return;
     }
-    if (chosen == capital)
-        fModel.ToggleInitialCapital();
-    else if (chosen != nullptr && (chosen == hyphen || chosen == space))
-        fModel.ToggleSeparator(caret, chosen == hyphen ? u'-' : u'_');
+}
+
+// "Insert Hyphen" and "Insert Space": at the syllable of the editable field's caret (after the
+// selection), in both readings.
+void TEntryEditorDialog::ApplySeparator(char16_t separator)
+{
+    const QLineEdit* editable = EditableField();
+    const int caret = editable->hasSelectedText() ? editable->selectionEnd() : editable->cursorPosition();
+    fModel.ToggleSeparator(caret, separator);
+    Changed();
     ShowFields();
 }
 
 void TEntryEditorDialog::UpdateOK()
 {
-    btnOK->setEnabled(fModel.CanSave());
+    // An existing word opens unchanged: OK waits for an edit unless definitions were pasted.
+    const bool worthWriting = fModified || fPasted || fModel.CurrentWordID() <= 0;
+    btnOK->setEnabled(worthWriting && fModel.CanSave());
+}
+
+void TEntryEditorDialog::Changed()
+{
+    fModified = true;
+    UpdateOK();
 }
 
 void TEntryEditorDialog::Accept()
@@ -373,8 +411,11 @@ void TEntryEditorDialog::Accept()
 
 void TEntryEditorDialog::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnOK->isEnabled()) {
-        Accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter that ends the editing of a cell only commits the cell.
+        const bool cellEditing = sgDefinitions->indexWidget(sgDefinitions->currentIndex()) != nullptr;
+        if (!cellEditing && btnOK->isEnabled())
+            Accept();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -384,6 +425,9 @@ bool TEntryEditorDialog::Edit(int wordID, int pasteFromWordID, const QString& ch
                               const QString& romText, TEntryView view)
 {
     fModel.Open(wordID, pasteFromWordID, chinText, romText, view);
+    fModified = false;
+    fPasted = wordID > 0 && fDict.GetChinWordIsValid(pasteFromWordID);
+    fCollapsed = {};
     ChooseView(view);
     fSegGroup->actions().at(int(fModel.Segmentation()))->setChecked(true);
     actVerbalSuffix->setChecked(fModel.VerbalSuffix());

@@ -11,6 +11,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QModelIndex;
+class QPushButton;
 class QTableWidget;
 class QToolButton;
 
@@ -42,6 +44,10 @@ public:
     QTableWidget* sgDefinitions = nullptr;
     QPushButton* btnOK = nullptr;
     QAction* actShowAllFields = nullptr;
+    // The reading fields' commands (Ctrl+I, Ctrl+H, Ctrl+S).
+    QAction* actInitialCapital = nullptr;
+    QAction* actInsertHyphen = nullptr;
+    QAction* actInsertSpace = nullptr;
     std::array<QAction*, 3> ViewActions{};
 
 protected:
@@ -57,7 +63,10 @@ private:
     void CharsEdited(const QString& text);
     void FieldTool(TField field);
     void ReadingMenu(TField field, const QPoint& at);
+    void ApplySeparator(char16_t separator);
     void UpdateOK();
+    // Something the user did changed the word: OK can write it.
+    void Changed();
     void Accept();
     QLineEdit* EditableField() const;
 
@@ -68,6 +77,8 @@ private:
     void DefinitionEdited(int row, int column);
     void GridMenu(const QPoint& at);
     void AddDefinition();
+    void ToggleLanguage(int row);
+    bool TabAddsDefinition(const QModelIndex& current);
     void ShowColumns();
     QString FlagsText(int flags) const;
 
@@ -80,8 +91,10 @@ private:
     QAction* actVerbalSuffix = nullptr;
     QMenu* fFlagsMenu = nullptr;
     std::array<bool, 9> fColumnShown{};
+    std::array<bool, DictLanguageCount + 1> fCollapsed{}; // language groups folded away
     bool fShowingGrid = false;
-    bool fShowingFields = false;
+    bool fModified = false;
+    bool fPasted = false;
 };
 
 // The program's entry editor, created on first use as a child of `owner`'s window, in the view

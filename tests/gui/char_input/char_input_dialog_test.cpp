@@ -39,6 +39,7 @@ protected:
     bool Pick(QChar& ch, int charSet, int scheme, const std::function<void()>& steps)
     {
         QTimer::singleShot(0, fDialog.get(), [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(fDialog.get()));
             steps();
             if (fDialog->isVisible())
                 fDialog->reject();
@@ -52,8 +53,10 @@ protected:
         if (found.isEmpty())
             return false;
         grid->scrollToItem(found.front());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
-                           grid->visualItemRect(found.front()).center());
+        // A double-click as the system delivers it: a click, then the double-click event.
+        const QPoint at = grid->visualItemRect(found.front()).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         return true;
     }
     static bool Click(QTableWidget* grid, const QString& text)

@@ -5,7 +5,7 @@
 #include "core/dictionary/dictionary.h"
 #include "core/entry_editor/entry_def_rows.h"
 #include "gui/entry_editor/entry_editor_dialog.h"
-#include "gui_fixture.h"
+#include "gui/gui_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,25 +33,34 @@ protected:
         QTimer::singleShot(0, fForm.get(), [&] {
             auto* dialog = qobject_cast<TEntryEditorDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
             steps(*dialog);
             if (dialog->isVisible())
                 dialog->reject();
         });
         return EditDictionaryEntry(wordID, -1, QString(), QString(), fForm.get());
     }
+    // Chinese text as the input method commits it into a field.
+    static void Commit(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(field, &commit);
+    }
     // Types a definition into the grid's selected row and commits it with Enter.
     static void TypeDefinition(TEntryEditorDialog& dialog, const QString& text)
     {
         QTableWidget* grid = dialog.sgDefinitions;
         grid->setFocus();
-        grid->editItem(grid->item(grid->currentRow(), edcText));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid);
-        auto* line = qobject_cast<QLineEdit*>(editor);
+        QTableWidgetItem* cell = grid->item(grid->currentRow(), edcText);
+        grid->editItem(cell);
+        auto* line = qobject_cast<QLineEdit*>(grid->indexWidget(grid->indexFromItem(cell)));
         ASSERT_NE(line, nullptr);
         line->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the cell is committed after the key
     }
     static void ClickOK(TEntryEditorDialog& dialog)
     {
@@ -67,9 +76,7 @@ TEST_F(EntryEditorDialogTest, AddsFindsCorrectsAndRemovesAWord)
     ASSERT_TRUE(dmCharData().CreationComplete());
     const bool added = Edit(0, [](TEntryEditorDialog& dialog) {
         EXPECT_FALSE(dialog.btnOK->isEnabled()); // no characters yet
-        QLineEdit* simp = dialog.Fields[TEntryEditorDialog::fldSimplified];
-        simp->setFocus();
-        QTest::keyClicks(simp, u"头发"_s);
+        Commit(dialog.Fields[TEntryEditorDialog::fldSimplified], u"头发"_s);
         EXPECT_EQ(dialog.Fields[TEntryEditorDialog::fldTraditional]->text(), u"頭發"_s);
         EXPECT_FALSE(dialog.Fields[TEntryEditorDialog::fldMandarin]->text().isEmpty());
         TypeDefinition(dialog, u"hair"_s);
@@ -89,6 +96,7 @@ TEST_F(EntryEditorDialogTest, AddsFindsCorrectsAndRemovesAWord)
     ASSERT_TRUE(Edit(id, [](TEntryEditorDialog& dialog) {
         EXPECT_EQ(dialog.Fields[TEntryEditorDialog::fldSimplified]->text(), u"头发"_s);
         EXPECT_EQ(dialog.sgDefinitions->item(1, edcText)->text(), u"hair"_s);
+        EXPECT_FALSE(dialog.btnOK->isEnabled()); // nothing changed yet
         dialog.sgDefinitions->setCurrentCell(1, edcText);
         TypeDefinition(dialog, u"hair (on the head)"_s);
         ClickOK(dialog);
@@ -115,8 +123,8 @@ TEST_F(EntryEditorDialogTest, CancelWritesNothingAndOutOfPlaneCharactersAreRefus
     fPrompts.Prompts.Expect(TPromptButton::OK);
     EXPECT_FALSE(Edit(0, [](TEntryEditorDialog& dialog) {
         QLineEdit* simp = dialog.Fields[TEntryEditorDialog::fldSimplified];
-        QTest::keyClicks(simp, u"好"_s);
-        QTest::keyClicks(simp, u"\U00020000"_s);
+        Commit(simp, u"好"_s);
+        Commit(simp, u"\U00020000"_s);
         EXPECT_EQ(simp->text(), u"好"_s);
         QTest::mouseClick(dialog.findChild<QPushButton*>(u"btnCancel"_s), Qt::LeftButton);
     }));
