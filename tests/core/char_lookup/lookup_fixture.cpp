@@ -5,8 +5,8 @@
 #include "core/romanization/syllable_inventory.h"
 
 #include <algorithm>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace qv::test {
 
@@ -152,8 +152,8 @@ void FillCharInfo(TdmCharData& data)
     }
     // The green characters with their real stroke counts, for the stroke-count list.
     for (const auto& [code, strokes, type] : {std::tuple{u'绿', 11, 9}, {u'綠', 14, 14}}) {
-        data.tblCharInfo.Rows.push_back({static_cast<quint16>(data.tblCharInfo.Rows.size() + 1), code,
-                                         quint16(strokes), quint16(type)});
+        data.tblCharInfo.Rows.push_back(
+            {static_cast<quint16>(data.tblCharInfo.Rows.size() + 1), code, quint16(strokes), quint16(type)});
     }
 }
 
@@ -163,14 +163,16 @@ void FillRadicals(TdmCharData& data)
 {
     constexpr quint16 simplifiedSilk = 1120;
     const TRadical radicals[] = {
-        {1, 1, 15, u'一', 1},   {2, 1, 15, u'丨', 2},  {5, 1, 15, u'乙', 5},
-        {9, 2, 15, u'人', 9},   {163, 2, 15, 946, 163}, {120, 3, 9, u'纟', simplifiedSilk},
+        {1, 1, 15, u'一', 1},     {2, 1, 15, u'丨', 2},   {5, 1, 15, u'乙', 5},
+        {9, 2, 15, u'人', 9},     {163, 2, 15, 946, 163}, {120, 3, 9, u'纟', simplifiedSilk},
         {120, 6, 14, u'糸', 120},
     };
     data.tblRadicals.Rows.assign(std::begin(radicals), std::end(radicals));
     const TRadChar chars[] = {
-        {1, simplifiedSilk, 3, 9, u'红'}, {2, simplifiedSilk, 8, 9, u'绿'},
-        {3, 120, 3, 14, u'紅'},           {4, 120, 8, 14, u'綠'},
+        {1, simplifiedSilk, 3, 9, u'红'},
+        {2, simplifiedSilk, 8, 9, u'绿'},
+        {3, 120, 3, 14, u'紅'},
+        {4, 120, 8, 14, u'綠'},
     };
     data.tblRadChars.Rows.assign(std::begin(chars), std::end(chars));
 }
