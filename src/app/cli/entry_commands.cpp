@@ -61,7 +61,9 @@ int RunCharGrid(const TArgs& args, TCliIo& io)
         return ExitOk;
     }
     if (list == u"syllable") {
-        const quint16 id = RomTextToID(data, arg, scheme);
+        // "v" stands for "ü", as when typing into the window's syllable list.
+        const QString syllable = IsMandRomScheme(scheme) ? QString(arg).replace(u'v', QChar(0x00FC)) : arg;
+        const quint16 id = RomTextToID(data, syllable, scheme);
         if (id == 0)
             throw TUsageError(u"\"%1\" is no syllable of the scheme"_s.arg(arg));
         FillSyllableChars(data, scheme, state.CharSet(), id, grid);
