@@ -204,7 +204,7 @@ TCommand CharCommand()
                        "missing. CHARS \"-\" reads the characters from standard input."),
         {{QStringLiteral("--json"), {}, QStringLiteral("print a JSON array, one object per character")}},
         RunChar,
-        {}};
+        {CharGridCommand()}};
 }
 
 TCommand ConvertCommand()

@@ -1,5 +1,7 @@
 #include "app/cli/cli_command.h"
 
+#include <algorithm>
+
 namespace qv::cli {
 
 namespace {
@@ -46,6 +48,12 @@ void PrintHelp(const TCommand& command, const QStringList& path, QTextStream& ou
     }
 }
 
+bool IsSubcommand(const TCommand& command, const QString& word)
+{
+    return std::any_of(command.Subcommands.begin(), command.Subcommands.end(),
+                       [&word](const TCommand& sub) { return sub.Name == word; });
+}
+
 bool IsHelp(const QString& arg)
 {
     return arg == QLatin1String("--help") || arg == QLatin1String("-h");
@@ -59,6 +67,9 @@ int RunCommand(const TCommand& root, const QStringList& args, TCliIo& io)
     QStringList path{root.Name};
     qsizetype next = 0;
     while (!command->Subcommands.empty()) {
+        // A command with arguments of its own ("char CHARS") runs itself unless a sub-command is named.
+        if (command->Run && (next >= args.size() || !IsSubcommand(*command, args[next])))
+            break;
         if (next >= args.size()) {
             PrintHelp(*command, path, io.Err);
             return ExitUsage;

@@ -17,6 +17,9 @@ TCommand LookupCommand();
 TCommand DictCommand();
 // dict_exchange_commands.cpp: "dict import", "dict export" and "dict row", listed under "dict".
 std::vector<TCommand> DictExchangeCommands();
+// entry_commands.cpp: "char grid" (the character input lists) and "dict entry" (the entry editor).
+TCommand CharGridCommand();
+TCommand DictEntryCommand();
 
 // annotate_commands.cpp: the conversion engine over running text.
 TCommand SegmentCommand();

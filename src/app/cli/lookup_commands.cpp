@@ -271,6 +271,7 @@ TCommand DictCommand()
     std::vector<TCommand> commands{info};
     for (TCommand& command : DictExchangeCommands())
         commands.push_back(std::move(command));
+    commands.push_back(DictEntryCommand());
     return TCommand{u"dict"_s, u"The dictionary."_s, QString(), QString(), {}, {}, commands};
 }
 

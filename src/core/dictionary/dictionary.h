@@ -225,7 +225,8 @@ public:
     [[nodiscard]] QString GetDef_CatShortText(int DefID);
     // Letters U, I, M, C, then the user-flag marks ("1"/"2" for export, else the settings' marks).
     [[nodiscard]] QString GetDef_FlagsText(int DefID, bool ForExport = false);
-    [[nodiscard]] static QString DefFlagsText(int Flags, bool ForExport);
+    // The same letters for a flags value.
+    [[nodiscard]] static QString DefFlagsText(int Flags, bool ForExport = false);
     [[nodiscard]] int GetDef_TotalLength(int DefID);
     [[nodiscard]] int GetDefParentWordID(int DefID);
 
@@ -314,8 +315,10 @@ public:
                           int& MatchedSortID);
     [[nodiscard]] int FindDictID(QStringView MainChinese, QStringView SubChinese, const QString& RomRawString,
                                  bool Simplified, bool Mandarin, const QString& POSAbb, bool PreferInitCaps);
+    // The word with these four texts, -1 when there is none; SkipWordID is never the answer (the
+    // word being edited is no duplicate of itself).
     [[nodiscard]] int GetMatchingWordID(QStringView Simp, QStringView Trad, const QString& Mand,
-                                        const QString& Cant);
+                                        const QString& Cant, int SkipWordID = -1);
     [[nodiscard]] int GetChinWordLastIDWritten();
     [[nodiscard]] int GetImportWordID(const QString& Simp, const QString& Trad, const QString& Mand,
                                       const QString& Cant);

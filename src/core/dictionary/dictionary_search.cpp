@@ -141,12 +141,12 @@ int TDictionary::FindDictID(QStringView MainChinese, QStringView SubChinese, con
 // The entry equal in all four texts. Entries written since the index was built are not in it
 // at their place, so a miss in the index is checked against every entry, newest first.
 int TDictionary::GetMatchingWordID(QStringView Simp, QStringView Trad, const QString& Mand,
-                                   const QString& Cant)
+                                   const QString& Cant, int SkipWordID)
 {
     const QByteArray mand = Mand.toUtf8();
     const QByteArray cant = Cant.toUtf8();
     const auto matches = [&](int wordID) {
-        return wordID > 0 && CompareChinese(wordID, true, Simp) == 0 &&
+        return wordID > 0 && wordID != SkipWordID && CompareChinese(wordID, true, Simp) == 0 &&
                CompareChinese(wordID, false, Trad) == 0 && MandRawBytes(wordID) == mand &&
                CantRawBytes(wordID) == cant;
     };

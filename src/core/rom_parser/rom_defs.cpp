@@ -104,16 +104,22 @@ QString RomDefsToStored(const TdmCharData& data, const TRomDefArray& defs, int s
     return stored;
 }
 
+void NormalizeRomSeparators(TRomDefArray& defs, int count)
+{
+    // A syllable next to a character that is none is set off by "-" (unless a space was typed).
+    count = std::clamp(count, 0, MaxWordChars);
+    for (int i = 0; i + 1 < count; ++i) {
+        TRomDef& def = defs[static_cast<std::size_t>(i)];
+        if ((def.RomID != 0) != (defs[static_cast<std::size_t>(i) + 1].RomID != 0) && def.Suffix != u'_')
+            def.Suffix = u'-';
+    }
+}
+
 QString RomDefsToDisplay(const TdmCharData& data, const TRomDefArray& defs, int scheme, int count)
 {
     TRomDefArray entries = defs;
     count = std::clamp(count, 0, MaxWordChars);
-    // A syllable next to a character that is none is set off by "-" (unless a space was typed).
-    for (int i = 0; i + 1 < count; ++i) {
-        TRomDef& def = entries[static_cast<std::size_t>(i)];
-        if ((def.RomID != 0) != (entries[static_cast<std::size_t>(i) + 1].RomID != 0) && def.Suffix != u'_')
-            def.Suffix = u'-';
-    }
+    NormalizeRomSeparators(entries, count);
     const QChar joiner = scheme == RomSchemePinyinMarks ? QChar(SyllableMark) : QChar(u'-');
     QString text;
     for (int i = 0; i < count; ++i) {

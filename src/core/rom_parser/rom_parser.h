@@ -34,6 +34,10 @@ class TdmCharData;
 // "-" or "_", else a space.
 [[nodiscard]] QString RomDefsToStored(const TdmCharData& data, const TRomDefArray& defs, int scheme);
 
+// Between two neighbouring entries of the first `count` of which exactly one is a syllable, the
+// first one's Suffix becomes "-" unless it is "_" (a typed space).
+void NormalizeRomSeparators(TRomDefArray& defs, int count);
+
 // The first `count` entries written in a display scheme: syllables joined by U+001F (Pinyin with
 // tone marks, with "’" before a, e or o) or "-", a space where the Suffix is "_", "-" where it is
 // "-" or where a syllable meets a character that is none.

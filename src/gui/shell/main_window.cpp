@@ -9,6 +9,7 @@
 #include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
 #include "core/targets/target_factory.h"
+#include "gui/char_input/char_input_dialog.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/program_icon.h"
 #include "gui/shell/results_model.h"
@@ -209,6 +210,8 @@ void TMainForm::BuildMenus()
     AddAction(search, u"Next Word List"_s, QKeySequence(u"Ctrl+Tab"_s),
               [this] { SetActivePage(NextLookupPage(ActivePage())); });
     search->addSeparator();
+    AddAction(search, u"Find Chinese Character..."_s, {}, [this] { FindChineseCharacter(); });
+    search->addSeparator();
     actShowWordLists = AddAction(search, u"Show Word Lists"_s, QKeySequence(u"Ctrl+L"_s),
                                  [this] { pgcWordLists->setVisible(actShowWordLists->isChecked()); });
     actShowWordLists->setCheckable(true);
@@ -293,6 +296,16 @@ QListView* TMainForm::ListView(TLookupPage page) const
         break;
     }
     return sgDefList;
+}
+
+// Inserts a character found in the character input window at the caret of the search box.
+void TMainForm::FindChineseCharacter()
+{
+    const TQVOptions& options = Options();
+    QChar ch;
+    if (PickCharacter(ch, options.CharacterSet(), options.RomScheme(), this))
+        edtSearchText->insert(QString(ch));
+    edtSearchText->setFocus();
 }
 
 TLookupPage TMainForm::ActivePage() const

@@ -178,6 +178,7 @@ private:
     void InsertPunctuation(QChar ch);
     void FollowTypedWord(const QString& text);
     void CopyCurrentResult();
+    void FindChineseCharacter();
     void ResultLinkActivated(const QModelIndex& index, const QString& link);
 
     // Speech commands (main_window_speech.cpp).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace qv::test {
 
@@ -97,6 +98,12 @@ void FillMandChars(TdmCharData& data)
     rows.Add(u'好', u'好', u"hao4", u"hou3");
     rows.Add(u'这', u'這', u"zhe4");
     rows.Add(u'个', u'個', u"ge4");
+    rows.Add(u'头', u'頭', u"tou2", u"tau4");
+    rows.Add(u'绿', u'綠', u"lv4", u"luk6");
+    rows.Add(u'驴', u'驢', u"lv2");
+    rows.Add(u'扎', u'扎', u"zha1");
+    rows.Add(u'妈', u'媽', u"ma1");
+    rows.Add(u'红', u'紅', u"hong2");
     // 24 readings: ba1 ... of every syllable from "a" on, tone 1 and 2.
     for (std::size_t i = 0; i < 12; ++i) {
         for (const QChar tone : {u'1', u'2'})
@@ -113,7 +120,8 @@ void FillCantChars(TdmCharData& data)
     } readings[] = {
         {u'行', u"hang4", u"xing2"},   {u'行', u"hong4", u"hang2"}, {u'長', u"cheung4", u"chang2"},
         {u'長', u"jeung2", u"zhang3"}, {u'好', u"hou2", u"hao3"},   {u'好', u"hou3", u"hao4"},
-        {u'發', u"faat3", u"fa1"},     {u'了', u"liu5", u""},
+        {u'發', u"faat3", u"fa1"},     {u'了', u"liu5", u""},       {u'頭', u"tau4", u"tou2"},
+        {u'綠', u"luk6", u"lv4"},      {u'髮', u"faat3", u"fa4"},
     };
     quint16 sort = 0;
     char16_t previous = 0;
@@ -142,6 +150,31 @@ void FillCharInfo(TdmCharData& data)
         data.tblCharInfo.Rows.push_back(
             {static_cast<quint16>(data.tblCharInfo.Rows.size() + 1), c.Char, 5, c.Type});
     }
+    // The green characters with their real stroke counts, for the stroke-count list.
+    for (const auto& [code, strokes, type] : {std::tuple{u'绿', 11, 9}, {u'綠', 14, 14}}) {
+        data.tblCharInfo.Rows.push_back(
+            {static_cast<quint16>(data.tblCharInfo.Rows.size() + 1), code, quint16(strokes), quint16(type)});
+    }
+}
+
+// Radicals of one, two, three and six strokes: 纟 is the simplified form of 糸 (its own radical
+// code, simplified characters only), and code 946 stands for the double-ear radical.
+void FillRadicals(TdmCharData& data)
+{
+    constexpr quint16 simplifiedSilk = 1120;
+    const TRadical radicals[] = {
+        {1, 1, 15, u'一', 1},     {2, 1, 15, u'丨', 2},   {5, 1, 15, u'乙', 5},
+        {9, 2, 15, u'人', 9},     {163, 2, 15, 946, 163}, {120, 3, 9, u'纟', simplifiedSilk},
+        {120, 6, 14, u'糸', 120},
+    };
+    data.tblRadicals.Rows.assign(std::begin(radicals), std::end(radicals));
+    const TRadChar chars[] = {
+        {1, simplifiedSilk, 3, 9, u'红'},
+        {2, simplifiedSilk, 8, 9, u'绿'},
+        {3, 120, 3, 14, u'紅'},
+        {4, 120, 8, 14, u'綠'},
+    };
+    data.tblRadChars.Rows.assign(std::begin(chars), std::end(chars));
 }
 
 } // namespace
@@ -162,9 +195,13 @@ void FillLookupFixture(TdmCharData& data)
     FillMandChars(data);
     FillCantChars(data);
     FillCharInfo(data);
+    FillRadicals(data);
+    data.UpdateMandHasChars();
+    data.UpdateCantHasChars();
     for (const bool ok : {data.tblMandSyllables.RebuildIndexes(), data.tblMandChars.RebuildIndexes(),
                           data.tblCantSyllables.RebuildIndexes(), data.tblCantChars.RebuildIndexes(),
-                          data.tblCharInfo.RebuildIndexes()})
+                          data.tblCharInfo.RebuildIndexes(), data.tblRadicals.RebuildIndexes(),
+                          data.tblRadChars.RebuildIndexes()})
         EXPECT_TRUE(ok);
 }
 
