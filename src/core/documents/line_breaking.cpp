@@ -51,7 +51,6 @@ void TQVDocLayout::StartLine(int WordID, const TQVParStyle& Style, bool ParStart
         line.BorderTopThickness = std::max(0, Style.BorderTopThickness);
     }
     line.LeftMargin = line.LeftIndent;
-    line.RightMarginPos = std::max(line.LeftMargin, line.PageWidth - line.RightIndent);
     fLines.push_back(line);
 }
 
