@@ -4,14 +4,10 @@
 // without it, a built-in list of common words. Every word has its traditional form, Pinyin,
 // Jyutping and an English definition, as an annotated document has.
 
+#include "bench_documents.h"
 #include "core/documents/qv_document.h"
-#include "core/services/font_catalogue.h"
-#include "core/settings/options.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <malloc.h>
 #include <memory>
 
@@ -42,41 +38,8 @@ constexpr TSampleWord kWords[] = {
     {u"长", u"長", u"chang2", u"cheung4", u"long"},
 };
 
-// Settings in a temporary folder, so that nothing of the user's is read or written.
-struct TBenchSetup {
-    TBenchSetup()
-    {
-        qv::TQVFolders folders{fDir.path(), fDir.path(), fDir.path()};
-        qv::SetOptionsFolders(folders);
-        qv::SetFontCatalogue(std::make_shared<qv::TFixedFontCatalogue>(
-            QStringList{u"Arial"_s}, QStringList{u"SimSun"_s}, QStringList{u"MingLiu"_s}));
-    }
-    QTemporaryDir fDir;
-};
-
-TBenchSetup& Setup()
-{
-    static TBenchSetup setup;
-    return setup;
-}
-
-// The main texts of the corpus cut into words of one to three characters; empty without it.
-QStringList CorpusWords()
-{
-    QStringList words;
-    const char* path = std::getenv("QV_BENCH_CORPUS_CN");
-    QFile file(path ? QString::fromLocal8Bit(path) : QString());
-    if (!path || !file.open(QIODevice::ReadOnly))
-        return words;
-    const QString text = QString::fromUtf8(file.readAll());
-    int length = 1;
-    for (qsizetype i = 0; i < text.size(); i += length, length = length % 3 + 1) {
-        const QString word = text.mid(i, length).trimmed();
-        if (!word.isEmpty())
-            words << word;
-    }
-    return words;
-}
+using qv::bench::CorpusWords;
+using qv::bench::Setup;
 
 std::unique_ptr<qv::TQVDocument> BuildDocument()
 {

@@ -52,4 +52,10 @@ TTextMetrics TQtTextMeasuring::Metrics(const TFontFace& font) const
     return {metrics.ascent(), metrics.descent(), metrics.ascent() + metrics.descent()};
 }
 
+TGlyphBearings TQtTextMeasuring::Bearings(QChar ch, const TFontFace& font) const
+{
+    const QFontMetricsF& metrics = MetricsFor(font);
+    return {metrics.leftBearing(ch), metrics.rightBearing(ch)};
+}
+
 } // namespace qv

@@ -16,6 +16,7 @@ public:
     TQtTextMeasuring();
     double TextWidth(QStringView text, const TFontFace& font) const override;
     TTextMetrics Metrics(const TFontFace& font) const override;
+    TGlyphBearings Bearings(QChar ch, const TFontFace& font) const override;
 
 private:
     const QFontMetricsF& MetricsFor(const TFontFace& font) const;

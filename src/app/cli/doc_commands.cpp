@@ -1,6 +1,8 @@
 // quorvel-cli doc: create, inspect, list, re-save and edit .qvdoc documents. The settings and the
 // document default files are read, never written.
 
+#include "app/cli/doc_commands.h"
+
 #include "app/cli/commands.h"
 #include "core/chardata/data_folder.h"
 #include "core/documents/doc_edits.h"
@@ -36,35 +38,6 @@ void UseReadOnlySettings()
     SetOptionsFolders(folders);
     Options().LoadValues();
     done = true;
-}
-
-namespace {
-
-std::unique_ptr<TQVDocument> NewDocument()
-{
-    UseReadOnlySettings();
-    return std::make_unique<TQVDocument>(u"Document1"_s);
-}
-
-// The document of a file; null (with the reason on stderr) when it cannot be read.
-std::unique_ptr<TQVDocument> OpenDocument(const QString& FileName, TCliIo& Io)
-{
-    auto doc = NewDocument();
-    const TQVDocLoadResult result = doc->LoadFromFile(FileName);
-    if (!result.Ok) {
-        Io.Err << result.Message << '\n';
-        return nullptr;
-    }
-    return doc;
-}
-
-int Save(TQVDocument& Doc, const QString& FileName, TCliIo& Io)
-{
-    if (!Doc.SaveToFile(FileName, true)) {
-        Io.Err << "The document could not be written to \"" << FileName << "\".\n";
-        return ExitNotFound;
-    }
-    return ExitOk;
 }
 
 QString OutputFile(const TArgs& Args)
@@ -260,6 +233,32 @@ TOptionSpec Output()
 
 } // namespace
 
+std::unique_ptr<TQVDocument> NewDocument()
+{
+    UseReadOnlySettings();
+    return std::make_unique<TQVDocument>(u"Document1"_s);
+}
+
+std::unique_ptr<TQVDocument> OpenDocument(const QString& FileName, TCliIo& Io)
+{
+    auto doc = NewDocument();
+    const TQVDocLoadResult result = doc->LoadFromFile(FileName);
+    if (!result.Ok) {
+        Io.Err << result.Message << '\n';
+        return nullptr;
+    }
+    return doc;
+}
+
+int Save(TQVDocument& Doc, const QString& FileName, TCliIo& Io)
+{
+    if (!Doc.SaveToFile(FileName, true)) {
+        Io.Err << "The document could not be written to \"" << FileName << "\".\n";
+        return ExitNotFound;
+    }
+    return ExitOk;
+}
+
 TCommand DocCommand()
 {
     TCommand create{u"new"_s,
@@ -304,11 +303,14 @@ TCommand DocCommand()
                    Output()},
                   RunEdit,
                   {}};
-    std::vector<TCommand> subcommands{create, info, words, resave, edit};
-    for (TCommand& analysis : DocAnalysisCommands())
-        subcommands.push_back(std::move(analysis));
-    return TCommand{u"doc"_s,   u"Interlinear documents (.qvdoc)."_s, QString(), QString(), {}, {},
-                    subcommands};
+    std::vector<TCommand> commands{create, info, words, resave, edit};
+    for (TCommand& command : DocAnalysisCommands())
+        commands.push_back(std::move(command));
+    for (TCommand& command : DocPageCommands())
+        commands.push_back(std::move(command));
+    for (TCommand& command : DocLayoutCommands())
+        commands.push_back(std::move(command));
+    return TCommand{u"doc"_s, u"Interlinear documents (.qvdoc)."_s, QString(), QString(), {}, {}, commands};
 }
 
 } // namespace qv::cli

@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringConverter>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 using namespace qv::cli;
 
@@ -44,11 +46,32 @@ TCommand BuildRoot()
     return root;
 }
 
+// Commands that measure or paint with fonts need the GUI side of Qt, without a display.
+bool NeedsFonts(int argc, char* argv[])
+{
+    if (argc < 3 || qstrcmp(argv[1], "doc") != 0)
+        return false;
+    if (qstrcmp(argv[2], "render") == 0)
+        return true;
+    for (int i = 3; qstrcmp(argv[2], "layout") == 0 && i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--measure") == 0 && qstrcmp(argv[i + 1], "fonts") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (NeedsFonts(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(qv::ProductName());
 
     // Arguments are UTF-8 whatever the locale says.

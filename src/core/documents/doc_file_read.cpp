@@ -149,6 +149,7 @@ void TQVDocReader::ReadPageLayout(const TQVIniFile& ini)
     };
     layout.PaperSize = PaperSizeFromName(ini.ReadString(s, u"PaperSize", u"A4"_s));
     layout.Portrait = ini.ReadBool(s, u"Portrait", true);
+    PaperSizeDimensions(layout.PaperSize, layout.CustomWidth, layout.CustomHeight);
     if (layout.PaperSize == pgsCustom) {
         float width = length(u"PaperWidth", 0);
         float height = length(u"PaperHeight", 0);

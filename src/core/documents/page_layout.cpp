@@ -1,7 +1,7 @@
 #include "core/documents/page_layout.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -64,30 +64,122 @@ TQVPaperSizes MatchPaperSize(float width, float height)
     return pgsCustom;
 }
 
-namespace {
-
-// The width and height of the paper standing upright.
-std::pair<float, float> UprightPaper(const TQVPageLayout& layout)
-{
-    float width = layout.CustomWidth;
-    float height = layout.CustomHeight;
-    if (layout.PaperSize != pgsCustom)
-        PaperSizeDimensions(layout.PaperSize, width, height);
-    return {width, height};
-}
-
-} // namespace
-
 float TQVPageLayout::PageWidth() const
 {
-    const auto [width, height] = UprightPaper(*this);
-    return Portrait ? width : height;
+    return Portrait ? std::min(CustomWidth, CustomHeight) : std::max(CustomWidth, CustomHeight);
 }
 
 float TQVPageLayout::PageHeight() const
 {
-    const auto [width, height] = UprightPaper(*this);
-    return Portrait ? height : width;
+    return Portrait ? std::max(CustomWidth, CustomHeight) : std::min(CustomWidth, CustomHeight);
+}
+
+namespace {
+
+// The margin every side gets when a named size is chosen.
+float SizeMargin(TQVPaperSizes size)
+{
+    switch (size) {
+    case pgsLetter:
+    case pgsA4:
+        return 72;
+    case pgsA3:
+        return 144;
+    case pgsA5:
+        return 48;
+    case pgsA6:
+        return 36;
+    case pgsPhone:
+    case pgsLargeTab:
+        return 4;
+    case pgsCustom:
+        break;
+    }
+    return 2;
+}
+
+bool IsOfficeSize(TQVPaperSizes size)
+{
+    return size == pgsA4 || size == pgsLetter;
+}
+
+} // namespace
+
+bool TQVPageLayout::SetPaperSize(TQVPaperSizes Value)
+{
+    if (Value > pgsLargeTab || Value == PaperSize)
+        return false;
+    const TQVPaperSizes old = PaperSize;
+    PaperSize = Value;
+    PaperSizeDimensions(Value, CustomWidth, CustomHeight);
+    if (IsOfficeSize(old) && IsOfficeSize(Value))
+        return true;
+    const float margin = SizeMargin(Value);
+    MarginLeft = margin;
+    MarginRight = margin;
+    if (margin <= 28) {
+        MarginTop = margin + 8;
+        MarginBottom = margin + 8;
+        HeaderFromEdge = margin;
+        FooterFromEdge = margin;
+    } else {
+        MarginTop = margin;
+        MarginBottom = margin;
+        HeaderFromEdge = margin / 2;
+        FooterFromEdge = margin / 2;
+    }
+    return true;
+}
+
+void TQVPageLayout::SetPaperWidth(float Value)
+{
+    if (PaperSize == pgsCustom)
+        (Portrait ? CustomWidth : CustomHeight) = std::max(Value, 1.0f);
+}
+
+void TQVPageLayout::SetPaperHeight(float Value)
+{
+    if (PaperSize == pgsCustom)
+        (Portrait ? CustomHeight : CustomWidth) = std::max(Value, 1.0f);
+}
+
+void TQVPageLayout::SetMargins(float Top, float Bottom, float Left, float Right)
+{
+    MarginTop = std::max(Top, 0.0f);
+    MarginBottom = std::max(Bottom, 0.0f);
+    MarginLeft = std::max(Left, 0.0f);
+    MarginRight = std::max(Right, 0.0f);
+}
+
+void TQVPageLayout::SetHeaderFromEdge(float Value)
+{
+    HeaderFromEdge = std::max(Value, 0.0f);
+}
+
+void TQVPageLayout::SetFooterFromEdge(float Value)
+{
+    FooterFromEdge = std::max(Value, 0.0f);
+}
+
+float TQVPageLayout::LeftMarginOf(int PageNumber) const
+{
+    return MirrorMargins && PageNumber % 2 == 0 ? MarginRight : MarginLeft;
+}
+
+float TQVPageLayout::RightMarginOf(int PageNumber) const
+{
+    return MirrorMargins && PageNumber % 2 == 0 ? MarginLeft : MarginRight;
+}
+
+int HFPageType(const TQVPageLayout& Layout, int PageNumber)
+{
+    if (PageNumber == 1 && Layout.HeadFootDiffFirst)
+        return 0;
+    if (PageNumber == 2 && Layout.HeadFootDiffSecond)
+        return 1;
+    if (PageNumber % 2 == 0 && Layout.HeadFootDiffOddEven)
+        return 3;
+    return 2;
 }
 
 } // namespace qv

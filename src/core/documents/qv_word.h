@@ -4,11 +4,13 @@
 // formatting and the marks that follow it. Which character field is "main" is always decided by the
 // document the word belongs to.
 
+#include "core/documents/layout_lines.h"
 #include "core/documents/word_types.h"
 #include "core/settings/qv_font.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -270,6 +272,11 @@ public:
     void LoadGridComboRom(QStringList& list, bool IsMainRom) const;
     void LoadGridComboSubChin(QStringList& list) const;
 
+    // The measurements of a size type; zero until the layout measured the word.
+    const TWordSizes& Sizes(TSizeType Type) const;
+    TWordSizes& EditSizes(TSizeType Type);
+    bool HasSizes(TSizeType Type) const { return fSizes[Type == stOutput].Get() != nullptr; }
+
     // The bookmark and link data; a word without any holds none.
     const TDocRange& NamedRange() const;
     TDocRange& EditNamedRange();
@@ -297,6 +304,7 @@ private:
     std::int32_t FCharNumber = 0;
     TCopyBox<TDocRange> fNamedRange;
     TCopyBox<QString> FRubyText;
+    std::array<TCopyBox<TWordSizes>, 2> fSizes; // screen, output
 };
 
 // The words of a document, owned. Insert and Remove hand ownership in and out.

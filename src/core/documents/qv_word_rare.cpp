@@ -93,4 +93,16 @@ bool TQVWord::AnyFontActive() const
                      fonts->Def.OverrideActive);
 }
 
+const TWordSizes& TQVWord::Sizes(TSizeType Type) const
+{
+    static const TWordSizes none;
+    const TWordSizes* sizes = fSizes[Type == stOutput].Get();
+    return sizes ? *sizes : none;
+}
+
+TWordSizes& TQVWord::EditSizes(TSizeType Type)
+{
+    return fSizes[Type == stOutput].Edit();
+}
+
 } // namespace qv

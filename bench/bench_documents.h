@@ -1,0 +1,54 @@
+#pragma once
+
+// What the document benchmarks share: settings in a temporary folder and the words of the corpus.
+
+#include "core/services/font_catalogue.h"
+#include "core/settings/options.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+namespace qv::bench {
+
+// Settings in a temporary folder, so that nothing of the user's is read or written.
+struct TBenchSetup {
+    TBenchSetup()
+    {
+        TQVFolders folders{fDir.path(), fDir.path(), fDir.path()};
+        SetOptionsFolders(folders);
+        SetFontCatalogue(std::make_shared<TFixedFontCatalogue>(QStringList{QStringLiteral("Arial")},
+                                                               QStringList{QStringLiteral("SimSun")},
+                                                               QStringList{QStringLiteral("MingLiu")}));
+    }
+    QTemporaryDir fDir;
+};
+
+inline TBenchSetup& Setup()
+{
+    static TBenchSetup setup;
+    return setup;
+}
+
+// The main texts of the corpus of $QV_BENCH_CORPUS_CN cut into words of one to three characters;
+// empty without it.
+inline QStringList CorpusWords()
+{
+    QStringList words;
+    const char* path = std::getenv("QV_BENCH_CORPUS_CN");
+    QFile file(path ? QString::fromLocal8Bit(path) : QString());
+    if (!path || !file.open(QIODevice::ReadOnly))
+        return words;
+    const QString text = QString::fromUtf8(file.readAll());
+    int length = 1;
+    for (qsizetype i = 0; i < text.size(); i += length, length = length % 3 + 1) {
+        const QString word = text.mid(i, length).trimmed();
+        if (!word.isEmpty())
+            words << word;
+    }
+    return words;
+}
+
+} // namespace qv::bench

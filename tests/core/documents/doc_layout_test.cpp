@@ -1,0 +1,270 @@
+#include "core/documents/doc_layout.h"
+#include "core/services/text_measuring.h"
+#include "document_fixture.h"
+
+#include <set>
+
+namespace qv::test {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Documents laid out with the fixed measurer, every font at 12 points (16 pixels per em).
+class DocLayoutTest : public DocumentTest {
+protected:
+    std::unique_ptr<TQVDocument> LayoutDoc(int OutputSet, int OutputScheme, int DefSlot)
+    {
+        auto doc = NewDoc();
+        doc->SetMainRomanization(OutputScheme);
+        doc->SetOutputLanguage(OutputSet);
+        doc->SetOutputRomanization(OutputScheme);
+        doc->SetOutputDefLangID(DefSlot);
+        for (TQVFontArray& fonts : doc->DefaultFonts) {
+            for (TQVFont& font : fonts)
+                font.Size = 12;
+        }
+        for (TQVParStyle& style : doc->ParStyles()) {
+            for (TQVFontArray* fonts : {&style.DefParFontsSimp, &style.DefParFontsTrad, &style.DefParFontsRom,
+                                        &style.DefParFontsDef}) {
+                for (TQVFont& font : *fonts) {
+                    font.Size = 12;
+                    font.VerticalOffset = 0;
+                }
+            }
+        }
+        return doc;
+    }
+
+    static void Layout(TQVDocLayout& layout, bool Draft = false, double Width = -1)
+    {
+        layout.RecalculateSizes(true, -1, false, 1, stOutput);
+        layout.RefreshLineData(Width, Draft, stOutput);
+    }
+
+    static std::vector<float> Xs(const TQVDocument& doc)
+    {
+        std::vector<float> xs;
+        for (int i = 0; i < doc.WordCount(); ++i)
+            xs.push_back(doc.Word(i)->Sizes(stOutput).X);
+        return xs;
+    }
+
+    TFixedTextMeasuring fMeasuring;
+};
+
+TEST_F(DocLayoutTest, ChineseOnlyTextRunsTogetherUnlessSegmented)
+{
+    auto doc = LayoutDoc(1, 0, -1);
+    for (const QString& text : {u"你好"_s, u"中国"_s, u"人"_s})
+        AddWord(*doc, text);
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout, true);
+    EXPECT_EQ(Xs(*doc), (std::vector<float>{0, 32, 64}));
+    doc->fSegmentChinOnlyText = true;
+    Layout(layout, true);
+    EXPECT_GT(Xs(*doc)[1], 32);
+}
+
+TEST_F(DocLayoutTest, SuperscriptWordsAreNineFourteenthsOfTheNormalSize)
+{
+    auto doc = LayoutDoc(1, 1, -1);
+    AddWord(*doc, u"中国"_s)->SetMandarin(u"zhong1guo2"_s);
+    TQVWord* small = AddWord(*doc, u"中国"_s);
+    small->SetMandarin(u"zhong1guo2"_s);
+    small->SetSuperscript(true);
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout, true);
+    const TWordSizes& normal = doc->Word(0)->Sizes(stOutput);
+    const TWordSizes& reduced = doc->Word(1)->Sizes(stOutput);
+    EXPECT_FLOAT_EQ(reduced.ChinW, normal.ChinW * 9 / 14);
+    EXPECT_FLOAT_EQ(reduced.RomW, normal.RomW * 9 / 14);
+    EXPECT_FLOAT_EQ(reduced.Raise, normal.ChinH - reduced.ChinH);
+}
+
+TEST_F(DocLayoutTest, RomanizationWiderThanItsCharactersWidensTheCellSymmetrically)
+{
+    auto doc = LayoutDoc(1, 3, -1);
+    AddWord(*doc, u"双"_s)->SetMandarin(u"shuang1"_s); // 16 px of Chinese, "shuang" 6 letters of 8 px
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout, true);
+    const TWordSizes& sizes = doc->Word(0)->Sizes(stOutput);
+    EXPECT_FLOAT_EQ(sizes.Total, 48);
+    EXPECT_FLOAT_EQ(sizes.Centre, 24);
+}
+
+TEST_F(DocLayoutTest, JustificationWeighsSentenceEndsTwice)
+{
+    auto doc = LayoutDoc(1, 0, -1);
+    doc->fSegmentChinOnlyText = true;
+    doc->EditParStyle(0).Alignment = cpaJustified;
+    AddWord(*doc, u"你好"_s, {}, u"。"_s);
+    AddWord(*doc, u"中国"_s);
+    AddWord(*doc, u"中国"_s);
+    AddWord(*doc, u"中国人民"_s); // does not fit: the first line is not a paragraph's last
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout, true, 150);
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    const auto gap = [&](int id) {
+        const TWordSizes& left = doc->Word(id)->Sizes(stOutput);
+        return doc->Word(id + 1)->Sizes(stOutput).X - (left.X + left.Total + left.SpaceAfter);
+    };
+    EXPECT_GT(gap(1), 0);
+    EXPECT_NEAR(gap(0), 2 * gap(1), 1);
+    const TWordSizes& last = doc->Word(2)->Sizes(stOutput);
+    EXPECT_NEAR(last.X + last.Total, 150, 0.5);
+    // The last line of the paragraph stays left.
+    EXPECT_EQ(doc->Word(3)->Sizes(stOutput).X, 0);
+}
+
+TEST_F(DocLayoutTest, OverfullLinesStayAtTheirMarginWhateverTheAlignment)
+{
+    for (const TQVParAlignment alignment : {cpaCenter, cpaRight, cpaJustified}) {
+        auto doc = LayoutDoc(1, 0, -1);
+        doc->EditParStyle(0).Alignment = alignment;
+        AddWord(*doc, u"中国人民中国人民中国人民"_s);
+        TQVDocLayout layout(*doc, fMeasuring);
+        Layout(layout, true, 50);
+        EXPECT_EQ(doc->Word(0)->Sizes(stOutput).X, 0) << int(alignment);
+    }
+}
+
+TEST_F(DocLayoutTest, ClicksFindTheWordAndTheInsertionPoint)
+{
+    auto doc = LayoutDoc(1, 0, -1);
+    doc->fSegmentChinOnlyText = true;
+    for (const QString& text : {u"你好"_s, u"中国"_s})
+        AddWord(*doc, text);
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout);
+    const TWordSizes& first = doc->Word(0)->Sizes(stOutput);
+    const TWordSizes& second = doc->Word(1)->Sizes(stOutput);
+    const double gapMiddle = (first.X + first.Total + second.X) / 2;
+    const struct {
+        double X;
+        int Word;
+        TInsertionPoint Point;
+    } cases[] = {
+        {first.X - 30, 0, inpBeforeSel},  {first.X + 1, 0, inpNone},  {gapMiddle - 1, 0, inpAfterSel},
+        {gapMiddle + 1, 1, inpBeforeSel}, {second.X + 5, 1, inpNone}, {second.X + 500, 1, inpAfterSel},
+    };
+    for (const auto& c : cases) {
+        TInsertionPoint point = inpNone;
+        EXPECT_EQ(layout.WordAtLineXPos(0, c.X, stOutput, point), c.Word) << c.X;
+        EXPECT_EQ(point, c.Point) << c.X;
+    }
+}
+
+TEST_F(DocLayoutTest, SpacingNeverGoesNegative)
+{
+    auto doc = LayoutDoc(1, 0, -1);
+    TQVParStyle& style = doc->EditParStyle(0);
+    style.LineSpacing = 0.2f;
+    style.SpaceAbove = -1; // automatic
+    for (int i = 0; i < 30; ++i)
+        AddWord(*doc, u"中国人民"_s);
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout, true, 200);
+    ASSERT_GT(layout.Lines().size(), 2u);
+    for (const TQVLineData& line : layout.Lines()) {
+        EXPECT_GE(line.SpaceAbove, 0);
+        EXPECT_GE(line.SpaceBelow, 0);
+    }
+}
+
+TEST_F(DocLayoutTest, AnEmptyDocumentHasOneLineOnPageOne)
+{
+    auto doc = LayoutDoc(1, 0, -1);
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout);
+    ASSERT_EQ(layout.Lines().size(), 1u);
+    EXPECT_EQ(layout.Lines()[0].TextHeight, 13);
+    EXPECT_EQ(layout.Lines()[0].Top, 96);
+    EXPECT_EQ(layout.PageCount(), 1);
+    EXPECT_EQ(layout.LineFirstWord(0, false), -1);
+}
+
+TEST_F(DocLayoutTest, FootnotesFollowTheirSourcesInOrderAndLeftoversAreMainText)
+{
+    auto doc = LayoutDoc(1, 0, -1);
+    const int noteStyle = doc->CreateNewParStyle(u"Notes"_s, 0);
+    doc->EditParStyle(noteStyle).ParType = cptFootnote;
+    AddWord(*doc, u"中国"_s)->SetFootnoteSource(true);
+    AddWord(*doc, u"人民"_s)->SetEndParagraph(true);
+    for (int note = 0; note < 2; ++note) {
+        TQVWord* word = AddWord(*doc, u"注"_s);
+        word->SetEndParagraph(true);
+        word->SetParStyleID(noteStyle);
+    }
+    AddWord(*doc, u"完"_s);
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout);
+    const std::vector<TQVLineData>& lines = layout.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(layout.FootnotesOf(0), std::vector<int>{1});
+    EXPECT_TRUE(lines[1].AddNoteSeparator);
+    EXPECT_EQ(lines[1].PageNum, 1);
+    EXPECT_GT(lines[1].Top, lines[3].Top); // at the page bottom, below the last main line
+    EXPECT_EQ(lines[2].ParType, cptMainText);
+    EXPECT_LT(lines[2].Top, lines[3].Top);
+}
+
+TEST_F(DocLayoutTest, PageRowsAddUpToThePages)
+{
+    auto doc = LayoutDoc(1, 1, -1);
+    for (int i = 0; i < 400; ++i) {
+        TQVWord* word = AddWord(*doc, u"中国"_s);
+        word->SetMandarin(u"zhong1guo2"_s);
+        word->SetEndParagraph(i % 9 == 8);
+    }
+    TQVDocLayout layout(*doc, fMeasuring);
+    Layout(layout);
+    ASSERT_GT(layout.PageCount(), 1);
+    std::vector<double> heights(std::size_t(layout.PageCount()) + 1, 0);
+    for (const TQVLineXRef& row : layout.LineXRefs())
+        heights[std::size_t(row.PageNumber)] += row.TotalHeight;
+    for (int page = 1; page <= layout.PageCount(); ++page)
+        EXPECT_NEAR(heights[std::size_t(page)], layout.PageHeightPx() + 40, 0.01) << page;
+    // A decoration row stands for the first text row of its page.
+    EXPECT_EQ(layout.LineFirstWord(0, false), 0);
+    EXPECT_EQ(layout.LineOfWord(0, false), 3);
+    EXPECT_EQ(layout.LineFirstWord(int(layout.LineXRefs().size()) + 5, false), doc->WordCount() - 1);
+}
+
+// Documents built to defeat paging: every line still gets a page and paging ends.
+TEST_F(DocLayoutTest, HostileDocumentsFinishPaging)
+{
+    const auto build = [&](int kind) {
+        auto doc = LayoutDoc(1, 0, -1);
+        TQVParStyle& style = doc->EditParStyle(0);
+        style.KeepLinesTogether = kind == 1;
+        style.KeepWithNext = kind == 2;
+        const int noteStyle = doc->CreateNewParStyle(u"Notes"_s, 0);
+        doc->EditParStyle(noteStyle).ParType = kind == 3 ? cptFootnote : cptParagraphNote;
+        for (int i = 0; i < 600; ++i) {
+            TQVWord* word = AddWord(*doc, u"中国人民"_s);
+            word->SetFootnoteSource(kind == 3 && i % 2 == 0);
+            word->SetEndParagraph(kind != 1 && i % 5 == 4);
+            word->SetInsertPageBreak(kind == 4);
+            word->SetFontSizePercent(kind == 5 && i % 50 == 0 ? 5000 : 100);
+            if ((kind == 3 || kind == 6) && i % 5 >= 3)
+                word->SetParStyleID(noteStyle);
+        }
+        return doc;
+    };
+    for (int kind = 0; kind <= 6; ++kind) {
+        auto doc = build(kind);
+        TQVDocLayout layout(*doc, fMeasuring);
+        Layout(layout);
+        std::set<int> pages;
+        for (const TQVLineData& line : layout.Lines()) {
+            EXPECT_GE(line.PageNum, 1) << kind;
+            pages.insert(line.PageNum);
+        }
+        EXPECT_EQ(int(pages.size()), layout.PageCount()) << kind; // no empty pages
+    }
+}
+
+} // namespace
+
+} // namespace qv::test
