@@ -40,6 +40,8 @@ void UseReadOnlySettings()
     done = true;
 }
 
+namespace {
+
 QString OutputFile(const TArgs& Args)
 {
     const QString file = Args.Value(u"-o"_s);
