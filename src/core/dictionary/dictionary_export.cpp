@@ -145,8 +145,9 @@ QStringList TExportWriter::Definitions(int WordID) const
 QString TExportWriter::OwnRow(int WordID, const QStringList& Defs) const
 {
     TDictionary& d = fDict;
+    // An empty value is an empty field: the mark of a needed check goes only after a value.
     const auto checked = [](const QString& value, bool needsCheck) {
-        return needsCheck ? value + u'?' : value;
+        return needsCheck && !value.isEmpty() ? value + u'?' : value;
     };
     QStringList fields;
     if (fOptions.Has(TExportField::Traditional))
