@@ -17,29 +17,27 @@ namespace qv {
 
 namespace {
 
-// The longest piece of a run handed to the engine at once.
-constexpr qsizetype kRunPiece = 100;
-
 int FindWordID(const QString& chars, bool simplified)
 {
     return chars.isEmpty() ? 0 : TDictWordCache::For(simplified).WordID(chars);
 }
 
 void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails& source,
-               const TConvertDetails& target)
+               const TConvertDetails& target, bool findWordIDs)
 {
     // One word list reused by every run: the engine clears each entry as it appends it.
     thread_local const auto list = std::make_unique<TWordInfoArray>();
     const int sourceItem = source.CharSet == 1 ? 0 : 1;
-    for (qsizetype start = 0; start < run.size(); start += kRunPiece) {
-        const QString piece = run.mid(start, kRunPiece);
+    for (qsizetype start = 0; start < run.size(); start += kAnnotationPiece) {
+        const QString piece = run.mid(start, kAnnotationPiece);
         const int count = SegmentChineseChars(*list, 0, piece, {}, {}, source, target, true, false);
         for (int i = 0; i < count; ++i) {
             TAnnotatedToken& token = tokens.emplace_back();
             token.IsWord = true;
             token.Word = std::move((*list)[std::size_t(i)]); // the engine clears an entry before reuse
             token.Text = token.Word.Items[std::size_t(sourceItem)].Text;
-            token.WordID = FindWordID(token.Text, source.CharSet == 1);
+            if (findWordIDs)
+                token.WordID = FindWordID(token.Text, source.CharSet == 1);
         }
     }
 }
@@ -52,7 +50,7 @@ QString HtmlEscape(const QString& text)
 } // namespace
 
 TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
-                            const TConvertDetails& TargetInfo)
+                            const TConvertDetails& TargetInfo, bool FindWordIDs)
 {
     const TConversionScope scope;
     TAnnotatedText tokens;
@@ -65,7 +63,7 @@ TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceIn
             ++end;
         const QString part = Text.mid(i, end - i);
         if (chinese) {
-            AppendRun(tokens, part, SourceInfo, TargetInfo);
+            AppendRun(tokens, part, SourceInfo, TargetInfo, FindWordIDs);
         } else {
             tokens.emplace_back().Text = part;
         }

@@ -28,10 +28,14 @@ Q_DECLARE_TYPEINFO(qv::TAnnotatedToken, Q_RELOCATABLE_TYPE);
 
 namespace qv {
 
-// Cuts the text into Chinese words and other text. Runs longer than 100 characters are handed
-// over in pieces, as the engine's word list holds 100 words.
+// Runs of Chinese characters longer than this are handed to the engine in pieces of this length,
+// as its word list holds 100 words. A run cut at a multiple of it gives the same words.
+inline constexpr qsizetype kAnnotationPiece = 100;
+
+// Cuts the text into Chinese words and other text. With `FindWordIDs`, each word's dictionary entry
+// is looked up (TAnnotatedToken::WordID); else WordID stays 0.
 [[nodiscard]] TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
-                                          const TConvertDetails& TargetInfo);
+                                          const TConvertDetails& TargetInfo, bool FindWordIDs = true);
 
 // The word's reading in the target scheme, and its characters in the target set (else the source text).
 [[nodiscard]] QString TokenReading(const TAnnotatedToken& Token, const TConvertDetails& TargetInfo);

@@ -15,7 +15,7 @@ namespace qv {
 namespace {
 
 const char* const EntryName = "MainDict.qv1";
-constexpr zip_uint64_t MaxEntryBytes = zip_uint64_t(1) << 31;
+constexpr zip_uint64_t MaxEntryBytes = zip_uint64_t(DictMaxFileBytes);
 
 struct TZipCloser {
     void operator()(zip_t* Archive) const { zip_discard(Archive); }
@@ -72,10 +72,13 @@ bool TDictionary::SaveBackup(const QString& filePath)
     const QString source = FindDictFile();
     if (source.isEmpty() || QFileInfo(source).absoluteFilePath() == QFileInfo(filePath).absoluteFilePath())
         return false;
-    if (QFile::exists(filePath) && !QFile::remove(filePath))
+    // The archive is written beside the old one and takes its place only when it is complete, so a
+    // full disk leaves the old archive as it was.
+    const QString temp = filePath + QStringLiteral(".part");
+    if (QFile::exists(temp) && !QFile::remove(temp))
         return false;
     int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(filePath).constData(), ZIP_CREATE | ZIP_EXCL, &error);
+    zip_t* archive = zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_EXCL, &error);
     if (archive == nullptr)
         return false;
     zip_source_t* data = zip_source_file(archive, QFile::encodeName(source).constData(), 0, -1);
@@ -90,10 +93,14 @@ bool TDictionary::SaveBackup(const QString& filePath)
     if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) != 0 ||
         zip_close(archive) != 0) {
         zip_discard(archive);
-        QFile::remove(filePath);
+        QFile::remove(temp);
         return false;
     }
-    return QFile::exists(filePath);
+    if (!ReplaceFile(temp, filePath)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
 }
 
 bool TDictionary::RestoreBackup(const QString& filePath)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 
 namespace qv {
 
@@ -37,6 +38,11 @@ void BringLanguageTo(QStringList& List, int To, int ID)
 }
 
 } // namespace
+
+bool ReplaceFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
 
 QString TDictionary::SaveFolder()
 {
@@ -99,7 +105,9 @@ bool TDictionary::Load(bool WriteBack)
     POSList = content.POSList;
     CategoryList = content.CategoryList;
     ApplyLanguageSettings();
-    fSaved = true;
+    // Data read from a damaged file is not what the file holds: it must not count as saved.
+    fLoadedDamaged = !fLoadedFileName.isEmpty() && !content.Matched;
+    fSaved = !fLoadedDamaged;
     for (QStringList* list : {&POSList, &CategoryList}) {
         if (list->isEmpty())
             list->append(QStringLiteral("- (-)=0"));
@@ -145,17 +153,20 @@ bool TDictionary::Save(TQVOnProgress* OnProgressValue)
         QFile::remove(temp);
         return false;
     }
-    if (QFile::exists(main)) {
+    // The previous file becomes the backup, unless it was loaded damaged: then the backup stays.
+    if (QFile::exists(main) && !fLoadedDamaged) {
         if (QFile::exists(backup) && !QFile::remove(backup))
             return false;
         if (!QFile::rename(main, backup))
             return false;
     }
-    if (!QFile::rename(temp, main)) {
-        QFile::rename(backup, main); // put the previous file back in place
+    if (!ReplaceFile(temp, main)) {
+        if (!fLoadedDamaged)
+            QFile::rename(backup, main); // put the previous file back in place
         return false;
     }
     fSaved = true;
+    fLoadedDamaged = false;
     return true;
 }
 

@@ -180,10 +180,10 @@ TDictFileContent ReadDictFile(const QString& Path)
 {
     TDictFileContent content;
     QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > DictMaxFileBytes)
         return content;
     content.Found = true;
-    const QByteArray all = file.readAll();
+    const QByteArray all = file.read(DictMaxFileBytes);
     file.close();
     TFileReader reader(all);
     std::uint32_t signature = 0; // not checked: a file with other signature bytes still loads

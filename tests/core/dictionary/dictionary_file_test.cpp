@@ -369,5 +369,48 @@ TEST_F(DictionaryFile, KnownWordFilesAreCleanedAtLoad)
     EXPECT_EQ(ReadAll(known), u"中_zhong1\n人\n好\n"_s.toUtf8());
 }
 
+TEST_F(DictionaryFile, DamagedDataIsNeverSavedOverTheBackup)
+{
+    TDictionary dict;
+    Fill(dict, 40);
+    ASSERT_TRUE(dict.Save());
+    ASSERT_TRUE(dict.Save()); // the first file is now the backup
+    const QByteArray backup = ReadAll(fUser + u"BackupDict.qv1"_s);
+    QByteArray damaged = ReadAll(MainFile());
+    for (qsizetype i = damaged.size() / 2; i < damaged.size() / 2 + 64; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5A);
+    WriteAll(MainFile(), damaged);
+
+    TDictionary loaded;
+    EXPECT_FALSE(loaded.Load());
+    EXPECT_TRUE(loaded.LoadedDamaged());
+    EXPECT_FALSE(loaded.Saved()); // what was read is not what the file holds
+    ASSERT_TRUE(loaded.Save());
+    EXPECT_EQ(ReadAll(fUser + u"BackupDict.qv1"_s), backup);
+    EXPECT_TRUE(loaded.Saved());
+    EXPECT_FALSE(loaded.LoadedDamaged());
+}
+
+TEST_F(DictionaryFile, BackupArchiveIsReplacedOnlyWhenComplete)
+{
+    TDictionary dict;
+    Fill(dict, 3);
+    ASSERT_TRUE(dict.Save());
+    const QString backup = fUser + u"backup.zip"_s;
+    ASSERT_TRUE(dict.SaveBackup(backup));
+    const QByteArray first = ReadAll(backup);
+    // A folder where the archive's temporary file goes: the new archive cannot be written, the
+    // old one stays.
+    ASSERT_TRUE(QDir().mkpath(backup + u".part/x"_s));
+    EXPECT_FALSE(dict.SaveBackup(backup));
+    EXPECT_EQ(ReadAll(backup), first);
+    ASSERT_TRUE(QDir(backup + u".part"_s).removeRecursively());
+    dict.SetDefFreq(1, 3);
+    ASSERT_TRUE(dict.Save());
+    ASSERT_TRUE(dict.SaveBackup(backup));
+    EXPECT_NE(ReadAll(backup), first);
+    EXPECT_FALSE(QFile::exists(backup + u".part"_s));
+}
+
 } // namespace
 } // namespace qv
