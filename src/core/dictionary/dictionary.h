@@ -111,9 +111,14 @@ public:
     // is true, and the data does not count as saved. With WriteBack false nothing is ever written
     // (a cleaned known-word list is not rewritten): read-only users such as the CLI.
     [[nodiscard]] bool Load(bool WriteBack = true);
+    // The same over one named file (the backup beside a damaged file, when the user asks for it).
+    [[nodiscard]] bool LoadFile(const QString& FileName, bool WriteBack = true);
+    // The "BackupDict.qv1" in the folder of a dictionary file.
+    [[nodiscard]] static QString BackupFileBeside(const QString& FileName);
     // Writes "MainDict.tmp" in the save folder and puts it in place of "MainDict.qv1", keeping the
-    // previous file as "BackupDict.qv1". True when the new file is in place; on failure or cancel
-    // the old file stays as it was.
+    // previous file as "BackupDict.qv1", unless the data came from a damaged file or from the
+    // backup itself: then the backup stays as it is. True when the new file is in place; on failure
+    // or cancel the old file stays as it was.
     [[nodiscard]] bool Save(TQVOnProgress* OnProgressValue = nullptr);
     // A zip archive at filePath holding the current dictionary file as "MainDict.qv1".
     [[nodiscard]] bool SaveBackup(const QString& filePath);
@@ -437,7 +442,8 @@ private:
     void TouchWordIDs(); // Touch, and the word IDs may have changed
     QString fLoadedFileName;
     bool fLoadedDamaged = false;
-    int fNextDefRank = 0; // rank of the last definition written without one
+    bool fKeepBackup = false; // the next save leaves "BackupDict.qv1" as it is
+    int fNextDefRank = 0;     // rank of the last definition written without one
     bool fMandKnownChanged = false;
     bool fCantKnownChanged = false;
 };

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
-#include <vector>
 #include <zip.h>
 
 namespace qv {
@@ -26,6 +25,23 @@ struct TZipFileCloser {
     void operator()(zip_file_t* File) const { zip_fclose(File); }
 };
 
+// Reads up to `Length` bytes of the entry into `Data` (fewer only at its end); false on a fault.
+bool ReadEntry(zip_file_t* Entry, QByteArray& Data, qsizetype Length)
+{
+    Data.resize(Length);
+    qsizetype filled = 0;
+    while (filled < Length) {
+        const zip_int64_t read = zip_fread(Entry, Data.data() + filled, zip_uint64_t(Length - filled));
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        filled += qsizetype(read);
+    }
+    Data.truncate(filled);
+    return true;
+}
+
 // Copies the entry "MainDict.qv1" of the archive to Target; false on any fault.
 bool ExtractDictEntry(const QString& ArchivePath, const QString& Target)
 {
@@ -43,20 +59,15 @@ bool ExtractDictEntry(const QString& ArchivePath, const QString& Target)
     QFile out(Target);
     if (!entry || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    std::vector<char> buffer(DictChunkBytes);
-    zip_uint64_t total = 0;
-    bool ok = true;
-    for (;;) {
-        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
-        if (read <= 0) {
-            ok = read == 0;
-            break;
-        }
-        total += zip_uint64_t(read);
-        if (total > stat.size || out.write(buffer.data(), read) != read) {
-            ok = false;
-            break;
-        }
+    // The first chunk must begin as a dictionary file does before anything more is extracted.
+    QByteArray head;
+    bool ok = ReadEntry(entry.get(), head, DictChunkBytes) && DictFileHeaderReads(head) &&
+              out.write(head) == head.size();
+    zip_uint64_t total = zip_uint64_t(head.size());
+    QByteArray buffer;
+    while (ok && ReadEntry(entry.get(), buffer, DictChunkBytes) && !buffer.isEmpty()) {
+        total += zip_uint64_t(buffer.size());
+        ok = total <= stat.size && out.write(buffer) == buffer.size();
     }
     ok = ok && total == stat.size && out.flush();
     out.close();

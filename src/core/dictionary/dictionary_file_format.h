@@ -59,6 +59,11 @@ struct TDictFileContent {
 // file larger than DictMaxFileBytes is not read.
 [[nodiscard]] TDictFileContent ReadDictFile(const QString& Path);
 
+// Whether `Head`, the start of a file, begins as a dictionary file does: the first header string
+// (the language list) is complete and its checksum matches. A first test of a file before the
+// rest of it is read.
+[[nodiscard]] bool DictFileHeaderReads(const QByteArray& Head);
+
 enum class TDictWriteResult { Written, Failed, Cancelled };
 
 // Renames `from` to `to`, replacing `to` in one step when it exists (never a moment without it).

@@ -75,7 +75,9 @@ TEST(CliArgs, ShortFormsAndSchemeNames)
         TArgs::Parse({QStringLiteral("-f"), QStringLiteral("in.txt"), QStringLiteral("-")}, specs);
     EXPECT_EQ(a.Value(QStringLiteral("--file")), QStringLiteral("in.txt"));
     EXPECT_EQ(a.Positionals(), QStringList{QStringLiteral("-")});
-    EXPECT_THROW(TArgs::Parse({QStringLiteral("-x")}, specs), TUsageError);
+    // A dash and a letter that no option declares is text.
+    EXPECT_EQ(TArgs::Parse({QStringLiteral("-x")}, specs).Positionals(), QStringList{QStringLiteral("-x")});
+    EXPECT_THROW(TArgs::Parse({QStringLiteral("--x")}, specs), TUsageError);
 
     EXPECT_EQ(SchemeArg(QStringLiteral("Jyutping"), QStringLiteral("--scheme"), false), 26);
     EXPECT_EQ(SchemeArg(QStringLiteral("pinyin-digits"), QStringLiteral("--scheme"), false), 2);

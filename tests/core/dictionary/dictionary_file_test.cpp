@@ -312,7 +312,14 @@ TEST_F(DictionaryFile, BackupAndRestore)
     ASSERT_TRUE(MakeZip(damaged, "MainDict.qv1", saved.left(saved.size() - 7)));
     const QString escaping = fUser + u"escaping.zip"_s;
     ASSERT_TRUE(MakeZip(escaping, "../MainDict.qv1", saved));
-    for (const QString& zip : QStringList{noEntry, damaged, escaping, fUser + u"missing.zip"_s}) {
+    // A large entry that does not begin as a dictionary is refused after its first chunk.
+    const QByteArray filler(4 * DictChunkBytes, 'x');
+    const QString foreign = fUser + u"foreign.zip"_s;
+    ASSERT_TRUE(MakeZip(foreign, "MainDict.qv1", filler));
+    EXPECT_TRUE(DictFileHeaderReads(saved.left(DictChunkBytes)));
+    EXPECT_FALSE(DictFileHeaderReads(filler.left(DictChunkBytes)));
+    EXPECT_FALSE(DictFileHeaderReads(saved.left(12)));
+    for (const QString& zip : QStringList{noEntry, damaged, escaping, foreign, fUser + u"missing.zip"_s}) {
         SCOPED_TRACE(zip.toStdString());
         EXPECT_FALSE(dict.RestoreBackup(zip));
         EXPECT_EQ(ReadAll(MainFile()), saved);
@@ -389,6 +396,13 @@ TEST_F(DictionaryFile, DamagedDataIsNeverSavedOverTheBackup)
     EXPECT_EQ(ReadAll(fUser + u"BackupDict.qv1"_s), backup);
     EXPECT_TRUE(loaded.Saved());
     EXPECT_FALSE(loaded.LoadedDamaged());
+
+    // Data loaded from the backup at the user's wish replaces the main file, never the backup.
+    TDictionary fromBackup;
+    EXPECT_TRUE(fromBackup.LoadFile(TDictionary::BackupFileBeside(MainFile())));
+    EXPECT_EQ(fromBackup.GetChinWordCount(), dict.GetChinWordCount());
+    ASSERT_TRUE(fromBackup.Save());
+    EXPECT_EQ(ReadAll(fUser + u"BackupDict.qv1"_s), backup);
 }
 
 TEST_F(DictionaryFile, BackupArchiveIsReplacedOnlyWhenComplete)
