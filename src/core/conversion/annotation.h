@@ -1,8 +1,8 @@
 #pragma once
 
 // Annotation of running text: every run of Chinese characters is cut into words and each word
-// filled by the conversion engine; other text passes through. The forms below write the result as
-// plain text, TAB-separated lines, JSON, an HTML page with ruby, or an RTF document of fields.
+// filled by the conversion engine; other text passes through. The output forms are written by
+// the annotation writers (annotation_writer.h).
 
 #include "core/annotation/annotated_word.h"
 
@@ -40,16 +40,5 @@ inline constexpr qsizetype kAnnotationPiece = 100;
 // The word's reading in the target scheme, and its characters in the target set (else the source text).
 [[nodiscard]] QString TokenReading(const TAnnotatedToken& Token, const TConvertDetails& TargetInfo);
 [[nodiscard]] QString TokenChars(const TAnnotatedToken& Token, const TConvertDetails& TargetInfo);
-
-// The words and other text separated by single spaces (blank text between words dropped).
-[[nodiscard]] QString FormatSegmented(const TAnnotatedText& Tokens);
-// Characters with the reading of each word in brackets after it.
-[[nodiscard]] QString FormatAnnotatedText(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
-// One line per word: characters, reading, definition.
-[[nodiscard]] QString FormatAnnotatedTsv(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
-// An array of word objects.
-[[nodiscard]] QByteArray FormatAnnotatedJson(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
-// A UTF-8 page with one ruby per word and the definition as its title, every text escaped.
-[[nodiscard]] QByteArray FormatAnnotatedHtml(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
 
 } // namespace qv

@@ -79,7 +79,7 @@ TEST(IniFile, RewritingKeepsWhatWasRead)
     ini.LoadFromBytes(QByteArray(raw, sizeof(raw) - 1));
     EXPECT_EQ(ini.ReadSections(), QStringList{u"S"_s});
     EXPECT_EQ(ini.ReadString(u"S", u"k", {}), u"v"_s);
-    for (const QString key : {u"[T]"_s, u";x"_s, u"a=b"_s, u" "_s})
+    for (const QString& key : {u"[T]"_s, u";x"_s, u"a=b"_s, u" "_s})
         ini.WriteString(u"S", key, u"1"_s);
     EXPECT_EQ(ini.ReadSection(u"S"), (QStringList{u"k"_s, u"m"_s}));
     for (const bool crLf : {false, true}) {

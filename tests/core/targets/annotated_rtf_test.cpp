@@ -53,7 +53,7 @@ TEST_F(AnnotatedRtf, OneFieldPerWordAndNoInjectedGroups)
     const QByteArray rtf = Written({u"银行 x\n"_s, u"走银行"_s});
     EXPECT_TRUE(rtf.startsWith("{\\rtf1{\\fonttbl"));
     EXPECT_TRUE(rtf.endsWith("}\n"));
-    EXPECT_EQ(rtf.count("{\\field{\\*\\fldinst EQ \\\\o("), 2);
+    EXPECT_EQ(rtf.count("{\\field{\\*\\fldinst EQ \\\\o("), 3); // 银行, 走, 银行
     EXPECT_EQ(rtf.count("\\par\n"), 1);
     EXPECT_TRUE(rtf.contains("(yin2-hang2)")) << rtf.constData();
     // The backslash cannot start a field switch: it is shown as a full-width backslash.
