@@ -301,8 +301,13 @@ TCommand DocCommand()
                    Output()},
                   RunEdit,
                   {}};
-    return TCommand{u"doc"_s, u"Interlinear documents (.qvdoc)."_s, QString(), QString(), {},
-                    {},       {create, info, words, resave, edit}};
+    return TCommand{u"doc"_s,
+                    u"Create, show and edit interlinear documents (.qvdoc)."_s,
+                    QString(),
+                    QString(),
+                    {},
+                    {},
+                    {create, info, words, resave, edit}};
 }
 
 } // namespace qv::cli
