@@ -87,4 +87,12 @@ QString ManualFile(const QString& dataFolder)
     return dataFolder + u"help/index.html"_s;
 }
 
+QUrl ManualTopicUrl(const QString& dataFolder, const QString& topic)
+{
+    QUrl url = QUrl::fromLocalFile(ManualFile(dataFolder));
+    if (!topic.isEmpty())
+        url.setFragment(topic);
+    return url;
+}
+
 } // namespace qv

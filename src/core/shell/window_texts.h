@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <vector>
 
 // The texts of the look-up window that follow its state: the title, the search box's hint, the
@@ -38,5 +39,7 @@ QString WelcomeHtml();
 
 // The user's manual in the Data folder (`dataFolder` ends with a separator).
 QString ManualFile(const QString& dataFolder);
+// The manual opened at one of its topics (a section id of the manual; empty: its top).
+QUrl ManualTopicUrl(const QString& dataFolder, const QString& topic);
 
 } // namespace qv

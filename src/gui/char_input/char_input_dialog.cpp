@@ -2,6 +2,7 @@
 
 #include "core/chardata/char_data.h"
 #include "core/romanization/rom_scheme.h"
+#include "gui/shell/manual_topics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +60,7 @@ TCharInputDialog::TCharInputDialog(const TdmCharData& data, QWidget* parent)
 {
     setObjectName(u"frmCharInput"_s);
     setWindowTitle(u"Character Input"_s);
+    OpenHelp = [](const QString& topic) { OpenManualTopic(topic); };
     fClock.start();
     auto* layout = new QVBoxLayout(this);
     tbcCharInput = new QTabWidget(this);
@@ -93,6 +95,15 @@ TCharInputDialog::TCharInputDialog(const TdmCharData& data, QWidget* parent)
     FillSyllables();
     RadicalStrokesChanged();
     TotalStrokesChanged();
+}
+
+void TCharInputDialog::AddHelpButton(QWidget* page, QGridLayout* layout, int row, const QString& topic)
+{
+    auto* button = new QPushButton(u"Help"_s, page);
+    button->setObjectName(u"btnHelp"_s);
+    button->setAutoDefault(false);
+    layout->addWidget(button, row, 0, Qt::AlignLeft);
+    connect(button, &QPushButton::clicked, this, [this, topic] { OpenHelp(topic); });
 }
 
 QTableWidget* TCharInputDialog::BuildGrid(const QString& name, int columns, int pixels)
@@ -139,6 +150,7 @@ QWidget* TCharInputDialog::BuildRomanizationPage()
     layout->addLayout(labels, 0, 1);
     layout->addWidget(sgRomChars, 1, 1);
     layout->setColumnStretch(1, 1);
+    AddHelpButton(page, layout, 2, u"Character_Input_Romanization"_s);
     connect(sgRomSyllables, &QTableWidget::itemSelectionChanged, this, &TCharInputDialog::SyllableSelected);
     return page;
 }
@@ -159,6 +171,7 @@ QWidget* TCharInputDialog::BuildRadicalsPage()
     layout->addWidget(sgRadicalList, 1, 0, 1, 2);
     layout->addWidget(sgRadChars, 1, 2, 1, 3);
     layout->setColumnStretch(4, 1);
+    AddHelpButton(page, layout, 2, u"Character_Input_Radicals"_s);
     connect(cboRadStrokes, &QComboBox::currentIndexChanged, this, &TCharInputDialog::RadicalStrokesChanged);
     connect(cboFurtherStrokes, &QComboBox::currentIndexChanged, this,
             &TCharInputDialog::FurtherStrokesChanged);
@@ -176,6 +189,7 @@ QWidget* TCharInputDialog::BuildStrokesPage()
     layout->addWidget(cboTotalStrokes, 0, 1);
     layout->addWidget(sgStrokeChars, 1, 0, 1, 3);
     layout->setColumnStretch(2, 1);
+    AddHelpButton(page, layout, 2, u"Character_Input_Stroke_Count"_s);
     connect(cboTotalStrokes, &QComboBox::currentIndexChanged, this, &TCharInputDialog::TotalStrokesChanged);
     return page;
 }

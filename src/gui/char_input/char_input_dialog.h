@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
@@ -41,6 +43,8 @@ public:
     QComboBox* cboTotalStrokes = nullptr;
     QLabel* lblSimplified = nullptr;
     QLabel* lblTraditional = nullptr;
+    // Each page's "Help" button opens its topic of the manual through this.
+    std::function<void(const QString& topic)> OpenHelp;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +54,7 @@ private:
     QWidget* BuildRomanizationPage();
     QWidget* BuildRadicalsPage();
     QWidget* BuildStrokesPage();
+    void AddHelpButton(QWidget* page, QGridLayout* layout, int row, const QString& topic);
     QTableWidget* BuildGrid(const QString& name, int columns, int pixels);
     void ShowGrid(QTableWidget* view, const TCharGrid& grid, int hintCharSet);
     void ApplyCharSet();

@@ -14,6 +14,7 @@
 #include "core/shell/window_texts.h"
 #include "core/targets/target_factory.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/manual_topics.h"
 #include "gui/shell/progress_window.h"
 #include "gui/shell/results_model.h"
 #include "gui/shell/welcome_window.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,7 +32,6 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -261,10 +260,10 @@ void TMainForm::ShowWelcomeScreen()
 
 void TMainForm::OpenManual()
 {
-    const QString manual = ManualFile(DataFolder());
-    if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        SetStatusText(u"The manual could not be opened: %1"_s.arg(QDir::toNativeSeparators(manual)),
-                      kWelcomeMs);
+    if (!OpenManualTopic())
+        SetStatusText(
+            u"The manual could not be opened: %1"_s.arg(QDir::toNativeSeparators(ManualFile(DataFolder()))),
+            kWelcomeMs);
 }
 
 void TMainForm::ShowFullView()

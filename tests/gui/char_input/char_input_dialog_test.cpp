@@ -7,6 +7,7 @@
 #include "platform/test_application.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -125,6 +126,24 @@ TEST_F(CharInputDialogTest, CantoneseSchemeHoldsTraditionalUntilMandarinReturns)
         QTest::mouseClick(fDialog->findChild<QPushButton*>(u"btnCancel"_s), Qt::LeftButton);
     }));
     EXPECT_EQ(ch, QChar(u' '));
+}
+
+TEST_F(CharInputDialogTest, EachPageHelpOpensItsTopicOfTheManual)
+{
+    QFile manualFile(QStringLiteral(QV_GENERATED_DATA_DIR) + u"/help/index.html"_s);
+    ASSERT_TRUE(manualFile.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(manualFile.readAll());
+    QStringList opened;
+    fDialog->OpenHelp = [&opened](const QString& topic) { opened << topic; };
+    for (int page = 0; page < fDialog->tbcCharInput->count(); ++page) {
+        auto* help = fDialog->tbcCharInput->widget(page)->findChild<QPushButton*>(u"btnHelp"_s);
+        ASSERT_NE(help, nullptr) << page;
+        help->click();
+    }
+    EXPECT_EQ(opened, (QStringList{u"Character_Input_Romanization"_s, u"Character_Input_Radicals"_s,
+                                   u"Character_Input_Stroke_Count"_s}));
+    for (const QString& topic : opened)
+        EXPECT_TRUE(manual.contains(u"id=\"%1\""_s.arg(topic))) << topic.toStdString();
 }
 
 } // namespace
