@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -72,6 +73,8 @@ TfrmDictSettings::TfrmDictSettings(TDictionary& Dict, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(buttons);
+    // Wide enough for every tab's caption, so the tab bar needs no scroll arrows.
+    tabs->setMinimumWidth(tabs->tabBar()->sizeHint().width() + 24);
     ShowRows();
 }
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,11 @@ TfrmDictSummary::TfrmDictSummary(TDictionary& Dict, QWidget* parent) : QDialog(p
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdSummary->setItem(i, 1, count);
     }
+    // The captions take the width the counts leave; the window fits the rows without scrolling.
     grdSummary->resizeColumnsToContents();
+    grdSummary->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdSummary->setMinimumSize(grdSummary->columnWidth(0) + grdSummary->columnWidth(1) + 40,
+                               std::min(600, grdSummary->verticalHeader()->length() + 4));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
