@@ -84,6 +84,9 @@ private:
     void CollectWordWeights();
     void CollectSingleChars();
     void IndexRimeWords();
+    // Characters of rime's words that CC-CEDICT's words write rarely or never, mapped to the form
+    // they write for the same simplified character (爲 → 為, 衆 → 眾).
+    QHash<char32_t, char32_t> CedictFormsOfOtherChars() const;
 };
 
 // The steps of BuildSourceModel (char_readings.cpp, reading_pairs.cpp, word_model.cpp).

@@ -4,6 +4,7 @@
 #include "mkdata/source_model.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace qv::mkdata;
 
@@ -149,6 +150,17 @@ void CheckWords()
     EXPECT_EQ(bank->Jyutping, QStringLiteral("ngan4 hong4"));
     EXPECT_GT(bank->Rank, 0);
     EXPECT_LT(china->Rank, bank->Rank);
+
+    // Rime spells these words with 爲 and 衆 where CC-CEDICT writes 為 and 眾: its readings are found
+    // all the same, not put together from the characters (因為 read jan1 wai4).
+    for (const auto& [simp, pinyin, jyutping] :
+         {std::tuple{u"因为", u"yin1 wei4", u"jan1 wai6"}, std::tuple{u"认为", u"ren4 wei2", u"jing6 wai4"},
+          std::tuple{u"群众", u"qun2 zhong4", u"kwan4 zung3"}}) {
+        const TSourceWord* word = Word(QString::fromUtf16(simp), QString::fromUtf16(pinyin));
+        ASSERT_NE(word, nullptr) << QString::fromUtf16(simp).toStdString();
+        EXPECT_EQ(word->Jyutping, QString::fromUtf16(jyutping)) << word->Trad.toStdString();
+        EXPECT_EQ(word->JyutpingSource, TJyutpingSource::RimeWord) << word->Trad.toStdString();
+    }
 }
 
 } // namespace
