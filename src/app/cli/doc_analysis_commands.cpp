@@ -154,7 +154,7 @@ std::vector<TCommand> DocAnalysisCommands()
         u"segment"_s,
         u"Cut runs of characters into dictionary words as a document import does."_s,
         u"[TEXT...|-]"_s,
-        u"Each line of the text is one run; a space marks a word division of the source. Words are "
+        u"Each line of the text is one run; a space marks a word division of the source. Words are\n"
         u"printed separated by spaces, a suffix joined with \"+\"."_s,
         {{u"--mode"_s, u"1-4"_s,
           u"1 ignore divisions (auto, default), 2 ignore (strict), 3 keep (auto), 4 keep (strict)"_s},

@@ -23,10 +23,10 @@ TCommand BuildRoot()
     root.Name = QStringLiteral("quorvel-cli");
     root.Summary = QStringLiteral("Look up, segment, annotate and convert Chinese text from the shell.");
     root.Description = QStringLiteral(
-        "Text input: segment, annotate, speak and convert take their text as TEXT arguments (joined\n"
-        "by spaces), as \"-\" for standard input, or from a UTF-8 file with --file FILE (-f FILE).\n"
-        "Without any of them they read standard input. Long input is read, converted and written a\n"
-        "paragraph at a time.");
+        "Text input: segment, annotate, speak, convert and doc segment take their text as TEXT\n"
+        "arguments (joined by spaces), as \"-\" for standard input, or from a UTF-8 file with\n"
+        "--file FILE (-f FILE). Without any of them they read standard input. Long input is read,\n"
+        "converted and written a paragraph at a time.");
     root.Subcommands = {
         TCommand{QStringLiteral("version"),
                  QStringLiteral("Print the program's name and version."),
