@@ -3,12 +3,6 @@
 # write refuse and leave the file as it was. Run with -DEXE=quorvel-cli -DWORK=an empty folder.
 include("${CMAKE_CURRENT_LIST_DIR}/cli_script_common.cmake")
 
-function(expect pattern)
-  if(NOT last_output MATCHES "${pattern}")
-    message(FATAL_ERROR "expected \"${pattern}\" in:\n${last_output}")
-  endif()
-endfunction()
-
 set(dict "$ENV{XDG_DATA_HOME}/Quorvel/MainDict.qv1")
 file(WRITE "${dict}" "not a dictionary file")
 
