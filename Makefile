@@ -29,6 +29,7 @@ quality: build
 clean:
 	rm -rf build/dev build/release
 
-# The libFuzzer targets, built with clang in build/fuzz (tests/fuzz/README.md); SECONDS=1800 by default.
+# The libFuzzer targets, built with clang in build/fuzz and run one after the other
+# (tests/fuzz/README.md): SECONDS each, 300 by default.
 fuzz:
-	@tests/fuzz/run_fuzz.sh $(or $(SECONDS),1800)
+	@tests/fuzz/run_fuzz.sh $(or $(SECONDS),300)

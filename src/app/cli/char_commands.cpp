@@ -1,11 +1,13 @@
 // quorvel-cli char and convert: the character tables from the shell. "char" lists what the tables
 // know of each character; "convert" turns running text into simplified or traditional characters.
 
+#include "app/cli/cli_input.h"
 #include "app/cli/commands.h"
 #include "core/char_lookup/char_candidates.h"
 #include "core/char_lookup/char_forms.h"
 #include "core/char_lookup/syllable_lookup.h"
 #include "core/chardata/char_data.h"
+#include "core/conversion/paragraph_reader.h"
 #include "core/romanization/rom_scheme.h"
 
 #include <QJsonArray>
@@ -170,24 +172,30 @@ int RunChar(const TArgs& args, TCliIo& io)
 
 int RunConvert(const TArgs& args, TCliIo& io)
 {
-    args.RequirePositionals(2, 2);
+    args.RequirePositionals(1, 100000);
     const QString target = args.Positional(0);
     if (target != QLatin1String("simp") && target != QLatin1String("trad"))
         throw TUsageError(QStringLiteral("the target must be \"simp\" or \"trad\", not \"%1\"").arg(target));
-    QString text = TextArgument(args.Positional(1), io);
-    if (!CharDataReady(io))
+    TTextInput input;
+    if (!input.Open(args, 1, io) || !CharDataReady(io))
         return ExitNotFound;
     const TdmCharData& data = dmCharData();
     const bool toTraditional = target == QLatin1String("trad");
-    // Character by character, so that running text of any length is converted whole.
-    for (QChar& ch : text) {
-        const QStringView one(&ch, 1);
-        ch = (toTraditional ? SimpToTrad(data, one) : TradToSimp(data, one)).front();
+    // Character by character, a paragraph at a time, so that text of any length is converted whole.
+    TParagraphReader reader(input.Device());
+    QString text;
+    bool endsWithLine = false;
+    while (reader.Next(text)) {
+        for (QChar& ch : text) {
+            const QStringView one(&ch, 1);
+            ch = (toTraditional ? SimpToTrad(data, one) : TradToSimp(data, one)).front();
+        }
+        io.Out << text;
+        endsWithLine = text.endsWith(u'\n');
     }
-    io.Out << text;
-    if (!text.endsWith(u'\n'))
+    if (!endsWithLine)
         io.Out << '\n';
-    return ExitOk;
+    return reader.Failed() ? ExitNotFound : ExitOk;
 }
 
 } // namespace
@@ -211,11 +219,10 @@ TCommand ConvertCommand()
 {
     return TCommand{QStringLiteral("convert"),
                     QStringLiteral("Convert text to simplified or traditional characters."),
-                    QStringLiteral("simp|trad TEXT"),
+                    QStringLiteral("simp|trad [TEXT...|-]"),
                     QStringLiteral("Every character gets its form in the chosen set for its usual reading;\n"
-                                   "characters the tables do not know stay as they are. TEXT \"-\" reads\n"
-                                   "standard input."),
-                    {},
+                                   "characters the tables do not know stay as they are."),
+                    {FileOption()},
                     RunConvert,
                     {}};
 }

@@ -1,5 +1,7 @@
 #include "app/cli/cli_args.h"
 
+#include "core/romanization/rom_scheme.h"
+
 namespace qv::cli {
 
 TUsageError::TUsageError(const QString& message)
@@ -55,12 +57,12 @@ QString TArgs::Positional(int index) const
     return fPositionals.value(index);
 }
 
-TArgs TArgs::Parse(const QStringList& args, const std::vector<TOptionSpec>& specs)
+TArgs TArgs::Parse(const QStringList& args, const std::vector<TOptionSpec>& declared)
 {
-    auto findSpec = [&specs](const QString& name) -> const TOptionSpec* {
-        for (const auto& spec : specs)
-            if (spec.Name == name)
-                return &spec;
+    auto findOption = [&declared](const QString& name) -> const TOptionSpec* {
+        for (const auto& option : declared)
+            if (option.Name == name || (name.size() == 2 && ShortOptionName(option.Name) == name))
+                return &option;
         return nullptr;
     };
 
@@ -68,8 +70,8 @@ TArgs TArgs::Parse(const QStringList& args, const std::vector<TOptionSpec>& spec
     bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        // A short option ("-o") is one only where a command declares it.
-        if (optionsEnded || (!arg.startsWith(QLatin1String("--")) && !findSpec(arg))) {
+        // A short option ("-o", "-f") is one only where a command declares it.
+        if (optionsEnded || (!arg.startsWith(QLatin1String("--")) && !findOption(arg))) {
             result.fPositionals << arg;
             continue;
         }
@@ -85,21 +87,26 @@ TArgs TArgs::Parse(const QStringList& args, const std::vector<TOptionSpec>& spec
             value = arg.mid(eq + 1);
             hasInlineValue = true;
         }
-        const TOptionSpec* spec = findSpec(name);
-        if (!spec)
+        const TOptionSpec* option = findOption(name);
+        if (!option)
             throw TUsageError(QStringLiteral("unknown option %1").arg(name));
-        if (spec->ValueName.isEmpty()) {
+        if (option->ValueName.isEmpty()) {
             if (hasInlineValue)
                 throw TUsageError(QStringLiteral("%1 takes no value").arg(name));
         } else if (!hasInlineValue) {
             if (i + 1 >= args.size())
-                throw TUsageError(QStringLiteral("%1 needs a value (%2)").arg(name, spec->ValueName));
+                throw TUsageError(QStringLiteral("%1 needs a value (%2)").arg(name, option->ValueName));
             value = args[++i];
         }
-        result.fOptions.insert(name, value);
-        result.fAllValues[name] << value;
+        result.fOptions.insert(option->Name, value);
+        result.fAllValues[option->Name] << value;
     }
     return result;
+}
+
+QString ShortOptionName(const QString& name)
+{
+    return name == u"--file" ? QStringLiteral("-f") : QString();
 }
 
 int ParseIntArg(const QString& text, const QString& what, int min, int max)
@@ -113,6 +120,56 @@ int ParseIntArg(const QString& text, const QString& what, int min, int max)
                               .arg(max)
                               .arg(text));
     return value;
+}
+
+namespace {
+
+struct TSchemeName {
+    const char16_t* Name;
+    int Scheme;
+};
+
+// The names a scheme argument takes besides its number.
+constexpr TSchemeName kSchemeNames[] = {
+    {u"none", RomSchemeNone},
+    {u"pinyin", RomSchemePinyinMarks},
+    {u"pinyin-digits", RomSchemePinyinDigits},
+    {u"pinyin-plain", RomSchemePinyinPlain},
+    {u"yale", RomSchemeYaleMarks},
+    {u"yale-digits", RomSchemeYaleDigits},
+    {u"yale-plain", RomSchemeYalePlain},
+    {u"lau", RomSchemeLauDigits},
+    {u"lau-plain", RomSchemeLauPlain},
+    {u"jyutping", RomSchemeJyutpingDigits},
+    {u"jyutping-plain", RomSchemeJyutpingPlain},
+};
+
+} // namespace
+
+int SchemeArg(const QString& text, const QString& what, bool noneAllowed)
+{
+    int scheme = -1;
+    for (const TSchemeName& name : kSchemeNames) {
+        if (text.compare(QStringView(name.Name), Qt::CaseInsensitive) == 0)
+            scheme = name.Scheme;
+    }
+    bool isNumber = false;
+    if (const int number = text.toInt(&isNumber); scheme < 0 && isNumber)
+        scheme = number;
+    if (IsRomScheme(scheme) || (noneAllowed && scheme == RomSchemeNone))
+        return scheme;
+    throw TUsageError(QStringLiteral("%1 must be a scheme name or number (%2), not \"%3\"")
+                          .arg(what, SchemeNames(noneAllowed), text));
+}
+
+QString SchemeNames(bool noneAllowed)
+{
+    QStringList names;
+    for (const TSchemeName& name : kSchemeNames) {
+        if (noneAllowed || name.Scheme != RomSchemeNone)
+            names << QString::fromUtf16(name.Name) + u'=' + QString::number(name.Scheme);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace qv::cli

@@ -25,6 +25,10 @@ struct TOptionSpec {
     QString Help;
 };
 
+// The one-letter form of an option ("-f" for "--file"), empty when it has none. Every command
+// that takes the option takes its short form too.
+QString ShortOptionName(const QString& name);
+
 // The parsed options and positional arguments of one command.
 class TArgs {
 public:
@@ -42,8 +46,9 @@ public:
     void RequirePositionals(int min, int max) const;
     QString Positional(int index) const;
 
-    // Parses `args` against `specs`. "--" ends the options; "-" is a positional (standard input).
-    static TArgs Parse(const QStringList& args, const std::vector<TOptionSpec>& specs);
+    // Parses `args` against the `declared` options. "--" ends the options; "-" is a positional (standard
+    // input).
+    static TArgs Parse(const QStringList& args, const std::vector<TOptionSpec>& declared);
 
 private:
     QMap<QString, QString> fOptions;
@@ -53,5 +58,11 @@ private:
 
 // Parses a whole number argument named `what`, within [min, max]; a usage error otherwise.
 int ParseIntArg(const QString& text, const QString& what, int min, int max);
+
+// A romanization scheme argument named `what`: a number 1-3 or 21-27, or a name ("pinyin",
+// "pinyin-digits", "jyutping", ...); "none" or 0 too when `noneAllowed`. A usage error otherwise.
+int SchemeArg(const QString& text, const QString& what, bool noneAllowed);
+// The scheme names with their numbers, for help texts: "pinyin=1, pinyin-digits=2, ...".
+QString SchemeNames(bool noneAllowed);
 
 } // namespace qv::cli

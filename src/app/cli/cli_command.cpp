@@ -11,6 +11,16 @@ QString CommandPath(const QStringList& path)
     return path.join(QLatin1Char(' '));
 }
 
+// "-f, --file FILE": the forms of an option and its value, as the help lists them.
+QString OptionHead(const TOptionSpec& option)
+{
+    const QString shortName = ShortOptionName(option.Name);
+    QString head = shortName.isEmpty() ? option.Name : shortName + QStringLiteral(", ") + option.Name;
+    if (!option.ValueName.isEmpty())
+        head += QLatin1Char(' ') + option.ValueName;
+    return head;
+}
+
 void PrintHelp(const TCommand& command, const QStringList& path, QTextStream& out)
 {
     const QString name = CommandPath(path);
@@ -39,12 +49,11 @@ void PrintHelp(const TCommand& command, const QStringList& path, QTextStream& ou
         out << '\n' << command.Description << '\n';
     if (!command.Options.empty()) {
         out << "\nOptions:\n";
-        for (const auto& option : command.Options) {
-            QString head = option.Name;
-            if (!option.ValueName.isEmpty())
-                head += QLatin1Char(' ') + option.ValueName;
-            out << "  " << head.leftJustified(22) << option.Help << '\n';
-        }
+        qsizetype width = 0;
+        for (const auto& option : command.Options)
+            width = std::max(width, OptionHead(option).size());
+        for (const auto& option : command.Options)
+            out << "  " << OptionHead(option).leftJustified(width + 2) << option.Help << '\n';
     }
 }
 

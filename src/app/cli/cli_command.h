@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_args.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -22,6 +23,7 @@ struct TCliIo {
     QTextStream& Out;
     QTextStream& Err;
     std::function<QString()> ReadStdin;
+    QIODevice* In = nullptr; // standard input as a device, for text read a paragraph at a time
 };
 
 // A command or a group of commands. A group has sub-commands and no Run.

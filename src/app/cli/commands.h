@@ -24,14 +24,9 @@ TCommand DictEntryCommand();
 // annotate_commands.cpp: the conversion engine over running text.
 TCommand SegmentCommand();
 TCommand AnnotateCommand();
-// Loads the program's dictionary without writing anything back; false with a message when there
-// is none.
-bool LoadCliDictionary(TCliIo& io);
 
 // doc_commands.cpp: "doc" (new, info, words, resave, edit of .qvdoc documents).
 TCommand DocCommand();
-// The user's settings, read without creating or writing anything (for the document defaults).
-void UseReadOnlySettings();
 // doc_analysis_commands.cpp: "doc segment", "complete", "sounds", "links".
 std::vector<TCommand> DocAnalysisCommands();
 

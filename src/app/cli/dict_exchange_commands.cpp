@@ -1,6 +1,7 @@
 // quorvel-cli dict import, dict export and dict row: dictionary entries in and out of exchange
 // files (the own tab-separated format and CEDICT). Import writes the per-user dictionary.
 
+#include "app/cli/cli_dictionary.h"
 #include "app/cli/commands.h"
 #include "core/chardata/char_data.h"
 #include "core/dictionary/dictionary.h"
@@ -19,15 +20,6 @@ namespace qv::cli {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The dictionary in the standard folders (the per-user folder is created), for commands that may
-// save it there.
-TDictionary& UserDictionary()
-{
-    SetOptionsFolders(StandardFolders());
-    (void)Dictionary().Load(false);
-    return Dictionary();
-}
 
 bool CharDataLoaded(TCliIo& Io)
 {
@@ -76,7 +68,10 @@ int RunImportCommand(const TArgs& Args, TCliIo& Io)
     }
     if (!CharDataLoaded(Io))
         return ExitNotFound;
-    TDictionary& dict = UserDictionary();
+    TDictionary* const writable = WritableDictionary(Io);
+    if (writable == nullptr)
+        return ExitNotFound;
+    TDictionary& dict = *writable;
     const TImportResult result =
         RunImport(dict, dmCharData(), file, options, NoProgress(), Options().Folders().UserFolder);
     Io.Out << DescribeImportResult(result) << '\n';
@@ -103,11 +98,10 @@ int RunExportCommand(const TArgs& Args, TCliIo& Io)
         Args.Choice(u"--cant"_s, {u"0"_s, u"21"_s, u"22"_s, u"24"_s, u"26"_s}, u"0"_s).toInt();
     options.UserEntriesOnly = Args.Has(u"--user-only"_s);
     options.WordsWithoutDefs = !cedict; // a CEDICT line needs a definition to be read back
-    TDictionary& dict = UserDictionary();
-    if (dict.LoadedFileName().isEmpty()) {
-        Io.Err << "No dictionary file found.\n";
+    TDictionary* const found = ReadOnlyDictionary(Io);
+    if (found == nullptr)
         return ExitNotFound;
-    }
+    TDictionary& dict = *found;
     const QString name = Args.Positional(0);
     TExportResult result;
     if (name == u"-") {
@@ -162,7 +156,10 @@ int RunRowCommand(const TArgs& Args, TCliIo& Io)
         throw TUsageError(u"give either --cedict or --header TEXT"_s);
     if (!CharDataLoaded(Io))
         return ExitNotFound;
-    TDictionary& dict = UserDictionary();
+    // The dictionary's parts of speech and categories name the row's; without a dictionary file
+    // the row is read against the built-in lists.
+    TDictionary* const found = ReadOnlyDictionary(Io);
+    TDictionary& dict = found != nullptr ? *found : Dictionary();
     const QString text = TextArgument(Args.Positional(0), Io).trimmed();
     TImportRow row;
     bool parsed = false;

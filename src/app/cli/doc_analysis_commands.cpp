@@ -1,7 +1,10 @@
 // quorvel-cli doc segment, complete, sounds and links: the document segmentation and word analysis
 // over runs of text and .qvdoc files, read-only over the dictionary.
 
+#include "app/cli/cli_dictionary.h"
+#include "app/cli/cli_input.h"
 #include "app/cli/commands.h"
+#include "core/conversion/paragraph_reader.h"
 #include "core/dictionary/dictionary.h"
 #include "core/documents/analysis/doc_links.h"
 #include "core/documents/analysis/doc_segmentation.h"
@@ -9,7 +12,6 @@
 #include "core/documents/analysis/word_analysis.h"
 #include "core/documents/qv_document.h"
 
-#include <QFile>
 #include <memory>
 
 namespace qv::cli {
@@ -25,27 +27,6 @@ std::unique_ptr<TQVDocument> AnalysedDocument()
     environment.Dictionary = &Dictionary();
     environment.Analysis = &WordAnalysis();
     return std::make_unique<TQVDocument>(u"Document1"_s, environment);
-}
-
-// The runs to segment: the text arguments, standard input ("-" or nothing) or a file, one a line.
-QStringList InputRuns(const TArgs& Args, TCliIo& Io)
-{
-    QString text;
-    if (Args.Has(u"--file"_s)) {
-        Args.RequirePositionals(0, 0);
-        QFile file(Args.Value(u"--file"_s));
-        if (!file.open(QIODevice::ReadOnly))
-            throw TUsageError(u"cannot read \"%1\""_s.arg(Args.Value(u"--file"_s)));
-        text = QString::fromUtf8(file.readAll());
-    } else if (Args.Positionals().isEmpty() || Args.Positionals() == QStringList{u"-"_s}) {
-        text = TextArgument(u"-"_s, Io);
-    } else {
-        text = Args.Positionals().join(u'\n');
-    }
-    text.remove(u'\r');
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.split(u'\n');
 }
 
 QString CandidateLine(const TQVDocument& Doc, const QString& Run, int Pos, const TSegCandidates& At)
@@ -67,13 +48,19 @@ int RunSegment(const TArgs& Args, TCliIo& Io)
 {
     const int mode = Args.IntValue(u"--mode"_s, smIgnoreAuto, smIgnoreAuto, smKeepStrict);
     const int charset = Args.IntValue(u"--charset"_s, 1, 1, 2);
-    const QStringList runs = InputRuns(Args, Io);
-    if (!LoadCliDictionary(Io))
+    TTextInput input;
+    if (!input.Open(Args, 0, Io) || ReadOnlyDictionary(Io) == nullptr)
         return ExitNotFound;
     auto doc = AnalysedDocument();
     doc->SetMainLanguage(charset);
     const TSegContext context = SegContextOf(*doc);
-    for (const QString& run : runs) {
+    // Each line is one run.
+    TParagraphReader reader(input.Device());
+    QString run;
+    while (reader.Next(run)) {
+        run.remove(u'\r');
+        if (run.endsWith(u'\n'))
+            run.chop(1);
         doc->DeleteWords(0, -1);
         AppendRun(*doc, run);
         if (Args.Has(u"--candidates"_s)) {
@@ -84,6 +71,10 @@ int RunSegment(const TArgs& Args, TCliIo& Io)
         }
         SegmentWords(*doc, context, 0, mode);
         Io.Out << SegmentedText(*doc) << '\n';
+    }
+    if (reader.Failed()) {
+        Io.Err << "Reading the input failed; the output stops where it did.\n";
+        return ExitNotFound;
     }
     return ExitOk;
 }
@@ -105,7 +96,7 @@ int RunComplete(const TArgs& Args, TCliIo& Io)
     const QString out = Args.Value(u"-o"_s);
     if (out.isEmpty())
         throw TUsageError(u"-o FILE is required"_s);
-    if (!LoadCliDictionary(Io))
+    if (ReadOnlyDictionary(Io) == nullptr)
         return ExitNotFound;
     auto doc = OpenAnalysed(Args, Io);
     if (!doc)
@@ -163,13 +154,13 @@ std::vector<TCommand> DocAnalysisCommands()
         u"segment"_s,
         u"Cut runs of characters into dictionary words as a document import does."_s,
         u"[TEXT...|-]"_s,
-        u"Each line is one run; a space marks a word division of the source. Words are "
+        u"Each line of the text is one run; a space marks a word division of the source. Words are\n"
         u"printed separated by spaces, a suffix joined with \"+\"."_s,
         {{u"--mode"_s, u"1-4"_s,
           u"1 ignore divisions (auto, default), 2 ignore (strict), 3 keep (auto), 4 keep (strict)"_s},
          {u"--charset"_s, u"1|2"_s, u"1 simplified (default), 2 traditional"_s},
          {u"--candidates"_s, QString(), u"first list the candidates of every place (rank, * source)"_s},
-         {u"--file"_s, u"F"_s, u"read the runs from a file"_s}},
+         FileOption()},
         RunSegment,
         {}};
     TCommand complete{

@@ -3,18 +3,16 @@
 
 #include "app/cli/doc_commands.h"
 
+#include "app/cli/cli_dictionary.h"
 #include "app/cli/commands.h"
-#include "core/chardata/data_folder.h"
 #include "core/documents/doc_edits.h"
 #include "core/documents/qv_document.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <memory>
 
 namespace qv::cli {
@@ -22,25 +20,6 @@ namespace qv::cli {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-} // namespace
-
-void UseReadOnlySettings()
-{
-    static bool done = false;
-    if (done)
-        return;
-    TQVFolders folders;
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    folders.UserFolder = base.isEmpty() ? QString() : base + u"/Quorvel"_s;
-    folders.ProgramFolder = DataFolder();
-    folders.DocumentsFolder = QDir::homePath();
-    SetOptionsFolders(folders);
-    Options().LoadValues();
-    done = true;
-}
-
-namespace {
 
 QString OutputFile(const TArgs& Args)
 {
@@ -312,7 +291,11 @@ TCommand DocCommand()
         commands.push_back(std::move(command));
     for (TCommand& command : DocLayoutCommands())
         commands.push_back(std::move(command));
-    return TCommand{u"doc"_s, u"Interlinear documents (.qvdoc)."_s, QString(), QString(), {}, {}, commands};
+    return TCommand{
+        u"doc"_s,  u"Create, show, edit, analyse, lay out and render interlinear documents (.qvdoc)."_s,
+        QString(), QString(),
+        {},        {},
+        commands};
 }
 
 } // namespace qv::cli

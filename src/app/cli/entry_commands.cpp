@@ -1,6 +1,7 @@
 // quorvel-cli "char grid" and "dict entry": the lists of the character input window, and the
 // dictionary entry editor's derivation, view and save from the shell.
 
+#include "app/cli/cli_dictionary.h"
 #include "app/cli/commands.h"
 #include "core/char_lookup/char_input_grids.h"
 #include "core/char_lookup/char_input_state.h"
@@ -86,18 +87,6 @@ int RunCharGrid(const TArgs& args, TCliIo& io)
 
 // ---- dict entry ----
 
-// The per-user dictionary: the settings' folders as the program sets them, the file loaded.
-TDictionary& UserDictionary()
-{
-    static bool loaded = false;
-    if (!loaded) {
-        SetOptionsFolders(StandardFolders());
-        (void)Dictionary().Load(false);
-        loaded = true;
-    }
-    return Dictionary();
-}
-
 // Answers the duplicate question from the command line.
 class TCliPrompts final : public TPromptService {
 public:
@@ -182,7 +171,10 @@ int RunShow(const TArgs& args, TCliIo& io)
 {
     args.RequirePositionals(1, 1);
     const QString query = TextArgument(args.Positional(0), io).trimmed();
-    TDictionary& dict = UserDictionary();
+    TDictionary* const found = ReadOnlyDictionary(io);
+    if (found == nullptr)
+        return ExitNotFound;
+    TDictionary& dict = *found;
     std::vector<int> ids;
     for (int id = 1; id <= dict.GetChinWordCount(); ++id) {
         if (dict.GetChinWordIsValid(id) && (dict.GetCWSimp(id) == query || dict.GetCWTrad(id) == query))
@@ -212,7 +204,10 @@ int RunShow(const TArgs& args, TCliIo& io)
 int RunWrite(const TArgs& args, TCliIo& io)
 {
     args.RequirePositionals(1, 1);
-    TDictionary& dict = UserDictionary();
+    TDictionary* const writable = WritableDictionary(io);
+    if (writable == nullptr)
+        return ExitNotFound;
+    TDictionary& dict = *writable;
     const QString chars = TextArgument(args.Positional(0), io).trimmed();
     const TEntryView view = ViewArg(args);
     const int language = args.IntValue(u"--lang"_s, 1, 1, 4);

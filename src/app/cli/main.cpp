@@ -1,6 +1,7 @@
 // quorvel-cli: the command-line tool over the core. Composition root only: it builds the
 // command tree and runs the command the arguments name.
 
+#include "app/cli/cli_dictionary.h"
 #include "app/cli/commands.h"
 #include "core/shell/build_info.h"
 
@@ -21,6 +22,11 @@ TCommand BuildRoot()
     TCommand root;
     root.Name = QStringLiteral("quorvel-cli");
     root.Summary = QStringLiteral("Look up, segment, annotate and convert Chinese text from the shell.");
+    root.Description = QStringLiteral(
+        "Text input: segment, annotate, speak, convert and doc segment take their text as TEXT\n"
+        "arguments (joined by spaces), as \"-\" for standard input, or from a UTF-8 file with\n"
+        "--file FILE (-f FILE). Without any of them they read standard input. Long input is read,\n"
+        "converted and written a paragraph at a time.");
     root.Subcommands = {
         TCommand{QStringLiteral("version"),
                  QStringLiteral("Print the program's name and version."),
@@ -83,12 +89,11 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    TCliIo io{out, err, [] {
-                  QFile in;
-                  if (!in.open(stdin, QIODevice::ReadOnly))
-                      return QString();
-                  return QString::fromUtf8(in.readAll());
-              }};
+    QFile in;
+    const bool hasStdin = in.open(stdin, QIODevice::ReadOnly);
+    TCliIo io{out, err, [&in, hasStdin] { return hasStdin ? QString::fromUtf8(in.readAll()) : QString(); },
+              hasStdin ? &in : nullptr};
+    UseCliFolders();
     const int code = RunCommand(BuildRoot(), args, io);
     out.flush();
     err.flush();

@@ -1,14 +1,17 @@
 // quorvel-cli speak and voices: speech through the espeak-ng backend, to the speakers or to a
 // WAV file.
 
+#include "app/cli/cli_dictionary.h"
+#include "app/cli/cli_input.h"
 #include "app/cli/commands.h"
+#include "core/shell/lookup_speech.h"
 #include "core/shell/speech_engine.h"
-#include "core/shell/speech_reading_source.h"
 #include "core/shell/speech_text.h"
 #include "core/shell/wav_file.h"
 #include "platform/espeak_backend.h"
 
 #include <QSaveFile>
+#include <optional>
 
 namespace qv::cli {
 
@@ -18,17 +21,6 @@ namespace {
 constexpr int kDefaultSpeed = -4;
 constexpr int kVolume = 100;
 
-// Where the speech engine gets the readings of Chinese words: the dictionary implements
-// TSpeechReadingSource (its segmentation, its stored readings, the Yale-to-Jyutping
-// conversion). quorvel-cli does not load the dictionary, so it has no source: romanized text is
-// spoken as it stands, Cantonese characters go to the Cantonese character voice, and Mandarin
-// characters, which the voices cannot be trusted to read, are refused. Once the dictionary
-// loads here, return it and Mandarin characters are spoken word by word from their readings.
-const TSpeechReadingSource* CliReadingSource()
-{
-    return nullptr;
-}
-
 const QString kLanguageNames[] = {QStringLiteral("Mandarin"), QStringLiteral("Cantonese")};
 
 QString LanguageName(bool mandarin)
@@ -37,7 +29,9 @@ QString LanguageName(bool mandarin)
 }
 
 // The voice named on the command line, or the one that suits the text: a romanization-reading
-// voice for romanized text, a character voice for Chinese characters.
+// voice for romanized text and for Mandarin characters (spoken from their dictionary readings,
+// since a Mandarin character voice guesses one reading per character), a character voice for
+// Cantonese characters.
 const TSpeechVoice* ChooseVoice(const TSpeechEngine& engine, const TArgs& args, bool mandarin, bool chinese)
 {
     const QList<TSpeechVoice>& voices = mandarin ? engine.MandVoices() : engine.CantVoices();
@@ -49,8 +43,9 @@ const TSpeechVoice* ChooseVoice(const TSpeechEngine& engine, const TArgs& args, 
         throw TUsageError(QStringLiteral("unknown %1 voice \"%2\" (quorvel-cli voices lists them)")
                               .arg(LanguageName(mandarin), name));
     }
+    const bool romanization = mandarin || !chinese;
     for (const TSpeechVoice& voice : voices)
-        if (voice.ReadsRomanization == !chinese)
+        if (voice.ReadsRomanization == romanization)
             return &voice;
     return voices.isEmpty() ? nullptr : &voices.first();
 }
@@ -88,17 +83,35 @@ int PlaySpeech(TSpeechEngine& engine, const QString& text, const TSpeechVoice& v
     return ExitOk;
 }
 
-int RunSpeak(const TArgs& args, TCliIo& io)
+// The text to speak: TEXT..., "-" or --file, at most the backend's length.
+QString SpeechText(const TArgs& args, TCliIo& io)
 {
-    args.RequirePositionals(1, 1);
-    const QString text = TextArgument(args.Positional(0), io).trimmed();
-    if (text.isEmpty())
-        throw TUsageError(QStringLiteral("there is no text to speak"));
+    TTextInput input;
+    QString text;
+    if (!input.Open(args, 0, io))
+        return text;
+    if (!input.ReadAll(text, TEspeakBackend::MaxTextLength * 2))
+        throw TUsageError(
+            QStringLiteral("the text is longer than %1 characters").arg(TEspeakBackend::MaxTextLength));
+    text = text.trimmed();
     if (text.size() > TEspeakBackend::MaxTextLength)
         throw TUsageError(
             QStringLiteral("the text is longer than %1 characters").arg(TEspeakBackend::MaxTextLength));
+    return text;
+}
+
+int RunSpeak(const TArgs& args, TCliIo& io)
+{
     const int speed = args.IntValue(QStringLiteral("--speed"), kDefaultSpeed, -10, 10);
     const bool mandarin = !args.Has(QStringLiteral("--cantonese"));
+    const QString text = SpeechText(args, io);
+    if (text.isEmpty())
+        throw TUsageError(QStringLiteral("there is no text to speak"));
+    const bool chinese = HasSpeechChineseChar(text);
+    // Chinese characters are cut into words and read from the dictionary's readings.
+    TDictionary* dict = chinese ? ReadOnlyDictionary(io) : nullptr;
+    if (chinese && dict == nullptr)
+        return ExitNotFound;
 
     TEspeakBackend backend;
     if (!backend.IsReady()) {
@@ -107,18 +120,20 @@ int RunSpeak(const TArgs& args, TCliIo& io)
     }
     TSpeechSettings settings;
     TSpeechEngine engine(backend, settings);
-    engine.SetReadingSource(CliReadingSource());
-    const bool chinese = HasSpeechChineseChar(text);
+    std::optional<TDictSpeechReadings> readings;
+    if (dict != nullptr)
+        engine.SetReadingSource(&readings.emplace(*dict));
     const TSpeechVoice* voice = ChooseVoice(engine, args, mandarin, chinese);
     if (!voice) {
         io.Err << "No " << LanguageName(mandarin) << " voice is installed.\n";
         return ExitNotFound;
     }
     const TSpeechLanguage language = mandarin ? TSpeechLanguage::Mandarin : TSpeechLanguage::Cantonese;
-    if (mandarin && chinese && !ComposeSpokenText(text, language, true, engine.ReadingSource()).FullyRead) {
-        io.Err << "Speaking Mandarin characters needs the readings of the dictionary, which quorvel-cli does "
-                  "not "
-                  "load. Give the text in Pinyin with tone digits instead, e.g. \"yin2 hang2\".\n";
+    if (mandarin && chinese &&
+        !ComposeSpokenText(text, language, voice->ReadsRomanization, engine.ReadingSource()).FullyRead) {
+        io.Err
+            << "Some of the characters have no Mandarin reading in the dictionary. Give the text in Pinyin "
+               "with tone digits instead, e.g. \"yin2 hang2\".\n";
         return ExitNotFound;
     }
     if (args.Has(QStringLiteral("--wav")))
@@ -164,12 +179,12 @@ TCommand SpeakCommand()
     TCommand command;
     command.Name = QStringLiteral("speak");
     command.Summary = QStringLiteral("Speak Chinese text, or write the speech to a WAV file.");
-    command.Arguments = QStringLiteral("TEXT");
+    command.Arguments = QStringLiteral("[TEXT...|-]");
     command.Description = QStringLiteral(
         "TEXT is romanization with tone digits (Pinyin for Mandarin, Jyutping for Cantonese, e.g.\n"
-        "\"yin2 hang2\", \"ngan4 hong4\"), which goes to the voice that reads it, or Chinese characters,\n"
-        "which go to the Cantonese character voice. Mandarin characters need the dictionary's readings\n"
-        "and are refused. \"-\" reads the text from standard input.");
+        "\"yin2 hang2\", \"ngan4 hong4\"), which goes to the voice that reads it, or Chinese characters.\n"
+        "Mandarin characters are cut into dictionary words and spoken from their readings; Cantonese\n"
+        "characters go to the Cantonese character voice.");
     command.Options = {
         {QStringLiteral("--cantonese"), {}, QStringLiteral("speak Cantonese (default: Mandarin)")},
         {QStringLiteral("--voice"), QStringLiteral("NAME"),
@@ -178,6 +193,7 @@ TCommand SpeakCommand()
          QStringLiteral("write the speech to FILE instead of playing it")},
         {QStringLiteral("--speed"), QStringLiteral("N"),
          QStringLiteral("-10 (slowest) to 10 (fastest); default -4")},
+        FileOption(),
     };
     command.Run = RunSpeak;
     return command;

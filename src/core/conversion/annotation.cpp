@@ -3,37 +3,36 @@
 #include "core/conversion/conversion_scope.h"
 #include "core/conversion/dict_word_cache.h"
 #include "core/conversion/segmentation.h"
-#include "core/conversion/word_readings.h"
 #include "core/dictionary/dictionary.h"
 #include "core/romanization/char_classes.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <memory>
+#include <utility>
 
 namespace qv {
 
 namespace {
-
-// The longest piece of a run handed to the engine at once.
-constexpr qsizetype kRunPiece = 100;
 
 int FindWordID(const QString& chars, bool simplified)
 {
     return chars.isEmpty() ? 0 : TDictWordCache::For(simplified).WordID(chars);
 }
 
-void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails& source,
-               const TConvertDetails& target)
+// Appends the words of a run. When `continues`, the text goes on with more of the run: the piece
+// that reaches the end is not segmented, and its start is returned (else the run's size).
+qsizetype AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails& source,
+                    const TConvertDetails& target, bool findWordIDs, bool continues)
 {
     // One word list reused by every run: the engine clears each entry as it appends it.
     thread_local const auto list = std::make_unique<TWordInfoArray>();
     const int sourceItem = source.CharSet == 1 ? 0 : 1;
-    for (qsizetype start = 0; start < run.size();) {
-        const QString piece = run.mid(start, kRunPiece);
+    qsizetype start = 0;
+    while (start < run.size()) {
+        if (continues && start + kAnnotationPiece >= run.size())
+            return start;
+        const QString piece = run.mid(start, kAnnotationPiece);
         int count = SegmentChineseChars(*list, 0, piece, {}, {}, source, target, true, false);
         // The end of a piece may cut a word short (学 / 生): unless the run ends there, its last
         // word is segmented again at the front of the next piece.
@@ -45,63 +44,62 @@ void AppendRun(TAnnotatedText& tokens, const QString& run, const TConvertDetails
             token.IsWord = true;
             token.Word = std::move((*list)[std::size_t(i)]); // the engine clears an entry before reuse
             token.Text = token.Word.Items[std::size_t(sourceItem)].Text;
-            token.WordID = FindWordID(token.Text, source.CharSet == 1);
+            if (findWordIDs)
+                token.WordID = FindWordID(token.Text, source.CharSet == 1);
             used += token.Text.size();
         }
         start += used > 0 && used <= piece.size() ? used : piece.size();
     }
+    return run.size();
 }
 
-// The entry whose reading the word shows: among the entries of its text, the first whose reading
-// in the target scheme is the one shown (a numeral before 个 gives ge4 whatever entry comes
-// first); else the text's first entry.
-int ShownWordID(const TAnnotatedToken& token, const TConvertDetails& target)
-{
-    const QString reading = TokenReading(token, target);
-    if (token.WordID <= 0 || reading.isEmpty())
-        return token.WordID;
-    TDictionary& dict = Dictionary();
-    // The text was found in the index of the source's character set.
-    const bool simplified = dict.GetCWSimp(token.WordID) == token.Text;
-    const TChinSortOrders index = simplified ? cdxSimplified : cdxTraditional;
-    std::vector<int> positions;
-    dict.GetChinDictIDs(token.Text, index, positions);
-    for (const int position : positions) {
-        const int wordID = dict.GetWordIDFromIndex(position, index);
-        if (WordReading(wordID, target.RomScheme) == reading)
-            return wordID;
-    }
-    return token.WordID;
-}
-
-QString HtmlEscape(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
-
-} // namespace
-
-TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
-                            const TConvertDetails& TargetInfo)
+// The words of the text; with `held`, a run at the end of the text continues after it, and its
+// start from where the words are not given yet is held back.
+TAnnotatedText Annotate(const QString& text, const TConvertDetails& source, const TConvertDetails& target,
+                        bool findWordIDs, QString* held)
 {
     const TConversionScope scope;
     TAnnotatedText tokens;
-    tokens.reserve(std::min<qsizetype>(Text.size() / 2 + 2, 64));
+    tokens.reserve(std::min<qsizetype>(text.size() / 2 + 2, 64));
     qsizetype i = 0;
-    while (i < Text.size()) {
-        const bool chinese = IsCJKChar(Text[i]);
+    while (i < text.size()) {
+        const bool chinese = IsCJKChar(text[i]);
         qsizetype end = i;
-        while (end < Text.size() && IsCJKChar(Text[end]) == chinese)
+        while (end < text.size() && IsCJKChar(text[end]) == chinese)
             ++end;
-        const QString part = Text.mid(i, end - i);
+        const QString part = text.mid(i, end - i);
         if (chinese) {
-            AppendRun(tokens, part, SourceInfo, TargetInfo);
+            const bool continues = held != nullptr && end == text.size();
+            const qsizetype done = AppendRun(tokens, part, source, target, findWordIDs, continues);
+            if (continues)
+                *held = part.mid(done);
         } else {
             tokens.emplace_back().Text = part;
         }
         i = end;
     }
     return tokens;
+}
+
+} // namespace
+
+TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
+                            const TConvertDetails& TargetInfo, bool FindWordIDs)
+{
+    return Annotate(Text, SourceInfo, TargetInfo, FindWordIDs, nullptr);
+}
+
+TAnnotatedText TAnnotationStream::Add(const QString& Paragraph)
+{
+    const QString text = fHeld + Paragraph;
+    fHeld.clear();
+    return Annotate(text, fSource, fTarget, fFindWordIDs, &fHeld);
+}
+
+TAnnotatedText TAnnotationStream::Finish()
+{
+    const QString text = std::exchange(fHeld, QString());
+    return Annotate(text, fSource, fTarget, fFindWordIDs, nullptr);
 }
 
 QString TokenReading(const TAnnotatedToken& Token, const TConvertDetails& TargetInfo)
@@ -123,91 +121,6 @@ QString TokenChars(const TAnnotatedToken& Token, const TConvertDetails& TargetIn
             return chars;
     }
     return Token.Text;
-}
-
-QString FormatSegmented(const TAnnotatedText& Tokens)
-{
-    QStringList parts;
-    for (const TAnnotatedToken& token : Tokens) {
-        const QString text = token.IsWord ? token.Text : token.Text.trimmed();
-        if (!text.isEmpty())
-            parts << text;
-    }
-    return parts.join(u' ');
-}
-
-QString FormatAnnotatedText(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo)
-{
-    QString out;
-    for (const TAnnotatedToken& token : Tokens) {
-        out += TokenChars(token, TargetInfo);
-        const QString reading = TokenReading(token, TargetInfo);
-        if (!reading.isEmpty())
-            out += u'[' + reading + u']';
-    }
-    return out;
-}
-
-QString FormatAnnotatedTsv(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo)
-{
-    QString out;
-    const auto clean = [](QString text) {
-        return text.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
-    };
-    for (const TAnnotatedToken& token : Tokens) {
-        if (!token.IsWord)
-            continue;
-        out += clean(TokenChars(token, TargetInfo)) + u'\t' + clean(TokenReading(token, TargetInfo)) + u'\t' +
-               clean(token.Word.Items[4].Text) + u'\n';
-    }
-    return out;
-}
-
-QByteArray FormatAnnotatedJson(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo)
-{
-    QJsonArray words;
-    TDictionary& dict = Dictionary();
-    for (const TAnnotatedToken& token : Tokens) {
-        if (!token.IsWord)
-            continue;
-        const int wordID = ShownWordID(token, TargetInfo);
-        const bool found = wordID > 0;
-        QJsonObject word;
-        word.insert(u"text"_qs, token.Text);
-        word.insert(u"simplified"_qs, found ? dict.GetCWSimp(wordID) : token.Word.Items[0].Text);
-        word.insert(u"traditional"_qs, found ? dict.GetCWTrad(wordID) : token.Word.Items[1].Text);
-        word.insert(u"mandarin"_qs, found ? dict.GetCWMandRaw(wordID) : QString());
-        word.insert(u"cantonese"_qs, found ? dict.GetCWCantRaw(wordID) : QString());
-        word.insert(u"reading"_qs, TokenReading(token, TargetInfo));
-        word.insert(u"definition"_qs, token.Word.Items[4].Text);
-        word.insert(u"found"_qs, found);
-        words.append(word);
-    }
-    return QJsonDocument(words).toJson(QJsonDocument::Indented);
-}
-
-QByteArray FormatAnnotatedHtml(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo)
-{
-    QString body;
-    for (const TAnnotatedToken& token : Tokens) {
-        const QString chars = HtmlEscape(TokenChars(token, TargetInfo));
-        if (!token.IsWord) {
-            body += chars;
-            continue;
-        }
-        const QString definition = token.Word.Items[4].Text;
-        body += definition.isEmpty() ? QStringLiteral("<ruby>")
-                                     : u"<ruby title=\""_qs + HtmlEscape(definition) + u"\">"_qs;
-        body += u"<rb>"_qs + chars + u"</rb><rp>(</rp><rt>"_qs + HtmlEscape(TokenReading(token, TargetInfo)) +
-                u"</rt><rp>)</rp></ruby>"_qs;
-    }
-    body.replace(u'\n', QLatin1String("<br>\n"));
-    const QString lang = TargetInfo.CharSet == 2 ? u"zh-Hant"_qs : u"zh-Hans"_qs;
-    const QString page =
-        u"<!DOCTYPE html>\n<html lang=\""_qs + lang +
-        u"\">\n<head>\n<meta charset=\"utf-8\">\n<title>Quorvel</title>\n</head>\n<body>\n<p>"_qs + body +
-        u"</p>\n</body>\n</html>\n"_qs;
-    return page.toUtf8();
 }
 
 } // namespace qv

@@ -1,8 +1,8 @@
 #pragma once
 
 // Annotation of running text: every run of Chinese characters is cut into words and each word
-// filled by the conversion engine; other text passes through. The forms below write the result as
-// plain text, TAB-separated lines, JSON, an HTML page with ruby, or an RTF document of fields.
+// filled by the conversion engine; other text passes through. The output forms are written by
+// the annotation writers (annotation_writer.h).
 
 #include "core/annotation/annotated_word.h"
 
@@ -28,25 +28,40 @@ Q_DECLARE_TYPEINFO(qv::TAnnotatedToken, Q_RELOCATABLE_TYPE);
 
 namespace qv {
 
-// Cuts the text into Chinese words and other text. Runs longer than 100 characters are handed
-// over in pieces, as the engine's word list holds 100 words; the last word of a piece is cut again
-// at the front of the next one, so that no word is split by the end of a piece.
+// Runs of Chinese characters longer than this are handed to the engine in pieces, as its word list
+// holds 100 words; the last word of a piece is cut again at the front of the next one, so that no
+// word is split by the end of a piece.
+inline constexpr qsizetype kAnnotationPiece = 100;
+
+// Cuts the text into Chinese words and other text. With `FindWordIDs`, each word's dictionary entry
+// is looked up (TAnnotatedToken::WordID); else WordID stays 0.
 [[nodiscard]] TAnnotatedText AnnotateText(const QString& Text, const TConvertDetails& SourceInfo,
-                                          const TConvertDetails& TargetInfo);
+                                          const TConvertDetails& TargetInfo, bool FindWordIDs = true);
+
+// Annotates text handed over a paragraph at a time into the words AnnotateText gives for the whole
+// text. A paragraph that ends inside a run of Chinese characters (a long line cut short) keeps the
+// run's last piece back and annotates it with the next paragraph, where the whole run would have
+// its next piece.
+class TAnnotationStream {
+public:
+    TAnnotationStream(const TConvertDetails& SourceInfo, const TConvertDetails& TargetInfo, bool FindWordIDs)
+        : fSource(SourceInfo), fTarget(TargetInfo), fFindWordIDs(FindWordIDs)
+    {
+    }
+    // The words of the text so far that what follows cannot change.
+    [[nodiscard]] TAnnotatedText Add(const QString& Paragraph);
+    // The words held back, at the end of the input.
+    [[nodiscard]] TAnnotatedText Finish();
+
+private:
+    const TConvertDetails fSource;
+    const TConvertDetails fTarget;
+    const bool fFindWordIDs;
+    QString fHeld; // the start of a run that the next paragraph continues (at most one piece)
+};
 
 // The word's reading in the target scheme, and its characters in the target set (else the source text).
 [[nodiscard]] QString TokenReading(const TAnnotatedToken& Token, const TConvertDetails& TargetInfo);
 [[nodiscard]] QString TokenChars(const TAnnotatedToken& Token, const TConvertDetails& TargetInfo);
-
-// The words and other text separated by single spaces (blank text between words dropped).
-[[nodiscard]] QString FormatSegmented(const TAnnotatedText& Tokens);
-// Characters with the reading of each word in brackets after it.
-[[nodiscard]] QString FormatAnnotatedText(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
-// One line per word: characters, reading, definition.
-[[nodiscard]] QString FormatAnnotatedTsv(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
-// An array of word objects; the dictionary fields come from the entry whose reading is shown.
-[[nodiscard]] QByteArray FormatAnnotatedJson(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
-// A UTF-8 page with one ruby per word and the definition as its title, every text escaped.
-[[nodiscard]] QByteArray FormatAnnotatedHtml(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
 
 } // namespace qv

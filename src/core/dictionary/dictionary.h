@@ -114,12 +114,19 @@ public:
     // ---- Dictionary file (dictionary_file.cpp, dictionary_backup.cpp, dictionary_known_files.cpp)
     // Reads the first dictionary file that exists (per-user "MainDict.qv1", per-user
     // "BackupDict.qv1", then the same in the shared data folder) and the known-word lists. True
-    // only when a file was read and its data checksum matched. With WriteBack false nothing is
-    // ever written (a cleaned known-word list is not rewritten): read-only users such as the CLI.
+    // only when a file was read and its data checksum matched. A file that was found but is
+    // damaged is not loaded from the backup instead: what could be read is kept, LoadedDamaged()
+    // is true, and the data does not count as saved. With WriteBack false nothing is ever written
+    // (a cleaned known-word list is not rewritten): read-only users such as the CLI.
     [[nodiscard]] bool Load(bool WriteBack = true);
+    // The same over one named file (the backup beside a damaged file, when the user asks for it).
+    [[nodiscard]] bool LoadFile(const QString& FileName, bool WriteBack = true);
+    // The "BackupDict.qv1" in the folder of a dictionary file.
+    [[nodiscard]] static QString BackupFileBeside(const QString& FileName);
     // Writes "MainDict.tmp" in the save folder and puts it in place of "MainDict.qv1", keeping the
-    // previous file as "BackupDict.qv1". True when the new file is in place; on failure or cancel
-    // the old file stays as it was.
+    // previous file as "BackupDict.qv1", unless the data came from a damaged file or from the
+    // backup itself: then the backup stays as it is. True when the new file is in place; on failure
+    // or cancel the old file stays as it was.
     [[nodiscard]] bool Save(TQVOnProgress* OnProgressValue = nullptr);
     // A zip archive at filePath holding the current dictionary file as "MainDict.qv1".
     [[nodiscard]] bool SaveBackup(const QString& filePath);
@@ -130,6 +137,9 @@ public:
     bool SaveKnownLists();
     // The file the last Load read (empty when none was found).
     [[nodiscard]] const QString& LoadedFileName() const { return fLoadedFileName; }
+    // The last Load found a file but could not read it whole (its checksum did not match). A save
+    // of such data keeps "BackupDict.qv1" as it is.
+    [[nodiscard]] bool LoadedDamaged() const { return fLoadedDamaged; }
     // The folder a save writes to: the shared data folder when UseSharedAppData, else the per-user
     // folder when CanSaveToLocal, else empty (no save possible).
     [[nodiscard]] static QString SaveFolder();
@@ -445,7 +455,9 @@ private:
     void Touch();
     void TouchWordIDs(); // Touch, and the word IDs may have changed
     QString fLoadedFileName;
-    int fNextDefRank = 0; // rank of the last definition written without one
+    bool fLoadedDamaged = false;
+    bool fKeepBackup = false; // the next save leaves "BackupDict.qv1" as it is
+    int fNextDefRank = 0;     // rank of the last definition written without one
     bool fMandKnownChanged = false;
     bool fCantKnownChanged = false;
 };

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
-#include <vector>
 #include <zip.h>
 
 namespace qv {
@@ -15,7 +14,7 @@ namespace qv {
 namespace {
 
 const char* const EntryName = "MainDict.qv1";
-constexpr zip_uint64_t MaxEntryBytes = zip_uint64_t(1) << 31;
+constexpr zip_uint64_t MaxEntryBytes = zip_uint64_t(DictMaxFileBytes);
 
 struct TZipCloser {
     void operator()(zip_t* Archive) const { zip_discard(Archive); }
@@ -25,6 +24,23 @@ using TZipPtr = std::unique_ptr<zip_t, TZipCloser>;
 struct TZipFileCloser {
     void operator()(zip_file_t* File) const { zip_fclose(File); }
 };
+
+// Reads up to `Length` bytes of the entry into `Data` (fewer only at its end); false on a fault.
+bool ReadEntry(zip_file_t* Entry, QByteArray& Data, qsizetype Length)
+{
+    Data.resize(Length);
+    qsizetype filled = 0;
+    while (filled < Length) {
+        const zip_int64_t read = zip_fread(Entry, Data.data() + filled, zip_uint64_t(Length - filled));
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        filled += qsizetype(read);
+    }
+    Data.truncate(filled);
+    return true;
+}
 
 // Copies the entry "MainDict.qv1" of the archive to Target; false on any fault.
 bool ExtractDictEntry(const QString& ArchivePath, const QString& Target)
@@ -43,20 +59,15 @@ bool ExtractDictEntry(const QString& ArchivePath, const QString& Target)
     QFile out(Target);
     if (!entry || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    std::vector<char> buffer(DictChunkBytes);
-    zip_uint64_t total = 0;
-    bool ok = true;
-    for (;;) {
-        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
-        if (read <= 0) {
-            ok = read == 0;
-            break;
-        }
-        total += zip_uint64_t(read);
-        if (total > stat.size || out.write(buffer.data(), read) != read) {
-            ok = false;
-            break;
-        }
+    // The first chunk must begin as a dictionary file does before anything more is extracted.
+    QByteArray head;
+    bool ok = ReadEntry(entry.get(), head, DictChunkBytes) && DictFileHeaderReads(head) &&
+              out.write(head) == head.size();
+    zip_uint64_t total = zip_uint64_t(head.size());
+    QByteArray buffer;
+    while (ok && ReadEntry(entry.get(), buffer, DictChunkBytes) && !buffer.isEmpty()) {
+        total += zip_uint64_t(buffer.size());
+        ok = total <= stat.size && out.write(buffer) == buffer.size();
     }
     ok = ok && total == stat.size && out.flush();
     out.close();
@@ -72,10 +83,13 @@ bool TDictionary::SaveBackup(const QString& filePath)
     const QString source = FindDictFile();
     if (source.isEmpty() || QFileInfo(source).absoluteFilePath() == QFileInfo(filePath).absoluteFilePath())
         return false;
-    if (QFile::exists(filePath) && !QFile::remove(filePath))
+    // The archive is written beside the old one and takes its place only when it is complete, so a
+    // full disk leaves the old archive as it was.
+    const QString temp = filePath + QStringLiteral(".part");
+    if (QFile::exists(temp) && !QFile::remove(temp))
         return false;
     int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(filePath).constData(), ZIP_CREATE | ZIP_EXCL, &error);
+    zip_t* archive = zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_EXCL, &error);
     if (archive == nullptr)
         return false;
     zip_source_t* data = zip_source_file(archive, QFile::encodeName(source).constData(), 0, -1);
@@ -90,10 +104,14 @@ bool TDictionary::SaveBackup(const QString& filePath)
     if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) != 0 ||
         zip_close(archive) != 0) {
         zip_discard(archive);
-        QFile::remove(filePath);
+        QFile::remove(temp);
         return false;
     }
-    return QFile::exists(filePath);
+    if (!ReplaceFile(temp, filePath)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
 }
 
 bool TDictionary::RestoreBackup(const QString& filePath)

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cstdio>
 
 namespace qv {
 
@@ -37,6 +39,11 @@ void BringLanguageTo(QStringList& List, int To, int ID)
 }
 
 } // namespace
+
+bool ReplaceFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
 
 QString TDictionary::SaveFolder()
 {
@@ -86,12 +93,22 @@ void TDictionary::ApplyLanguageSettings()
     }
 }
 
+QString TDictionary::BackupFileBeside(const QString& FileName)
+{
+    return QFileInfo(FileName).dir().filePath(BackupDictName);
+}
+
 bool TDictionary::Load(bool WriteBack)
+{
+    return LoadFile(FindDictFile(), WriteBack);
+}
+
+bool TDictionary::LoadFile(const QString& FileName, bool WriteBack)
 {
     ResetDictData();
     POSList.clear();
     CategoryList.clear();
-    fLoadedFileName = FindDictFile();
+    fLoadedFileName = FileName;
     TDictFileContent content;
     if (!fLoadedFileName.isEmpty())
         content = ReadDictFile(fLoadedFileName);
@@ -99,7 +116,11 @@ bool TDictionary::Load(bool WriteBack)
     POSList = content.POSList;
     CategoryList = content.CategoryList;
     ApplyLanguageSettings();
-    fSaved = true;
+    // Data read from a damaged file is not what the file holds: it must not count as saved.
+    fLoadedDamaged = !fLoadedFileName.isEmpty() && !content.Matched;
+    fSaved = !fLoadedDamaged;
+    // A save must not push the backup out with data that is damaged or that the backup gave.
+    fKeepBackup = fLoadedDamaged || QFileInfo(fLoadedFileName).fileName() == BackupDictName;
     for (QStringList* list : {&POSList, &CategoryList}) {
         if (list->isEmpty())
             list->append(QStringLiteral("- (-)=0"));
@@ -145,17 +166,21 @@ bool TDictionary::Save(TQVOnProgress* OnProgressValue)
         QFile::remove(temp);
         return false;
     }
-    if (QFile::exists(main)) {
+    // The previous file becomes the backup, unless the backup is the better of the two.
+    if (QFile::exists(main) && !fKeepBackup) {
         if (QFile::exists(backup) && !QFile::remove(backup))
             return false;
         if (!QFile::rename(main, backup))
             return false;
     }
-    if (!QFile::rename(temp, main)) {
-        QFile::rename(backup, main); // put the previous file back in place
+    if (!ReplaceFile(temp, main)) {
+        if (!fKeepBackup)
+            QFile::rename(backup, main); // put the previous file back in place
         return false;
     }
     fSaved = true;
+    fLoadedDamaged = false;
+    fKeepBackup = false;
     return true;
 }
 

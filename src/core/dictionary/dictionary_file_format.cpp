@@ -176,14 +176,27 @@ void TDictChunkPad::Apply(std::uint8_t* Data, std::size_t Length) const
         Data[i] ^= fPad[i];
 }
 
+bool DictFileHeaderReads(const QByteArray& Head)
+{
+    TFileReader reader(Head);
+    std::uint32_t signature = 0;
+    std::uint32_t seed = 0;
+    if (!reader.ReadU32(signature) || !reader.ReadU32(seed))
+        return false;
+    seed ^= data_keys::DictSeedMask;
+    QString languages;
+    std::uint32_t checksum = 0;
+    return ReadHeaderString(reader, data_keys::DictCountMask ^ seed, DictFileKey(seed), languages, checksum);
+}
+
 TDictFileContent ReadDictFile(const QString& Path)
 {
     TDictFileContent content;
     QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > DictMaxFileBytes)
         return content;
     content.Found = true;
-    const QByteArray all = file.readAll();
+    const QByteArray all = file.read(DictMaxFileBytes);
     file.close();
     TFileReader reader(all);
     std::uint32_t signature = 0; // not checked: a file with other signature bytes still loads

@@ -19,6 +19,9 @@ class TQVOnProgress;
 
 inline constexpr int DictChunkBytes = 16384;
 inline constexpr int DictMaxFileCount = 50000000;
+// The largest dictionary file that is read: many times the shipped one (16 MB), so that a file or
+// a backup entry of absurd size is refused before anything is allocated for it.
+inline constexpr qint64 DictMaxFileBytes = qint64(256) * 1024 * 1024;
 
 using TDictFileKey = std::array<std::uint8_t, 256>;
 
@@ -48,14 +51,23 @@ struct TDictFileContent {
     QByteArray Data;   // the block; empty unless the counts passed their checks
     int WordCount = 0; // size hints of the main indexes
     int DefCount = 0;
-    bool Found = false;   // the file could be opened
+    bool Found = false;   // the file could be opened (and is not larger than DictMaxFileBytes)
     bool Matched = false; // the data was complete and its checksum matched
 };
 
-// Reads a dictionary file. Every length and count is checked against the bytes the file holds.
+// Reads a dictionary file. Every length and count is checked against the bytes the file holds; a
+// file larger than DictMaxFileBytes is not read.
 [[nodiscard]] TDictFileContent ReadDictFile(const QString& Path);
 
+// Whether `Head`, the start of a file, begins as a dictionary file does: the first header string
+// (the language list) is complete and its checksum matches. A first test of a file before the
+// rest of it is read.
+[[nodiscard]] bool DictFileHeaderReads(const QByteArray& Head);
+
 enum class TDictWriteResult { Written, Failed, Cancelled };
+
+// Renames `from` to `to`, replacing `to` in one step when it exists (never a moment without it).
+[[nodiscard]] bool ReplaceFile(const QString& from, const QString& to);
 
 // Writes a dictionary file. With a progress callback, the callback gets the percentage after each
 // full chunk and the cancel flag is checked; a set flag stops the writing at once.

@@ -22,6 +22,11 @@ QString OneLine(QStringView text)
 
 } // namespace
 
+bool TQVIniFile::IsWritableKey(QStringView key)
+{
+    return !key.isEmpty() && !key.startsWith(u'[') && !key.startsWith(u';') && !key.contains(u'=');
+}
+
 void TQVIniFile::TSection::Reindex()
 {
     KeyIndex.clear();
@@ -61,11 +66,13 @@ bool TQVIniFile::LoadFromFile(const QString& fileName)
 
 void TQVIniFile::LoadFromBytes(const QByteArray& bytes)
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF")) {
-        view = view.sliced(3);
+    // Every leading byte order mark goes: a file saved with one too many still reads its sections.
+    QString text = QString::fromUtf8(bytes);
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar::ByteOrderMark) {
+        ++marks;
     }
-    LoadFromText(QString::fromUtf8(view));
+    LoadFromText(QStringView(text).sliced(marks));
 }
 
 void TQVIniFile::LoadFromText(QStringView text)
@@ -73,7 +80,8 @@ void TQVIniFile::LoadFromText(QStringView text)
     Clear();
     TSection* current = nullptr;
     for (QStringView line : text.tokenize(u'\n')) {
-        if (line.endsWith(u'\r')) {
+        // Every trailing CR: the writer never ends a value with one, so what is read is rewritten as it was.
+        while (line.endsWith(u'\r')) {
             line.chop(1);
         }
         const QStringView trimmed = line.trimmed();
@@ -271,6 +279,9 @@ void TQVIniFile::WriteString(QStringView section, QStringView key, const QString
         found = &AddSection(section);
     }
     const QString cleanKey = OneLine(key).trimmed();
+    if (!IsWritableKey(cleanKey)) {
+        return;
+    }
     const QString folded = Fold(cleanKey);
     const auto it = found->KeyIndex.constFind(folded);
     if (it != found->KeyIndex.constEnd()) {

@@ -54,7 +54,11 @@ public:
     void RenameSection(QStringView section, QStringView newName);
 
     QString ReadString(QStringView section, QStringView key, const QString& defaultValue) const;
+    // Line breaks in the key or the value become spaces. A key that would not read back as one (empty, or
+    // starting with "[" or ";", or holding "=") is refused: nothing is written.
     void WriteString(QStringView section, QStringView key, const QString& value);
+    // Whether a key, trimmed and on one line, reads back as the same key.
+    [[nodiscard]] static bool IsWritableKey(QStringView key);
     // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
     int ReadInteger(QStringView section, QStringView key, int defaultValue) const;
     void WriteInteger(QStringView section, QStringView key, int value);

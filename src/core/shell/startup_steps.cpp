@@ -57,10 +57,37 @@ bool AskTargetQuestion(TQVOptions& options, int availableTargetCount)
     return true;
 }
 
+void OfferDictionaryBackup(TDictionary& Dict)
+{
+    const QString damaged = Dict.LoadedFileName();
+    const QString backup = TDictionary::BackupFileBeside(damaged);
+    const QString text = u"The dictionary file \"%1\" is damaged: only %2 words could be read from it."_s
+                             .arg(QDir::toNativeSeparators(damaged))
+                             .arg(Dict.GetChinWordCount());
+    const QString caption = u"Damaged dictionary"_s;
+    if (backup == damaged || !QFileInfo::exists(backup)) {
+        ShowPromptMessage(caption, text + u"\n\nThere is no backup to load instead."_s, TPromptIcon::Warning);
+        return;
+    }
+    const QString question =
+        text + u"\n\nLoad the backup \"%1\" instead?"_s.arg(QDir::toNativeSeparators(backup));
+    if (AskPrompt(caption, question, TPromptButton::Yes | TPromptButton::No, TPromptIcon::Warning) !=
+        TPromptButton::Yes)
+        return;
+    if (!Dict.LoadFile(backup))
+        ShowPromptMessage(caption,
+                          u"The backup \"%1\" is damaged too."_s.arg(QDir::toNativeSeparators(backup)),
+                          TPromptIcon::Warning);
+}
+
 void LoadDictionaryAtStartup(TDictionary& Dict, TQVOptions& Options)
 {
-    if (Dict.Load() && !Dict.Saved())
-        (void)Dict.Save();
+    if (Dict.Load()) {
+        if (!Dict.Saved())
+            (void)Dict.Save();
+    } else if (Dict.LoadedDamaged()) {
+        OfferDictionaryBackup(Dict);
+    }
     if (!Dict.LanguageList.isEmpty())
         Options.SetFirstDefLanguageName(LanguageLineName(Dict.LanguageList.first()));
 }

@@ -38,9 +38,14 @@ public:
 // up, start-up marked complete, the display built and the command line's document opened.
 void RunStartup(TStartupWindow& Window, TQVOptions& Options, TDictionary& Dict, int AvailableTargetCount);
 
-// Loads the dictionary; one that the load brought up to date is saved at once. The first language
-// of the dictionary becomes the settings' first definition language.
+// Loads the dictionary; one that the load brought up to date is saved at once. A damaged file is
+// used as far as it could be read, and the user is told so and offered the backup beside it
+// (OfferDictionaryBackup). The first language of the dictionary becomes the settings' first
+// definition language.
 void LoadDictionaryAtStartup(TDictionary& Dict, TQVOptions& Options);
+// Says that the loaded dictionary file is damaged and, when a backup lies beside it, asks whether
+// to load that instead.
+void OfferDictionaryBackup(TDictionary& Dict);
 // While speech is switched on, `TestAvailable` decides whether it stays on (and available).
 void TestSpeechAtStartup(TQVOptions& Options, const std::function<bool()>& TestAvailable);
 // The character index of the display set and the reading index of the display scheme's language.

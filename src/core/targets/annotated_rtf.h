@@ -1,14 +1,19 @@
 #pragma once
 
-// Annotated text as an RTF document, through the paste buffer of the dummy target.
+// Annotated text as an RTF document, written a paragraph at a time through the paste buffer of the
+// dummy target.
 
-#include "core/conversion/annotation.h"
+#include "core/conversion/annotation_writer.h"
 
-#include <QByteArray>
+#include <QTextStream>
+#include <memory>
 
 namespace qv {
 
-// An RTF document: words as equation fields in the settings' first fonts, other text as runs.
-[[nodiscard]] QByteArray FormatAnnotatedRtf(const TAnnotatedText& Tokens, const TConvertDetails& TargetInfo);
+// The writer of TAnnotationFormat::Rtf: the same document a paragraph at a time. The font and
+// colour tables come first: the fonts of the first paragraph in the order it uses them, then those
+// of any word.
+[[nodiscard]] std::unique_ptr<TAnnotationWriter> MakeRtfAnnotationWriter(const TConvertDetails& TargetInfo,
+                                                                         QTextStream& Out);
 
 } // namespace qv

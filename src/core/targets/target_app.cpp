@@ -5,6 +5,7 @@
 #include "core/settings/options.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
@@ -118,6 +119,17 @@ void TTargetApp::AddToPasteBuffer(const QString& ws, const TQVFont& aFont, bool 
 
 QByteArray TTargetApp::RTFPasteString()
 {
+    return RTFPasteHead() + PasteBuffer.RTFText + '}';
+}
+
+QByteArray TTargetApp::TakeRTFBody()
+{
+    PasteBuffer.PlainText.clear();
+    return std::exchange(PasteBuffer.RTFText, QByteArray());
+}
+
+QByteArray TTargetApp::RTFPasteHead() const
+{
     QByteArray rtf = "{\\rtf1{\\fonttbl";
     for (std::size_t n = 0; n < PasteBuffer.FontNames.size(); ++n)
         rtf +=
@@ -140,8 +152,6 @@ QByteArray TTargetApp::RTFPasteString()
             "{\\*\\cs8 Chin0;}{\\*\\cs9 Chin1;}{\\*\\cs10 Chin2;}{\\*\\cs11 Chin3;}{\\*\\cs12 Chin4;}"
             "{\\*\\cs13 Chin5;}{\\*\\cs14 Def;}}";
     }
-    rtf += PasteBuffer.RTFText;
-    rtf += '}';
     return rtf;
 }
 

@@ -141,6 +141,10 @@ public:
     void AddToPasteBuffer(TFieldContent Field);
     // The whole RTF document of the buffer.
     [[nodiscard]] QByteArray RTFPasteString();
+    // The head of that document: the font and colour tables (or the tone styles) so far.
+    [[nodiscard]] QByteArray RTFPasteHead() const;
+    // The body built so far, taken out of the buffer with its plain text; the tables stay.
+    [[nodiscard]] QByteArray TakeRTFBody();
 
     void InsertRomOnly(const QString& ws, const TQVFont& QVFont, const TQVToneProfile& ToneProfile,
                        bool AutoSpace);

@@ -312,7 +312,14 @@ TEST_F(DictionaryFile, BackupAndRestore)
     ASSERT_TRUE(MakeZip(damaged, "MainDict.qv1", saved.left(saved.size() - 7)));
     const QString escaping = fUser + u"escaping.zip"_s;
     ASSERT_TRUE(MakeZip(escaping, "../MainDict.qv1", saved));
-    for (const QString& zip : QStringList{noEntry, damaged, escaping, fUser + u"missing.zip"_s}) {
+    // A large entry that does not begin as a dictionary is refused after its first chunk.
+    const QByteArray filler(4 * DictChunkBytes, 'x');
+    const QString foreign = fUser + u"foreign.zip"_s;
+    ASSERT_TRUE(MakeZip(foreign, "MainDict.qv1", filler));
+    EXPECT_TRUE(DictFileHeaderReads(saved.left(DictChunkBytes)));
+    EXPECT_FALSE(DictFileHeaderReads(filler.left(DictChunkBytes)));
+    EXPECT_FALSE(DictFileHeaderReads(saved.left(12)));
+    for (const QString& zip : QStringList{noEntry, damaged, escaping, foreign, fUser + u"missing.zip"_s}) {
         SCOPED_TRACE(zip.toStdString());
         EXPECT_FALSE(dict.RestoreBackup(zip));
         EXPECT_EQ(ReadAll(MainFile()), saved);
@@ -367,6 +374,56 @@ TEST_F(DictionaryFile, KnownWordFilesAreCleanedAtLoad)
     dict.SetMandIsKnown(u"中"_s, u"zhong1"_s, true);
     EXPECT_TRUE(dict.SaveKnownLists());
     EXPECT_EQ(ReadAll(known), u"中_zhong1\n人\n好\n"_s.toUtf8());
+}
+
+TEST_F(DictionaryFile, DamagedDataIsNeverSavedOverTheBackup)
+{
+    TDictionary dict;
+    Fill(dict, 40);
+    ASSERT_TRUE(dict.Save());
+    ASSERT_TRUE(dict.Save()); // the first file is now the backup
+    const QByteArray backup = ReadAll(fUser + u"BackupDict.qv1"_s);
+    QByteArray damaged = ReadAll(MainFile());
+    for (qsizetype i = damaged.size() / 2; i < damaged.size() / 2 + 64; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5A);
+    WriteAll(MainFile(), damaged);
+
+    TDictionary loaded;
+    EXPECT_FALSE(loaded.Load());
+    EXPECT_TRUE(loaded.LoadedDamaged());
+    EXPECT_FALSE(loaded.Saved()); // what was read is not what the file holds
+    ASSERT_TRUE(loaded.Save());
+    EXPECT_EQ(ReadAll(fUser + u"BackupDict.qv1"_s), backup);
+    EXPECT_TRUE(loaded.Saved());
+    EXPECT_FALSE(loaded.LoadedDamaged());
+
+    // Data loaded from the backup at the user's wish replaces the main file, never the backup.
+    TDictionary fromBackup;
+    EXPECT_TRUE(fromBackup.LoadFile(TDictionary::BackupFileBeside(MainFile())));
+    EXPECT_EQ(fromBackup.GetChinWordCount(), dict.GetChinWordCount());
+    ASSERT_TRUE(fromBackup.Save());
+    EXPECT_EQ(ReadAll(fUser + u"BackupDict.qv1"_s), backup);
+}
+
+TEST_F(DictionaryFile, BackupArchiveIsReplacedOnlyWhenComplete)
+{
+    TDictionary dict;
+    Fill(dict, 3);
+    ASSERT_TRUE(dict.Save());
+    const QString backup = fUser + u"backup.zip"_s;
+    ASSERT_TRUE(dict.SaveBackup(backup));
+    const QByteArray first = ReadAll(backup);
+    // A folder where the archive's temporary file goes: the new archive cannot be written, the
+    // old one stays.
+    ASSERT_TRUE(QDir().mkpath(backup + u".part/x"_s));
+    EXPECT_FALSE(dict.SaveBackup(backup));
+    EXPECT_EQ(ReadAll(backup), first);
+    ASSERT_TRUE(QDir(backup + u".part"_s).removeRecursively());
+    dict.SetDefFreq(1, 3);
+    ASSERT_TRUE(dict.Save());
+    ASSERT_TRUE(dict.SaveBackup(backup));
+    EXPECT_NE(ReadAll(backup), first);
+    EXPECT_FALSE(QFile::exists(backup + u".part"_s));
 }
 
 } // namespace

@@ -71,6 +71,24 @@ TEST(IniFile, LineBreaksInWrittenTextCannotAddLines)
     EXPECT_EQ(back.ReadString(u"S", u"k", {}), u"one  [Evil] x=1"_s);
 }
 
+TEST(IniFile, RewritingKeepsWhatWasRead)
+{
+    // Trailing CRs, several byte order marks and keys that cannot read back: a rewrite changes nothing.
+    static const char raw[] = "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=v\r\r\r\nm=1\n";
+    TQVIniFile ini;
+    ini.LoadFromBytes(QByteArray(raw, sizeof(raw) - 1));
+    EXPECT_EQ(ini.ReadSections(), QStringList{u"S"_s});
+    EXPECT_EQ(ini.ReadString(u"S", u"k", {}), u"v"_s);
+    for (const QString& key : {u"[T]"_s, u";x"_s, u"a=b"_s, u" "_s})
+        ini.WriteString(u"S", key, u"1"_s);
+    EXPECT_EQ(ini.ReadSection(u"S"), (QStringList{u"k"_s, u"m"_s}));
+    for (const bool crLf : {false, true}) {
+        TQVIniFile back;
+        back.LoadFromBytes(ini.ToBytes({true, crLf}));
+        EXPECT_EQ(back.ToText(), ini.ToText());
+    }
+}
+
 TEST(IniFile, TypedValuesFallBackToTheirDefaults)
 {
     TQVIniFile ini;

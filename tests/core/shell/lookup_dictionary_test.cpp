@@ -9,6 +9,7 @@
 #include "core/shell/result_rows.h"
 #include "core/shell/typed_characters.h"
 #include "core/shell/typed_word_page.h"
+#include "core/shell/word_search.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -362,6 +363,27 @@ TEST_F(LookupDictionary, SpeechReadsDictionaryWordsFromTheirReadings)
     EXPECT_FALSE(options.SpeechAvailable());
     EXPECT_FALSE(options.SpeechEnabled());
     EXPECT_EQ(options.SpeechVoiceCant(), u"yue"_s);
+}
+
+TEST_F(LookupDictionary, WordSearchOfTheCommandLine)
+{
+    const auto found = [&](const QString& query, TWordSearchBy by) {
+        TWordSearch search;
+        search.Query = query;
+        search.By = by;
+        return Chars(FindWords(fDict, search));
+    };
+    // Characters with wildcards, as the look-up window finds them; words in rank order.
+    EXPECT_EQ(found(u"*行"_s, TWordSearchBy::Chars), (std::vector<QString>{u"行"_s, u"银行"_s, u"行"_s}));
+    EXPECT_EQ(found(u"银?"_s, TWordSearchBy::Chars), (std::vector<QString>{u"银行"_s, u"银河"_s}));
+    // Definitions of several words, with "to" and brackets as the definition order reads them.
+    EXPECT_EQ(found(u"to walk"_s, TWordSearchBy::Def), std::vector<QString>{u"行"_s});
+    EXPECT_EQ(found(u"River Bank"_s, TWordSearchBy::Def), std::vector<QString>{u"河岸"_s});
+    EXPECT_EQ(found(u"bank"_s, TWordSearchBy::Def), (std::vector<QString>{u"银行"_s, u"岸"_s}));
+    // Readings in Pinyin and Jyutping; the automatic choice falls back to definitions.
+    EXPECT_EQ(found(u"yin hang"_s, TWordSearchBy::Rom), std::vector<QString>{u"银行"_s});
+    EXPECT_EQ(found(u"music"_s, TWordSearchBy::Auto), std::vector<QString>{u"音乐"_s});
+    EXPECT_TRUE(found(u"qqqzzz"_s, TWordSearchBy::Auto).empty());
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // before the settings are read, and speech switched off when it does not work.
 
 #include "core/dictionary/dictionary.h"
+#include "core/dictionary/dictionary_fixture.h"
 #include "core/settings/options.h"
 #include "core/shell/startup_steps.h"
+#include "fakes/scripted_prompts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -103,6 +105,33 @@ TEST_F(Startup, SpeechThatDoesNotWorkIsSwitchedOff)
         RunStartup(window, Options(), dict, 1);
         EXPECT_EQ(window.Steps.at(2), "speech");
         EXPECT_EQ(Options().SpeechEnabled(), works);
+    }
+}
+
+TEST_F(Startup, DamagedDictionaryOffersTheBackup)
+{
+    // A sound backup beside a damaged main file.
+    {
+        TDictionary good;
+        test::AddWord(good, {u"银行"_s, u"銀行"_s, u"yin2 hang2"_s, u"ngan4 hong4"_s, 1});
+        ASSERT_TRUE(good.Save());
+    }
+    const QString main = fUser.filePath(u"MainDict.qv1"_s);
+    ASSERT_TRUE(QFile::rename(main, fUser.filePath(u"BackupDict.qv1"_s)));
+    QFile damaged(main);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(64, 'x'));
+    damaged.close();
+
+    for (const TPromptButton answer : {TPromptButton::No, TPromptButton::Yes}) {
+        test::TScopedPrompts prompts;
+        prompts.Prompts.Expect(answer);
+        TDictionary dict;
+        LoadDictionaryAtStartup(dict, Options());
+        ASSERT_EQ(prompts.Prompts.Asked.size(), 1u);
+        EXPECT_TRUE(prompts.Prompts.Asked[0].Text.contains(u"damaged"_s));
+        EXPECT_EQ(dict.GetChinWordCount(), answer == TPromptButton::Yes ? 1 : 0);
+        EXPECT_EQ(dict.LoadedDamaged(), answer == TPromptButton::No);
     }
 }
 
