@@ -62,6 +62,16 @@ bool IsNumberToSkip(const TQVDocument& Doc, int Index, const TCapsState& State)
     return word.Superscript() || (next && !next->IsMeasureWord());
 }
 
+// Sets one of the flags that the word's output depends on; a change asks for it to be measured
+// again.
+void SetOutputFlag(TQVWord& Word, bool (TQVWord::*Get)() const, void (TQVWord::*Set)(bool), bool Value)
+{
+    if ((Word.*Get)() == Value)
+        return;
+    (Word.*Set)(Value);
+    Word.FlagRecalc(true);
+}
+
 void CapitaliseWord(TQVWord& Word, TCapsState& State)
 {
     const QString main = Word.MainText();
@@ -72,11 +82,12 @@ void CapitaliseWord(TQVWord& Word, TCapsState& State)
     const bool caps = mode == 1 || lead.contains(u'《') || lead.contains(u'〈') ||
                       (State.SentenceStart && !main.isEmpty() && !Word.IsSymbol() && !numbered);
     if (caps) {
-        Word.SetInitCaps(mode != 3 && mode != 4 && !BeginsWithWww(main));
+        SetOutputFlag(Word, &TQVWord::InitCaps, &TQVWord::SetInitCaps,
+                      mode != 3 && mode != 4 && !BeginsWithWww(main));
         State.Parenthesis = lead.contains(u'(') || lead.contains(u'（');
         State.SentenceStart = false;
     } else {
-        Word.SetInitCaps(false);
+        SetOutputFlag(Word, &TQVWord::InitCaps, &TQVWord::SetInitCaps, false);
     }
     const QString& trail = Word.TrailPunct();
     if (Word.EndParagraph() || Word.InsertStop() || EndsSentence(trail) ||
@@ -118,7 +129,8 @@ void CalcFootnoteStarts(TQVDocument& Doc)
 {
     for (int i = 0; i < Doc.WordCount(); ++i) {
         const bool parStart = i == 0 || Doc.Word(i - 1)->EndParagraph();
-        Doc.Word(i)->SetFootnoteStart(parStart && Doc.GetWordParStyle(i).ParType == cptFootnote);
+        SetOutputFlag(*Doc.Word(i), &TQVWord::FootnoteStart, &TQVWord::SetFootnoteStart,
+                      parStart && Doc.GetWordParStyle(i).ParType == cptFootnote);
     }
 }
 
@@ -144,8 +156,8 @@ void RefreshKnownWords(TQVDocument& Doc)
         const QString text = word.MainTextNoSuffix();
         const QString raw = word.MainRomRawNoSuffix();
         const bool known = mandarin ? dict.GetMandIsKnown(text, raw) : dict.GetCantIsKnown(text, raw);
-        word.SetIsKnown(known);
-        word.SetNextWordKnown(nextKnown);
+        SetOutputFlag(word, &TQVWord::IsKnown, &TQVWord::SetIsKnown, known);
+        SetOutputFlag(word, &TQVWord::NextWordKnown, &TQVWord::SetNextWordKnown, nextKnown);
         nextKnown = known;
     }
 }

@@ -175,4 +175,30 @@ void TQVWordAnalysis::ResolveLinks(TQVDocument& Doc, bool Force)
     qv::ResolveLinks(Doc, Force);
 }
 
+bool TQVWordAnalysis::ComputeLinkRanges(TQVDocument& Doc, const std::vector<TQVLineData>& Lines,
+                                        bool IncludeUnresolved)
+{
+    return qv::ComputeLinkRanges(Doc, Lines, IncludeUnresolved);
+}
+
+void TQVWordAnalysis::CalcInitialCapitals(TQVDocument& Doc)
+{
+    qv::CalcInitialCapitals(Doc);
+}
+
+void TQVWordAnalysis::CalcFootnoteStarts(TQVDocument& Doc)
+{
+    qv::CalcFootnoteStarts(Doc);
+}
+
+void TQVWordAnalysis::RefreshKnownWords(TQVDocument& Doc)
+{
+    qv::RefreshKnownWords(Doc);
+}
+
+void TQVWordAnalysis::RefreshCharNums(TQVDocument& Doc)
+{
+    qv::RefreshCharNums(Doc);
+}
+
 } // namespace qv

@@ -40,6 +40,12 @@ public:
     void IncreaseWordFrequencies(TQVDocument& Doc);
     void RebuildDistinctWords(TQVDocument& Doc) override;
     void ResolveLinks(TQVDocument& Doc, bool Force) override;
+    bool ComputeLinkRanges(TQVDocument& Doc, const std::vector<TQVLineData>& Lines,
+                           bool IncludeUnresolved) override;
+    void CalcInitialCapitals(TQVDocument& Doc) override;
+    void CalcFootnoteStarts(TQVDocument& Doc) override;
+    void RefreshKnownWords(TQVDocument& Doc) override;
+    void RefreshCharNums(TQVDocument& Doc) override;
 
     [[nodiscard]] const TdmChinesePatterns& Patterns() const;
 
