@@ -1,3 +1,4 @@
+#include "core/documents/doc_analysis.h"
 #include "core/documents/doc_layout.h"
 #include "core/services/text_measuring.h"
 #include "document_fixture.h"
@@ -267,6 +268,45 @@ TEST_F(DocLayoutTest, HostileDocumentsFinishPaging)
         }
         EXPECT_EQ(int(pages.size()), layout.PageCount()) << kind; // no empty pages
     }
+}
+
+// The passes the layout asks of the analysis, in the order asked.
+class TRecordingAnalysis : public TQVDocAnalysis {
+public:
+    void CalcInitialCapitals(TQVDocument&) override { Calls << u"caps"_s; }
+    void CalcFootnoteStarts(TQVDocument&) override { Calls << u"footnotes"_s; }
+    void RefreshKnownWords(TQVDocument&) override { Calls << u"known"_s; }
+    void RefreshCharNums(TQVDocument&) override { Calls << u"chars"_s; }
+    void AdjustYiBuTones(TQVDocument&, int FirstID, int LastID, bool Forced) override
+    {
+        Calls << u"yibu %1 %2 %3"_s.arg(FirstID).arg(LastID).arg(Forced);
+    }
+    void ResolveLinks(TQVDocument&, bool Force) override { Calls << u"links %1"_s.arg(Force); }
+    bool ComputeLinkRanges(TQVDocument&, const std::vector<TQVLineData>& Lines,
+                           bool IncludeUnresolved) override
+    {
+        Calls << u"ranges %1 %2"_s.arg(Lines.size()).arg(IncludeUnresolved);
+        return false;
+    }
+    QStringList Calls;
+};
+
+TEST_F(DocLayoutTest, MeasuringRunsTheContextPassesInOrderAndLinesGetTheirLinkRanges)
+{
+    TRecordingAnalysis analysis;
+    SetProgramDocAnalysis(&analysis);
+    auto doc = LayoutDoc(1, 0, -1);
+    SetProgramDocAnalysis(nullptr);
+    EXPECT_EQ(&doc->Analysis(), &NoDocAnalysis());
+    SetProgramDocAnalysis(&analysis);
+    EXPECT_EQ(&doc->Analysis(), &analysis); // a document without its own takes the program's
+    AddWord(*doc, u"中国"_s);
+    TQVDocLayout layout(*doc, fMeasuring);
+    layout.RecalculateSizes(true, -1, true, 1, stOutput);
+    layout.RefreshLineData(-1, false, stOutput);
+    SetProgramDocAnalysis(nullptr);
+    EXPECT_EQ(analysis.Calls, (QStringList{u"caps"_s, u"footnotes"_s, u"known"_s, u"chars"_s,
+                                           u"yibu 0 -1 0"_s, u"links 0"_s, u"ranges 1 0"_s}));
 }
 
 // ---- Relayout of the paragraphs of an edit against a full layout ----

@@ -37,6 +37,21 @@ TEST_F(Passes, InitialCapitalsFollowSentences)
     EXPECT_EQ(Caps(*doc), (QList<bool>{true, false, true}));
 }
 
+TEST_F(Passes, WordsWhoseOutputFlagsChangeAreMeasuredAgain)
+{
+    auto doc = DocOf({u"你好"_s, u"中国"_s});
+    doc->Word(0)->SetTrailPunct(u"。"_s);
+    CalcInitialCapitals(*doc);
+    for (int i = 0; i < doc->WordCount(); ++i)
+        doc->Word(i)->ClearRecalcFlag();
+    doc->Word(0)->SetTrailPunct(QString()); // the second word no longer starts a sentence
+    doc->Word(0)->ClearRecalcFlag();
+    CalcInitialCapitals(*doc);
+    EXPECT_FALSE(doc->Word(0)->NeedsRecalc());
+    EXPECT_FALSE(doc->Word(1)->InitCaps());
+    EXPECT_TRUE(doc->Word(1)->NeedsRecalc());
+}
+
 TEST_F(Passes, IdenticalWordsShareDistinctCounts)
 {
     auto doc = DocOf({u"甲"_s, u"乙"_s, u"甲"_s, u"甲"_s});
