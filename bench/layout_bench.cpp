@@ -7,6 +7,7 @@
 // fixed measurer stands in for the fonts, so the figures are the layout's own.
 
 #include "bench_documents.h"
+#include "core/documents/analysis/word_analysis.h"
 #include "core/documents/doc_layout.h"
 #include "core/services/text_measuring.h"
 
@@ -100,10 +101,12 @@ void BM_RelayoutAfterTyping(benchmark::State& state)
 }
 BENCHMARK(BM_RelayoutAfterTyping)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same edits with only the paragraph of the edit laid out again. Arg 0: one word changed;
-// 1: a word inserted, then deleted again, in turn.
+// The same edits with only the paragraph of the edit laid out again, with the program's passes over
+// the words' context (an empty dictionary). Arg 0: one word changed; 1: a word inserted, then
+// deleted again, in turn.
 void BM_RelayoutParagraph(benchmark::State& state)
 {
+    qv::SetProgramDocAnalysis(&qv::WordAnalysis());
     auto doc = BuildDocument();
     const qv::TFixedTextMeasuring measuring;
     qv::TQVDocLayout layout(*doc, measuring);
@@ -131,6 +134,7 @@ void BM_RelayoutParagraph(benchmark::State& state)
     }
     state.counters["lines"] = double(layout.Lines().size());
     state.counters["pages"] = layout.PageCount();
+    qv::SetProgramDocAnalysis(nullptr);
 }
 BENCHMARK(BM_RelayoutParagraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -37,12 +37,14 @@ public:
     {
         return false;
     }
-    // The whole-document passes the layout runs before measuring: initial capitals, footnote
-    // starts, known words and running character numbers.
-    virtual void CalcInitialCapitals(TQVDocument& /*Doc*/) {}
-    virtual void CalcFootnoteStarts(TQVDocument& /*Doc*/) {}
-    virtual void RefreshKnownWords(TQVDocument& /*Doc*/) {}
-    virtual void RefreshCharNums(TQVDocument& /*Doc*/) {}
+    // The passes the layout runs before measuring: initial capitals, footnote starts and known
+    // words and the running character numbers of the words FirstID..LastID (0, -1: all) and as
+    // far as they depend on them.
+    // CalcInitialCapitals returns the last word it went over.
+    virtual int CalcInitialCapitals(TQVDocument& /*Doc*/, int /*FirstID*/, int LastID) { return LastID; }
+    virtual void CalcFootnoteStarts(TQVDocument& /*Doc*/, int /*FirstID*/, int /*LastID*/) {}
+    virtual void RefreshKnownWords(TQVDocument& /*Doc*/, int /*FirstID*/, int /*LastID*/) {}
+    virtual void RefreshCharNums(TQVDocument& /*Doc*/, int /*FirstID*/, int /*LastID*/) {}
     // Rebuilds the document's distinct-word list and counts.
     virtual void RebuildDistinctWords(TQVDocument& /*Doc*/) {}
     // Reads plain text into words appended to the document: taking spaces as word divisions when

@@ -41,9 +41,10 @@ public:
     // layout; every word the edit changed or inserted lies in that range. Measures the flagged
     // words of the paragraphs that hold the range, breaks only those paragraphs into lines and
     // pages again from the first page that can change until the page starts line up with the old
-    // ones. The lines, pages and rows are those a full RefreshLineData with the settings of the
-    // last one gives; without a layout to start from, it is such a full layout. The passes over
-    // the words' context (RecalculateSizes) are not run: the words of the edit are the editor's.
+    // ones. The passes over the words' context that RecalculateSizes runs are run within those
+    // paragraphs (the paragraph styles excepted). The lines, pages and rows are those of a full
+    // RecalculateSizes and RefreshLineData with the settings of the last one; without a layout to
+    // start from, it is such a full layout.
     void RelayoutParagraphs(int FirstWordID, int LastWordID, int WordDelta, double ZoomRatio);
     // Aligns the words of a line in the available width less OutputSpaceAdj.
     void AdjustLineWords(int LineID, TSizeType SizeType, double AvailableSpace, double OutputSpaceAdj);

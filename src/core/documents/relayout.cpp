@@ -11,13 +11,6 @@ namespace qv {
 
 namespace {
 
-int ParagraphStart(const TQVDocument& Doc, int WordID)
-{
-    while (WordID > 0 && !Doc.Word(WordID - 1)->EndParagraph())
-        --WordID;
-    return WordID;
-}
-
 int ParagraphEnd(const TQVDocument& Doc, int WordID)
 {
     while (WordID < Doc.WordCount() - 1 && !Doc.Word(WordID)->EndParagraph())
@@ -65,7 +58,7 @@ void TQVDocLayout::RelayoutParagraphs(int FirstWordID, int LastWordID, int WordD
     };
     // The paragraphs of the edit, first..last after it; their old lines firstLine..lastLine. When
     // the edit ended a paragraph, the old paragraph reached further: so do the new ones.
-    const int first = ParagraphStart(fDoc, FirstWordID);
+    const int first = fDoc.ParagraphStartOf(FirstWordID);
     int last = ParagraphEnd(fDoc, LastWordID);
     const int firstLine = lineOf(first);
     if (firstLine < 0 || fLines[std::size_t(firstLine)].StartWordID != first) {
@@ -73,24 +66,39 @@ void TQVDocLayout::RelayoutParagraphs(int FirstWordID, int LastWordID, int WordD
         return;
     }
     int lastLine = 0;
+    const auto matchOldLines = [&] {
+        for (;;) {
+            const int oldLast = last - WordDelta;
+            if (oldLast < first || oldLast >= oldCount)
+                return false;
+            lastLine = lineOf(oldLast);
+            while (lastLine + 1 < int(fLines.size()) && !fLines[std::size_t(lastLine)].EndOfParagraph)
+                ++lastLine;
+            const int oldEnd = fLines[std::size_t(lastLine)].EndWordID;
+            if (oldEnd == oldLast)
+                return true;
+            if (oldEnd + WordDelta >= count)
+                return false;
+            last = ParagraphEnd(fDoc, oldEnd + WordDelta);
+        }
+    };
+    // The words' context as the full measuring refreshes it, within the paragraphs; initial
+    // capitals may reach into the paragraphs after them.
+    TQVDocAnalysis& analysis = fDoc.Analysis();
     for (;;) {
-        const int oldLast = last - WordDelta;
-        if (oldLast < first || oldLast >= oldCount) {
+        if (!matchOldLines()) {
             fullLayout();
             return;
         }
-        lastLine = lineOf(oldLast);
-        while (lastLine + 1 < int(fLines.size()) && !fLines[std::size_t(lastLine)].EndOfParagraph)
-            ++lastLine;
-        const int oldEnd = fLines[std::size_t(lastLine)].EndWordID;
-        if (oldEnd == oldLast)
+        const int reached = analysis.CalcInitialCapitals(fDoc, first, last);
+        if (reached <= last)
             break;
-        if (oldEnd + WordDelta >= count) {
-            fullLayout();
-            return;
-        }
-        last = ParagraphEnd(fDoc, oldEnd + WordDelta);
+        last = ParagraphEnd(fDoc, reached);
     }
+    analysis.CalcFootnoteStarts(fDoc, first, last);
+    analysis.RefreshKnownWords(fDoc, first, last);
+    analysis.RefreshCharNums(fDoc, first, last);
+    analysis.AdjustYiBuTones(fDoc, first, last, false);
 
     for (int id = first; id <= last; ++id) {
         TQVWord& word = *fDoc.Word(id);

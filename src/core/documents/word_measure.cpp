@@ -83,10 +83,10 @@ void TQVDocLayout::RefreshWordContext(bool RefreshLinks)
 {
     TQVDocAnalysis& analysis = fDoc.Analysis();
     fDoc.UpdateParStyles();
-    analysis.CalcInitialCapitals(fDoc);
-    analysis.CalcFootnoteStarts(fDoc);
-    analysis.RefreshKnownWords(fDoc);
-    analysis.RefreshCharNums(fDoc);
+    analysis.CalcInitialCapitals(fDoc, 0, -1);
+    analysis.CalcFootnoteStarts(fDoc, 0, -1);
+    analysis.RefreshKnownWords(fDoc, 0, -1);
+    analysis.RefreshCharNums(fDoc, 0, -1);
     analysis.AdjustYiBuTones(fDoc, 0, -1, false);
     if (RefreshLinks)
         analysis.ResolveLinks(fDoc, false);

@@ -1,3 +1,4 @@
+#include "core/documents/analysis/word_analysis.h"
 #include "core/documents/doc_analysis.h"
 #include "core/documents/doc_layout.h"
 #include "core/services/text_measuring.h"
@@ -273,10 +274,23 @@ TEST_F(DocLayoutTest, HostileDocumentsFinishPaging)
 // The passes the layout asks of the analysis, in the order asked.
 class TRecordingAnalysis : public TQVDocAnalysis {
 public:
-    void CalcInitialCapitals(TQVDocument&) override { Calls << u"caps"_s; }
-    void CalcFootnoteStarts(TQVDocument&) override { Calls << u"footnotes"_s; }
-    void RefreshKnownWords(TQVDocument&) override { Calls << u"known"_s; }
-    void RefreshCharNums(TQVDocument&) override { Calls << u"chars"_s; }
+    int CalcInitialCapitals(TQVDocument&, int First, int Last) override
+    {
+        Calls << u"caps %1 %2"_s.arg(First).arg(Last);
+        return Last;
+    }
+    void CalcFootnoteStarts(TQVDocument&, int First, int Last) override
+    {
+        Calls << u"footnotes %1 %2"_s.arg(First).arg(Last);
+    }
+    void RefreshKnownWords(TQVDocument&, int First, int Last) override
+    {
+        Calls << u"known %1 %2"_s.arg(First).arg(Last);
+    }
+    void RefreshCharNums(TQVDocument&, int First, int Last) override
+    {
+        Calls << u"chars %1 %2"_s.arg(First).arg(Last);
+    }
     void AdjustYiBuTones(TQVDocument&, int FirstID, int LastID, bool Forced) override
     {
         Calls << u"yibu %1 %2 %3"_s.arg(FirstID).arg(LastID).arg(Forced);
@@ -305,14 +319,16 @@ TEST_F(DocLayoutTest, MeasuringRunsTheContextPassesInOrderAndLinesGetTheirLinkRa
     layout.RecalculateSizes(true, -1, true, 1, stOutput);
     layout.RefreshLineData(-1, false, stOutput);
     SetProgramDocAnalysis(nullptr);
-    EXPECT_EQ(analysis.Calls, (QStringList{u"caps"_s, u"footnotes"_s, u"known"_s, u"chars"_s,
-                                           u"yibu 0 -1 0"_s, u"links 0"_s, u"ranges 1 0"_s}));
+    EXPECT_EQ(analysis.Calls,
+              (QStringList{u"caps 0 -1"_s, u"footnotes 0 -1"_s, u"known 0 -1"_s, u"chars 0 -1"_s,
+                           u"yibu 0 -1 0"_s, u"links 0"_s, u"ranges 1 0"_s}));
 }
 
 // ---- Relayout of the paragraphs of an edit against a full layout ----
 
-// Everything a layout holds, a text per line (with its footnotes and its words' positions) and
-// per page row, so that two layouts compare field by field.
+// Everything a layout holds, a text per line (with its footnotes, and its words' positions, initial
+// capitals, footnote starts and character numbers) and per page row, so that two layouts compare
+// field by field.
 std::vector<std::string> Snapshot(const TQVDocLayout& layout)
 {
     std::vector<std::string> out;
@@ -332,8 +348,11 @@ std::vector<std::string> Snapshot(const TQVDocLayout& layout)
         for (const int note : layout.FootnotesOf(int(i)))
             text << ' ' << note;
         text << " x";
-        for (int id = l.StartWordID; id >= 0 && id <= l.EndWordID; ++id)
-            text << ' ' << layout.Doc().Word(id)->Sizes(stOutput).X;
+        for (int id = l.StartWordID; id >= 0 && id <= l.EndWordID; ++id) {
+            const TQVWord& word = *layout.Doc().Word(id);
+            text << ' ' << word.Sizes(stOutput).X << (word.InitCaps() ? "C" : "")
+                 << (word.FootnoteStart() ? "F" : "") << '#' << word.CharNumber();
+        }
         out.push_back(text.str());
     }
     for (const TQVLineXRef& row : layout.LineXRefs()) {
@@ -424,6 +443,12 @@ protected:
                  doc.Word(id)->SetMainText(u"中华人民共和国中央人民政府中华人民共和国中央人民政府"_s);
                  return TEdit{id, id, 0};
              }},
+            {"a sentence ended",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 16);
+                 doc.Word(id)->SetTrailPunct(u"。"_s);
+                 return TEdit{id, id, 0};
+             }},
             {"a word shrinks",
              [](TQVDocument& doc) {
                  const int id = ParStart(doc, 14);
@@ -498,6 +523,8 @@ protected:
 
 TEST_F(RelayoutTest, ParagraphsOfAnEditGiveTheLinesAndPagesOfAFullLayout)
 {
+    // With the program's passes over the words' context.
+    SetProgramDocAnalysis(&WordAnalysis());
     for (const TSetup setup : {kPlain, kSpacedAndKept, kFootnotes, kDraft}) {
         for (const TEditCase& edit : Edits()) {
             auto doc = BuildDoc(setup);
@@ -519,6 +546,7 @@ TEST_F(RelayoutTest, ParagraphsOfAnEditGiveTheLinesAndPagesOfAFullLayout)
                 << "\n  full:   " << (w == want.end() ? "(end)" : *w);
         }
     }
+    SetProgramDocAnalysis(nullptr);
 }
 
 } // namespace

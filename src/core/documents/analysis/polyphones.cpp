@@ -181,24 +181,24 @@ bool TQVWordAnalysis::ComputeLinkRanges(TQVDocument& Doc, const std::vector<TQVL
     return qv::ComputeLinkRanges(Doc, Lines, IncludeUnresolved);
 }
 
-void TQVWordAnalysis::CalcInitialCapitals(TQVDocument& Doc)
+int TQVWordAnalysis::CalcInitialCapitals(TQVDocument& Doc, int FirstID, int LastID)
 {
-    qv::CalcInitialCapitals(Doc);
+    return qv::CalcInitialCapitals(Doc, FirstID, LastID);
 }
 
-void TQVWordAnalysis::CalcFootnoteStarts(TQVDocument& Doc)
+void TQVWordAnalysis::CalcFootnoteStarts(TQVDocument& Doc, int FirstID, int LastID)
 {
-    qv::CalcFootnoteStarts(Doc);
+    qv::CalcFootnoteStarts(Doc, FirstID, LastID);
 }
 
-void TQVWordAnalysis::RefreshKnownWords(TQVDocument& Doc)
+void TQVWordAnalysis::RefreshKnownWords(TQVDocument& Doc, int FirstID, int LastID)
 {
-    qv::RefreshKnownWords(Doc);
+    qv::RefreshKnownWords(Doc, FirstID, LastID);
 }
 
-void TQVWordAnalysis::RefreshCharNums(TQVDocument& Doc)
+void TQVWordAnalysis::RefreshCharNums(TQVDocument& Doc, int FirstID, int LastID)
 {
-    qv::RefreshCharNums(Doc);
+    qv::RefreshCharNums(Doc, FirstID, LastID);
 }
 
 } // namespace qv

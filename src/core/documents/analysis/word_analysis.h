@@ -42,10 +42,10 @@ public:
     void ResolveLinks(TQVDocument& Doc, bool Force) override;
     bool ComputeLinkRanges(TQVDocument& Doc, const std::vector<TQVLineData>& Lines,
                            bool IncludeUnresolved) override;
-    void CalcInitialCapitals(TQVDocument& Doc) override;
-    void CalcFootnoteStarts(TQVDocument& Doc) override;
-    void RefreshKnownWords(TQVDocument& Doc) override;
-    void RefreshCharNums(TQVDocument& Doc) override;
+    int CalcInitialCapitals(TQVDocument& Doc, int FirstID, int LastID) override;
+    void CalcFootnoteStarts(TQVDocument& Doc, int FirstID, int LastID) override;
+    void RefreshKnownWords(TQVDocument& Doc, int FirstID, int LastID) override;
+    void RefreshCharNums(TQVDocument& Doc, int FirstID, int LastID) override;
 
     [[nodiscard]] const TdmChinesePatterns& Patterns() const;
 
