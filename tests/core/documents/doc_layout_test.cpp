@@ -397,6 +397,8 @@ protected:
                 word->SetMandarin(u"zhong1guo2"_s);
                 word->SetEndParagraph(w == words - 1);
                 word->SetFootnoteSource(Setup == kFootnotes && par % 8 == 3 && w == 0);
+                if (par == 20 && w == words - 1)
+                    word->SetCapitalization(5); // ignored: the next paragraph goes on from its sentence
                 if (Setup == kSpacedAndKept && par % 3 == 0)
                     word->SetParStyleID(kept);
                 if (Setup == kFootnotes && par % 8 == 4)
@@ -446,6 +448,12 @@ protected:
             {"a sentence ended",
              [](TQVDocument& doc) {
                  const int id = ParStart(doc, 16);
+                 doc.Word(id)->SetTrailPunct(u"。"_s);
+                 return TEdit{id, id, 0};
+             }},
+            {"a sentence ended before a paragraph's ignored last word",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 20);
                  doc.Word(id)->SetTrailPunct(u"。"_s);
                  return TEdit{id, id, 0};
              }},
