@@ -1,11 +1,13 @@
 // Layout of a document of the size of the bench corpus (1.3 MB of UTF-8, about 430,000
 // characters): measuring every word and breaking and paging the whole document, for screen and
-// output sizes, and measuring and breaking again after one word changed. The text is the corpus of
-// $QV_BENCH_CORPUS_CN cut into words of one to three characters; without it, a built-in list of
+// output sizes, and measuring and breaking again after one word changed: the whole document, and
+// only the paragraph of the edit (a word changed, or a word inserted and deleted in turn). The text is the
+// corpus of $QV_BENCH_CORPUS_CN cut into words of one to three characters; without it, a built-in list of
 // common words. Every word has Pinyin and an English definition, so cells have three lines. The
 // fixed measurer stands in for the fonts, so the figures are the layout's own.
 
 #include "bench_documents.h"
+#include "core/documents/analysis/word_analysis.h"
 #include "core/documents/doc_layout.h"
 #include "core/services/text_measuring.h"
 
@@ -98,5 +100,42 @@ void BM_RelayoutAfterTyping(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RelayoutAfterTyping)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same edits with only the paragraph of the edit laid out again, with the program's passes over
+// the words' context (an empty dictionary). Arg 0: one word changed; 1: a word inserted, then
+// deleted again, in turn.
+void BM_RelayoutParagraph(benchmark::State& state)
+{
+    qv::SetProgramDocAnalysis(&qv::WordAnalysis());
+    auto doc = BuildDocument();
+    const qv::TFixedTextMeasuring measuring;
+    qv::TQVDocLayout layout(*doc, measuring);
+    layout.RecalculateSizes(true, -1, false, 1, qv::stScreen);
+    layout.RefreshLineData(-1, false, qv::stScreen);
+    const int at = doc->WordCount() / 2;
+    bool inserted = false;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            qv::TQVWord& word = *doc->Word(at);
+            word.SetSimpChinese(word.SimpChinese() == u"中"_s ? u"国"_s : u"中"_s);
+            layout.RelayoutParagraphs(at, at, 0, 1);
+        } else if (!inserted) {
+            auto word = std::make_unique<qv::TQVWord>(&doc->Words(), doc->Word(at));
+            word->SetEndParagraph(false);
+            word->SetSimpChinese(u"中华人民共和国"_s);
+            doc->Words().Insert(at, std::move(word));
+            layout.RelayoutParagraphs(at, at, 1, 1);
+            inserted = true;
+        } else {
+            doc->Words().Delete(at);
+            layout.RelayoutParagraphs(at, at, -1, 1);
+            inserted = false;
+        }
+    }
+    state.counters["lines"] = double(layout.Lines().size());
+    state.counters["pages"] = layout.PageCount();
+    qv::SetProgramDocAnalysis(nullptr);
+}
+BENCHMARK(BM_RelayoutParagraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "core/documents/analysis/doc_segmentation.h"
 #include "core/documents/analysis/mandarin_sounds.h"
 #include "core/documents/analysis/word_analysis.h"
+#include "core/documents/doc_layout.h"
 #include "core/documents/qv_document.h"
+#include "core/services/text_measuring.h"
 
 #include <memory>
 
@@ -128,19 +130,49 @@ int RunSounds(const TArgs& Args, TCliIo& Io)
     return ExitOk;
 }
 
+// Word numbers as runs: "2-4,7".
+QString WordRuns(const std::vector<int>& Words)
+{
+    QStringList runs;
+    for (std::size_t i = 0; i < Words.size();) {
+        std::size_t j = i;
+        while (j + 1 < Words.size() && Words[j + 1] == Words[j] + 1)
+            ++j;
+        runs << (i == j ? QString::number(Words[i]) : u"%1-%2"_s.arg(Words[i]).arg(Words[j]));
+        i = j + 1;
+    }
+    return runs.join(u',');
+}
+
 int RunLinks(const TArgs& Args, TCliIo& Io)
 {
     auto doc = OpenAnalysed(Args, Io);
     if (!doc)
         return ExitNotFound;
     ResolveLinks(*doc, true);
+    // The ranges follow the lines: laid out with the fixed measurer.
+    const TFixedTextMeasuring measuring;
+    TQVDocLayout layout(*doc, measuring);
+    layout.RecalculateSizes(true, -1, false, 1, stOutput);
+    layout.RefreshLineData(-1, false, stOutput);
+    layout.ComputeLinkRanges(Args.Has(u"--unresolved"_s));
+    std::vector<std::vector<int>> ranges(std::size_t(doc->WordCount()));
+    for (int i = 0; i < doc->WordCount(); ++i) {
+        const int parent = doc->Word(i)->NamedRange()._ParentWordID;
+        if (parent >= 0)
+            ranges[std::size_t(parent)].push_back(i);
+    }
     int links = 0;
     for (int i = 0; i < doc->WordCount(); ++i) {
-        const int to = doc->Word(i)->NamedRange()._LinkWordID;
-        if (to < 0)
+        if (doc->Word(i)->NamedRange()._ParentWordID != i)
             continue;
-        Io.Out << i << ' ' << doc->Word(i)->MainText() << " -> " << to << ' ' << doc->Word(to)->MainText()
-               << '\n';
+        const int to = doc->Word(i)->NamedRange()._LinkWordID;
+        Io.Out << i << ' ' << doc->Word(i)->MainText() << " -> ";
+        if (to >= 0)
+            Io.Out << to << ' ' << doc->Word(to)->MainText();
+        else
+            Io.Out << "? " << doc->Word(i)->NamedRange().Destination;
+        Io.Out << " range " << WordRuns(ranges[std::size_t(i)]) << '\n';
         ++links;
     }
     return links > 0 ? ExitOk : ExitNotFound;
@@ -177,9 +209,13 @@ std::vector<TCommand> DocAnalysisCommands()
                     u"FILE"_s,   QString(),
                     {},          RunSounds,
                     {}};
-    TCommand links{u"links"_s, u"Resolve bookmarks and links and print each link; exit 1 when none."_s,
-                   u"FILE"_s,  QString(),
-                   {},         RunLinks,
+    TCommand links{u"links"_s,
+                   u"Resolve bookmarks and links and print each link with its range; exit 1 when none."_s,
+                   u"FILE"_s,
+                   u"The range is the words that belong to the link, by the lines of the document laid "
+                   u"out with the fixed measurer."_s,
+                   {{u"--unresolved"_s, QString(), u"count a link whose destination was not found"_s}},
+                   RunLinks,
                    {}};
     return {segment, complete, sounds, links};
 }

@@ -3,6 +3,7 @@
 
 #include "app/cli/cli_dictionary.h"
 #include "app/cli/commands.h"
+#include "core/documents/analysis/word_analysis.h"
 #include "core/shell/build_info.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,8 @@ int main(int argc, char* argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(qv::ProductName());
+    // Documents link their words to the dictionary and complete them with the word analysis.
+    qv::SetProgramDocAnalysis(&qv::WordAnalysis());
 
     // Arguments are UTF-8 whatever the locale says.
     QStringList args;

@@ -1,6 +1,7 @@
 // quorvel: the desktop program. Composition root only: it makes sure one instance runs, installs
 // the platform's services and shows the main window, whose creation runs the start-up.
 
+#include "core/documents/analysis/word_analysis.h"
 #include "core/services/font_catalogue.h"
 #include "core/services/prompt_service.h"
 #include "core/settings/options.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[])
     }
 
     qv::TPlatformServices services;
+    // Documents link their words to the dictionary and complete them with the word analysis.
+    qv::SetProgramDocAnalysis(&qv::WordAnalysis());
     // The font catalogue first: the settings choose their default fonts from it.
     qv::SetFontCatalogue(std::make_shared<qv::TQtFontCatalogue>());
     qv::SetSettingsReportHook([](const QString& message) {

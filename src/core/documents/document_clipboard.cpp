@@ -153,7 +153,9 @@ bool TQVDocument::PasteFromClipboard(int InsertAt, int Source)
     if (!fromClipDoc)
         clip.FWords.Clear();
     Analysis().ResolveLinks(*this, true);
-    Analysis().ComputeLinkRanges(*this, false);
+    // The ranges follow the lines, which the pasted words do not have yet: the next layout
+    // computes them.
+    FLinkRangesChanged = true;
     FSaved = false;
     FNeedsRecalc = true;
     return true;

@@ -28,13 +28,19 @@ const TQVParStyle& TQVDocLayout::LineStyle(int LineID) const
     return fDoc.GetWordParStyle(word);
 }
 
-void TQVDocLayout::StartLine(int WordID, const TQVParStyle& Style, bool ParStart, bool PageBreakBefore,
-                             double Margin, double RightMargin, double& X)
+double TQVDocLayout::ParSpaceAbove(const TQVParStyle& Style)
+{
+    return std::max(0.0, std::round(PointsToPixels(Style.SpaceAbove)));
+}
+
+void TQVDocLayout::StartLine(std::vector<TQVLineData>& Lines, int FirstLineID, int WordID,
+                             const TQVParStyle& Style, bool ParStart, bool PageBreakBefore, double& X) const
 {
     TQVLineData line;
     line.StartWordID = WordID;
     line.EndWordID = WordID;
-    line.ParFirstLine = ParStart || fLines.empty() ? int(fLines.size()) : fLines.back().ParFirstLine;
+    line.ParFirstLine =
+        ParStart || Lines.empty() ? FirstLineID + int(Lines.size()) : Lines.back().ParFirstLine;
     line.AtTopmargin = PageBreakBefore || (ParStart && Style.PageBreakBefore);
     line.ParType = Style.GetRealParType(fDoc.fNotesAtPageBottom);
     line.Alignment = Style.Alignment;
@@ -42,16 +48,16 @@ void TQVDocLayout::StartLine(int WordID, const TQVParStyle& Style, bool ParStart
     line.BorderRightThickness = std::max(0, Style.BorderRightThickness);
     line.BorderColor = Style.BorderColor;
     line.BorderSpaceFromText = std::max(0.0, PointsToPixels(Style.BorderSpaceFromText));
-    line.LeftIndent = Margin + std::round(PointsToPixels(Style.IndentLeft));
-    line.RightIndent = RightMargin + std::round(PointsToPixels(Style.IndentRight));
+    line.LeftIndent = fMargin + std::round(PointsToPixels(Style.IndentLeft));
+    line.RightIndent = fRightMargin + std::round(PointsToPixels(Style.IndentRight));
     X = line.LeftIndent;
     if (ParStart) {
         X += std::round(PointsToPixels(Style.IndentFirst));
-        line.SpaceAbove = std::max(0.0, std::round(PointsToPixels(Style.SpaceAbove)));
+        line.SpaceAbove = ParSpaceAbove(Style);
         line.BorderTopThickness = std::max(0, Style.BorderTopThickness);
     }
     line.LeftMargin = line.LeftIndent;
-    fLines.push_back(line);
+    Lines.push_back(line);
 }
 
 void TQVDocLayout::AddEmptyDocumentLine()
@@ -75,14 +81,17 @@ void TQVDocLayout::AddEmptyDocumentLine()
 void TQVDocLayout::RefreshLineData(double PageWidth, bool DraftView, TSizeType SizeType)
 {
     fDraftView = DraftView;
+    fSizeType = SizeType;
+    fLaidOut = true;
     fLines.clear();
     fLineXRefs.clear();
+    fPageStarts.clear();
     const TQVPageLayout& layout = fDoc.PageLayout();
-    double pageWidth = PageWidthPx();
+    fPageWidth = PageWidthPx();
     if (DraftView && PageWidth >= 0)
-        pageWidth = PageWidth;
-    const double margin = DraftView ? 0 : std::round(PointsToPixels(layout.MarginLeft));
-    const double rightMargin = DraftView ? 0 : std::round(PointsToPixels(layout.MarginRight));
+        fPageWidth = PageWidth;
+    fMargin = DraftView ? 0 : std::round(PointsToPixels(layout.MarginLeft));
+    fRightMargin = DraftView ? 0 : std::round(PointsToPixels(layout.MarginRight));
     if (fDoc.WordCount() == 0) {
         AddEmptyDocumentLine();
         fFootnotes.assign(1, {});
@@ -91,39 +100,54 @@ void TQVDocLayout::RefreshLineData(double PageWidth, bool DraftView, TSizeType S
             BuildLineXRefs();
         return;
     }
+    fLines = BreakLines(0, fDoc.WordCount() - 1, 0);
+    fFootnotes.assign(fLines.size(), {});
+    fInFlow.assign(fLines.size(), true);
+    if (!DraftView) {
+        PairFootnotes();
+        AssignPages(1);
+        BuildLineXRefs();
+    }
+    ComputeLinkRanges(false);
+}
+
+std::vector<TQVLineData> TQVDocLayout::BreakLines(int FirstWordID, int LastWordID, int FirstLineID)
+{
+    std::vector<TQVLineData> lines;
     double x = 0;
     int keepRunStart = -1; // the first word of a run of words kept with the next
-    bool pageBreak = false;
-    for (int id = 0; id < fDoc.WordCount(); ++id) {
+    const TQVWord* before = fDoc.Word(FirstWordID - 1);
+    bool pageBreak = before && before->InsertPageBreak();
+    for (int id = FirstWordID; id <= LastWordID; ++id) {
         TQVWord& word = *fDoc.Word(id);
-        TWordSizes& sizes = word.EditSizes(SizeType);
+        TWordSizes& sizes = word.EditSizes(fSizeType);
         const TQVParStyle& style = fDoc.GetWordParStyle(id);
         const TQVWord* previous = fDoc.Word(id - 1);
         const bool parStart = !previous || previous->EndParagraph();
-        const bool forced = parStart || previous->InsertLF();
-        const bool overflow = !fLines.empty() && x + sizes.Total > pageWidth - fLines.back().RightIndent &&
-                              fLines.back().StartWordID < id;
+        const bool forced = parStart || previous->InsertLF() || lines.empty();
+        const bool overflow = !lines.empty() && x + sizes.Total > fPageWidth - lines.back().RightIndent &&
+                              lines.back().StartWordID < id;
         if (forced || overflow) {
             int startAt = id;
-            if (!forced && keepRunStart > fLines.back().StartWordID)
+            if (!forced && keepRunStart > lines.back().StartWordID)
                 startAt = keepRunStart;
             if (startAt < id)
-                fLines.back().EndWordID = startAt - 1;
-            StartLine(startAt, style, parStart, pageBreak, margin, rightMargin, x);
-            fLines.back().PageWidth = pageWidth;
-            fLines.back().RightMarginPos = std::max(x, pageWidth - fLines.back().RightIndent);
-            if (!parStart)
-                fLines.back().BorderSpaceFromText = fLines[fLines.size() - 2].BorderSpaceFromText;
+                lines.back().EndWordID = startAt - 1;
+            StartLine(lines, FirstLineID, startAt, style, parStart, pageBreak, x);
+            lines.back().PageWidth = fPageWidth;
+            lines.back().RightMarginPos = std::max(x, fPageWidth - lines.back().RightIndent);
+            if (!parStart && lines.size() > 1)
+                lines.back().BorderSpaceFromText = lines[lines.size() - 2].BorderSpaceFromText;
             for (int moved = startAt; moved < id; ++moved) {
-                TWordSizes& movedSizes = fDoc.Word(moved)->EditSizes(SizeType);
+                TWordSizes& movedSizes = fDoc.Word(moved)->EditSizes(fSizeType);
                 movedSizes.X = float(x);
                 x += movedSizes.Total + std::max(0.0f, movedSizes.SpaceAfter);
-                fLines.back().TextHeight = std::max(fLines.back().TextHeight, double(movedSizes.LineHeight));
+                lines.back().TextHeight = std::max(lines.back().TextHeight, double(movedSizes.LineHeight));
             }
         }
         pageBreak = word.InsertPageBreak();
         keepRunStart = word.KeepWithNextWd() ? (keepRunStart >= 0 ? keepRunStart : id) : -1;
-        TQVLineData& line = fLines.back();
+        TQVLineData& line = lines.back();
         line.EndWordID = id;
         sizes.X = float(x);
         x += sizes.Total + std::max(0.0f, sizes.SpaceAfter);
@@ -134,34 +158,30 @@ void TQVDocLayout::RefreshLineData(double PageWidth, bool DraftView, TSizeType S
             line.BorderBottomThickness = std::max(0, style.BorderBottomThickness);
         }
     }
-    // Spacing within paragraphs from the tallest single output line of each line.
-    for (std::size_t i = 0; i < fLines.size(); ++i) {
-        TQVLineData& line = fLines[i];
-        if (line.EndOfParagraph)
-            continue;
-        double tallest = 0;
-        for (int id = line.StartWordID; id <= line.EndWordID; ++id)
-            tallest = std::max(tallest, double(fDoc.Word(id)->Sizes(SizeType).TallestLine));
-        const double spacing = LineStyle(int(i)).LineSpacing;
-        line.SpaceBelow = std::max(0.0, std::round(tallest * 1.4 * spacing - tallest));
+    for (TQVLineData& line : lines) {
+        // Spacing within paragraphs from the tallest single output line of each line.
+        if (!line.EndOfParagraph) {
+            double tallest = 0;
+            for (int id = line.StartWordID; id <= line.EndWordID; ++id)
+                tallest = std::max(tallest, double(fDoc.Word(id)->Sizes(fSizeType).TallestLine));
+            const double spacing = fDoc.GetWordParStyle(line.StartWordID).LineSpacing;
+            line.SpaceBelow = std::max(0.0, std::round(tallest * 1.4 * spacing - tallest));
+        }
+        AlignLine(line, fSizeType, line.RightMarginPos - line.LeftMargin, 0);
     }
-    for (std::size_t i = 0; i < fLines.size(); ++i)
-        AdjustLineWords(int(i), SizeType, fLines[i].RightMarginPos - fLines[i].LeftMargin, 0);
-    fFootnotes.assign(fLines.size(), {});
-    fInFlow.assign(fLines.size(), true);
-    if (DraftView)
-        return;
-    PairFootnotes();
-    AssignPages();
-    BuildLineXRefs();
+    return lines;
 }
 
 void TQVDocLayout::AdjustLineWords(int LineID, TSizeType SizeType, double AvailableSpace,
                                    double OutputSpaceAdj)
 {
-    if (LineID < 0 || LineID >= int(fLines.size()))
-        return;
-    const TQVLineData& line = fLines[std::size_t(LineID)];
+    if (LineID >= 0 && LineID < int(fLines.size()))
+        AlignLine(fLines[std::size_t(LineID)], SizeType, AvailableSpace, OutputSpaceAdj);
+}
+
+void TQVDocLayout::AlignLine(const TQVLineData& line, TSizeType SizeType, double AvailableSpace,
+                             double OutputSpaceAdj)
+{
     if (line.StartWordID < 0 || line.Alignment == cpaLeft)
         return;
     double used = 0;

@@ -78,27 +78,67 @@ int TQVDocLayout::MoveBackStart(int LineID, int PageStart) const
     return start > PageStart ? start : LineID;
 }
 
-void TQVDocLayout::AssignPages()
+// The space above an in-flow line: a paragraph's first line keeps its style's space, unless it is
+// the first on its page and the style drops it there.
+double TQVDocLayout::SpaceAboveAt(int LineID, bool PageTop) const
+{
+    if (fLines[std::size_t(LineID)].ParFirstLine != LineID)
+        return 0;
+    const TQVParStyle& style = LineStyle(LineID);
+    return PageTop && style.IgnoreSpaceAtPageTop ? 0 : ParSpaceAbove(style);
+}
+
+TQVDocLayout::TPagingEnd TQVDocLayout::AssignPages(int FromPage, const TPageSync* Sync)
 {
     const TQVPageLayout& layout = fDoc.PageLayout();
     const double usable = PageHeightPx() - std::round(PointsToPixels(layout.MarginTop)) -
                           std::round(PointsToPixels(layout.MarginBottom));
     const double separator = SeparatorPx();
-    int page = 1;
-    int pageStart = 0;
+    const int lineCount = int(fLines.size());
+    FromPage = std::clamp(FromPage, 1, std::max(1, int(fPageStarts.size())));
+    int page = FromPage;
+    const TPageStart first = fPageStarts.empty() ? TPageStart{0, -1} : fPageStarts[std::size_t(FromPage - 1)];
+    int pageStart = first.Line;
+    fPageStarts.resize(std::size_t(FromPage - 1));
+    fPageStarts.push_back(first);
     double used = 0;
     bool paranote = false;
     bool footnote = false;
-    int i = 0;
-    auto newPage = [&](int start) {
+    int i = pageStart;
+    TPagingEnd end;
+    // Starts a new page at line Start; true when the old pages take over from there.
+    auto newPage = [&](int start, int trigger) {
         PlacePage(page, pageStart, start);
         ++page;
         pageStart = start;
         used = 0;
         paranote = footnote = false;
         i = start;
+        fPageStarts.push_back({start, trigger});
+        if (!Sync || start < Sync->ChangedEnd)
+            return false;
+        const std::vector<TPageStart>& old = Sync->OldStarts;
+        const int oldLine = start - Sync->LineDelta;
+        auto match = std::lower_bound(old.begin(), old.end(), oldLine,
+                                      [](const TPageStart& s, int line) { return s.Line < line; });
+        if (match == old.end() || match->Line != oldLine)
+            return false;
+        end.NewPage = page;
+        end.OldPage = int(match - old.begin()) + 1;
+        for (auto it = match + 1; it != old.end(); ++it)
+            fPageStarts.push_back({it->Line + Sync->LineDelta, it->Trigger + Sync->LineDelta});
+        if (const int shift = end.NewPage - end.OldPage; shift != 0) {
+            for (int id = start; id < lineCount; ++id) {
+                if (!fInFlow[std::size_t(id)])
+                    continue;
+                fLines[std::size_t(id)].PageNum += shift;
+                for (const int note : fFootnotes[std::size_t(id)])
+                    fLines[std::size_t(note)].PageNum += shift;
+            }
+        }
+        return true;
     };
-    while (i < int(fLines.size())) {
+    while (i < lineCount) {
         if (!fInFlow[std::size_t(i)]) {
             ++i;
             continue;
@@ -107,10 +147,11 @@ void TQVDocLayout::AssignPages()
         const TQVParStyle& style = LineStyle(i);
         const bool atTop = used == 0;
         if (!atTop && (line.AtTopmargin || (line.ParFirstLine == i && style.PageBreakBefore))) {
-            newPage(i);
+            if (newPage(i, i))
+                return end;
             continue;
         }
-        const double above = atTop && style.IgnoreSpaceAtPageTop ? 0 : line.SpaceAbove;
+        const double above = SpaceAboveAt(i, atTop);
         double cost = above + line.DrawHeight() + line.SpaceBelow;
         const bool isNote = line.ParType == cptParagraphNote;
         if (isNote && !paranote)
@@ -122,17 +163,17 @@ void TQVDocLayout::AssignPages()
         if (!notes.empty() && !footnote)
             cost += separator;
         if (!atTop && used + cost > usable) {
-            newPage(MoveBackStart(i, pageStart));
+            if (newPage(MoveBackStart(i, pageStart), i))
+                return end;
             continue;
         }
-        if (atTop)
-            line.SpaceAbove = above;
         used += std::max(cost, 1e-6); // a line of no height still occupies the page's top
         paranote = paranote || isNote;
         footnote = footnote || !notes.empty();
         ++i;
     }
-    PlacePage(page, pageStart, int(fLines.size()));
+    PlacePage(page, pageStart, lineCount);
+    return end;
 }
 
 // Places the lines FirstLine..EndLine-1 on a page: main lines downwards from the top margin,
@@ -146,9 +187,16 @@ void TQVDocLayout::PlacePage(int Page, int FirstLine, int EndLine)
     for (int i = FirstLine; i < EndLine; ++i) {
         if (!fInFlow[std::size_t(i)])
             continue;
+        fLines[std::size_t(i)].SpaceAbove = SpaceAboveAt(i, mains.empty() && notes.empty());
         (fLines[std::size_t(i)].ParType == cptParagraphNote ? notes : mains).push_back(i);
         const std::vector<int>& own = fFootnotes[std::size_t(i)];
         footnotes.insert(footnotes.end(), own.begin(), own.end());
+    }
+    for (const std::vector<int>* group : {&mains, &notes, &footnotes}) {
+        for (const int id : *group) {
+            fLines[std::size_t(id)].AddNoteSeparator = false;
+            fLines[std::size_t(id)].UnusedSpaceBelow = 0;
+        }
     }
     const double separator = SeparatorPx();
     double bottom = PageHeightPx() - std::round(PointsToPixels(layout.MarginBottom));
@@ -177,19 +225,36 @@ void TQVDocLayout::PlacePage(int Page, int FirstLine, int EndLine)
 
 void TQVDocLayout::BuildLineXRefs()
 {
+    int pages = 1;
+    for (const TQVLineData& line : fLines)
+        pages = std::max(pages, int(line.PageNum));
+    fLineXRefs = PageRows(0, int(fLines.size()), 1, pages + 1);
+}
+
+std::vector<TQVLineXRef> TQVDocLayout::PageRows(int FirstLine, int EndLine, int FirstPage, int EndPage) const
+{
     const TQVPageLayout& layout = fDoc.PageLayout();
     const double pageHeight = PageHeightPx();
     const double headerEdge = std::round(PointsToPixels(layout.HeaderFromEdge));
     const double footerEdge = std::round(PointsToPixels(layout.FooterFromEdge));
     const double bottomMargin = std::round(PointsToPixels(layout.MarginBottom));
     const double textBottom = pageHeight - bottomMargin;
-    std::vector<std::vector<int>> pages(std::size_t(std::max(1, PageCount())) + 1);
-    for (std::size_t i = 0; i < fLines.size(); ++i) {
-        if (fLines[i].PageNum >= 1)
-            pages[std::size_t(fLines[i].PageNum)].push_back(int(i));
+    std::vector<std::vector<int>> pages(std::size_t(std::max(0, EndPage - FirstPage)));
+    const auto add = [&](int id) {
+        const int page = fLines[std::size_t(id)].PageNum;
+        if (page >= FirstPage && page < EndPage)
+            pages[std::size_t(page - FirstPage)].push_back(id);
+    };
+    for (int i = FirstLine; i < EndLine; ++i) {
+        if (!fInFlow[std::size_t(i)])
+            continue;
+        add(i);
+        for (const int note : fFootnotes[std::size_t(i)])
+            add(note);
     }
-    for (int page = 1; page < int(pages.size()); ++page) {
-        std::vector<int>& rows = pages[std::size_t(page)];
+    std::vector<TQVLineXRef> out;
+    for (int page = FirstPage; page < EndPage; ++page) {
+        std::vector<int>& rows = pages[std::size_t(page - FirstPage)];
         std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
             return fLines[std::size_t(a)].Top < fLines[std::size_t(b)].Top;
         });
@@ -204,18 +269,19 @@ void TQVDocLayout::BuildLineXRefs()
         std::stable_sort(tops.begin(), tops.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         const double firstTop = tops.empty() ? textBottom : tops.front().first;
-        fLineXRefs.push_back({xrtTopOutside, -1, page, kOutsideRowHeight});
-        fLineXRefs.push_back({xrtTopMargin, -1, page, headerEdge});
-        fLineXRefs.push_back({xrtHeader, -1, page, std::max(0.0, firstTop - headerEdge)});
+        out.push_back({xrtTopOutside, -1, page, kOutsideRowHeight});
+        out.push_back({xrtTopMargin, -1, page, headerEdge});
+        out.push_back({xrtHeader, -1, page, std::max(0.0, firstTop - headerEdge)});
         for (std::size_t r = 0; r < tops.size(); ++r) {
             const double end = r + 1 < tops.size() ? tops[r + 1].first : std::max(textBottom, tops[r].first);
-            fLineXRefs.push_back({tops[r].second >= 0 ? xrtNormal : xrtUnusedSpace, tops[r].second, page,
-                                  std::max(0.0, end - tops[r].first)});
+            out.push_back({tops[r].second >= 0 ? xrtNormal : xrtUnusedSpace, tops[r].second, page,
+                           std::max(0.0, end - tops[r].first)});
         }
-        fLineXRefs.push_back({xrtFooter, -1, page, std::max(0.0, bottomMargin - footerEdge)});
-        fLineXRefs.push_back({xrtBottomMargin, -1, page, footerEdge});
-        fLineXRefs.push_back({xrtBottomOutside, -1, page, kOutsideRowHeight});
+        out.push_back({xrtFooter, -1, page, std::max(0.0, bottomMargin - footerEdge)});
+        out.push_back({xrtBottomMargin, -1, page, footerEdge});
+        out.push_back({xrtBottomOutside, -1, page, kOutsideRowHeight});
     }
+    return out;
 }
 
 int TQVDocLayout::PageCount() const

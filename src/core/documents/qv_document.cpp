@@ -19,6 +19,27 @@ TQVDocAnalysis& NoDocAnalysis()
     return none;
 }
 
+namespace {
+
+TQVDocAnalysis*& ProgramAnalysisSlot()
+{
+    static TQVDocAnalysis* analysis = nullptr;
+    return analysis;
+}
+
+} // namespace
+
+TQVDocAnalysis& ProgramDocAnalysis()
+{
+    TQVDocAnalysis* analysis = ProgramAnalysisSlot();
+    return analysis ? *analysis : NoDocAnalysis();
+}
+
+void SetProgramDocAnalysis(TQVDocAnalysis* Analysis)
+{
+    ProgramAnalysisSlot() = Analysis;
+}
+
 TQVDocument::TQVDocument(const QString& Name, TQVDocEnvironment Environment)
     : fName(Name), fEnv(std::move(Environment)), FWords(this)
 {
@@ -36,7 +57,7 @@ TQVOptions& TQVDocument::Settings() const
 
 TQVDocAnalysis& TQVDocument::Analysis() const
 {
-    return fEnv.Analysis ? *fEnv.Analysis : NoDocAnalysis();
+    return fEnv.Analysis ? *fEnv.Analysis : ProgramDocAnalysis();
 }
 
 TQVDocument& TQVDocument::Clipboard() const

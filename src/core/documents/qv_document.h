@@ -32,8 +32,8 @@ struct TQVParRange {
 using TQVParKeyWords = std::vector<std::int32_t>;
 using TDefLangArray = std::array<QString, kDefSlotCount>; // index 0 is slot 1
 
-// What a document works with. Null members take the process-wide objects (the settings) or none
-// (no dictionary, no analysis).
+// What a document works with. Null members take the process-wide objects (the settings, the
+// program's analysis) or none (no dictionary).
 struct TQVDocEnvironment {
     TDictionary* Dictionary = nullptr;
     TQVOptions* Options = nullptr;
@@ -220,6 +220,10 @@ public:
     void SetNeedsRecalc(bool Value) { FNeedsRecalc = Value; }
     bool LinksHaveChanged() const { return FLinksHaveChanged; }
     void SetLinksHaveChanged(bool Value) { FLinksHaveChanged = Value; }
+    // The link ranges no longer match the links (links resolved again, words pasted): the layout
+    // recomputes them after its next pass over the lines.
+    bool LinkRangesChanged() const { return FLinkRangesChanged; }
+    void SetLinkRangesChanged(bool Value) { FLinkRangesChanged = Value; }
     bool PromptSaveReplace() const { return FPromptSaveReplace; }
     void SetPromptSaveReplace(bool Value) { FPromptSaveReplace = Value; }
     const QString& FilePath() const { return FFilePath; }
@@ -318,6 +322,7 @@ private:
     bool FPromptSaveReplace = false;
     bool FShowFullRomWithChin = true;
     bool FLinksHaveChanged = false;
+    bool FLinkRangesChanged = false;
     std::vector<TQVParStyle> FParStyles;
     QStringList fUserDocProperties;
 };

@@ -79,6 +79,19 @@ double TQVDocLayout::Height(const TFontFace& Face, TSizeType /*SizeType*/) const
     return fMeasuring.Metrics(Face).Height;
 }
 
+void TQVDocLayout::RefreshWordContext(bool RefreshLinks)
+{
+    TQVDocAnalysis& analysis = fDoc.Analysis();
+    fDoc.UpdateParStyles();
+    analysis.CalcInitialCapitals(fDoc, 0, -1);
+    analysis.CalcFootnoteStarts(fDoc, 0, -1);
+    analysis.RefreshKnownWords(fDoc, 0, -1);
+    analysis.RefreshCharNums(fDoc, 0, -1);
+    analysis.AdjustYiBuTones(fDoc, 0, -1, false);
+    if (RefreshLinks)
+        analysis.ResolveLinks(fDoc, false);
+}
+
 void TQVDocLayout::RecalculateSizes(bool RecalcAll, int LineID, bool RefreshLinks, double ZoomRatio,
                                     TSizeType SizeType)
 {
@@ -86,10 +99,7 @@ void TQVDocLayout::RecalculateSizes(bool RecalcAll, int LineID, bool RefreshLink
         fDoc.SetNeedsRecalc(false);
         return;
     }
-    fDoc.UpdateParStyles();
-    fDoc.Analysis().AdjustYiBuTones(fDoc, 0, -1, false);
-    if (RefreshLinks)
-        fDoc.Analysis().ResolveLinks(fDoc, false);
+    RefreshWordContext(RefreshLinks);
     int first = 0;
     int last = fDoc.WordCount() - 1;
     if (LineID >= 0 && LineID < int(fLines.size()) && fLines[std::size_t(LineID)].StartWordID >= 0) {

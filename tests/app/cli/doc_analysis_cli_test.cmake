@@ -15,6 +15,6 @@ expect("28/33 components missing: ")
 expect("Selection: words 0 to 0: 你好")
 
 run(0 doc links "${FIXTURES}/links.qvdoc")
-expect("2 见 -> 3 下")
+expect("2 见 -> 3 下 range 2-3")
 run(1 doc links "${FIXTURES}/yi_ge.qvdoc")
 run(1 doc complete "${WORK}/no-such.qvdoc" -o "${WORK}/x.qvdoc")

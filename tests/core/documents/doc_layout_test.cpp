@@ -1,8 +1,14 @@
+#include "core/documents/analysis/word_analysis.h"
+#include "core/documents/doc_analysis.h"
 #include "core/documents/doc_layout.h"
 #include "core/services/text_measuring.h"
 #include "document_fixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <sstream>
+#include <string>
 
 namespace qv::test {
 
@@ -263,6 +269,292 @@ TEST_F(DocLayoutTest, HostileDocumentsFinishPaging)
         }
         EXPECT_EQ(int(pages.size()), layout.PageCount()) << kind; // no empty pages
     }
+}
+
+// The passes the layout asks of the analysis, in the order asked.
+class TRecordingAnalysis : public TQVDocAnalysis {
+public:
+    int CalcInitialCapitals(TQVDocument&, int First, int Last) override
+    {
+        Calls << u"caps %1 %2"_s.arg(First).arg(Last);
+        return Last;
+    }
+    void CalcFootnoteStarts(TQVDocument&, int First, int Last) override
+    {
+        Calls << u"footnotes %1 %2"_s.arg(First).arg(Last);
+    }
+    void RefreshKnownWords(TQVDocument&, int First, int Last) override
+    {
+        Calls << u"known %1 %2"_s.arg(First).arg(Last);
+    }
+    void RefreshCharNums(TQVDocument&, int First, int Last) override
+    {
+        Calls << u"chars %1 %2"_s.arg(First).arg(Last);
+    }
+    void AdjustYiBuTones(TQVDocument&, int FirstID, int LastID, bool Forced) override
+    {
+        Calls << u"yibu %1 %2 %3"_s.arg(FirstID).arg(LastID).arg(Forced);
+    }
+    void ResolveLinks(TQVDocument&, bool Force) override { Calls << u"links %1"_s.arg(Force); }
+    bool ComputeLinkRanges(TQVDocument&, const std::vector<TQVLineData>& Lines,
+                           bool IncludeUnresolved) override
+    {
+        Calls << u"ranges %1 %2"_s.arg(Lines.size()).arg(IncludeUnresolved);
+        return false;
+    }
+    QStringList Calls;
+};
+
+TEST_F(DocLayoutTest, MeasuringRunsTheContextPassesInOrderAndLinesGetTheirLinkRanges)
+{
+    TRecordingAnalysis analysis;
+    SetProgramDocAnalysis(&analysis);
+    auto doc = LayoutDoc(1, 0, -1);
+    SetProgramDocAnalysis(nullptr);
+    EXPECT_EQ(&doc->Analysis(), &NoDocAnalysis());
+    SetProgramDocAnalysis(&analysis);
+    EXPECT_EQ(&doc->Analysis(), &analysis); // a document without its own takes the program's
+    AddWord(*doc, u"中国"_s);
+    TQVDocLayout layout(*doc, fMeasuring);
+    layout.RecalculateSizes(true, -1, true, 1, stOutput);
+    layout.RefreshLineData(-1, false, stOutput);
+    SetProgramDocAnalysis(nullptr);
+    EXPECT_EQ(analysis.Calls,
+              (QStringList{u"caps 0 -1"_s, u"footnotes 0 -1"_s, u"known 0 -1"_s, u"chars 0 -1"_s,
+                           u"yibu 0 -1 0"_s, u"links 0"_s, u"ranges 1 0"_s}));
+}
+
+// ---- Relayout of the paragraphs of an edit against a full layout ----
+
+// Everything a layout holds, a text per line (with its footnotes, and its words' positions, initial
+// capitals, footnote starts and character numbers) and per page row, so that two layouts compare
+// field by field.
+std::vector<std::string> Snapshot(const TQVDocLayout& layout)
+{
+    std::vector<std::string> out;
+    const std::vector<TQVLineData>& lines = layout.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TQVLineData& l = lines[i];
+        std::ostringstream text;
+        text.precision(17);
+        text << "line " << i << " words " << l.StartWordID << '-' << l.EndWordID << " type " << int(l.ParType)
+             << " top " << l.Top << " above " << l.SpaceAbove << " height " << l.TextHeight << " below "
+             << l.SpaceBelow << " separator " << l.AddNoteSeparator << " par " << l.ParFirstLine << " notes "
+             << l.FirstFootnote << '-' << l.LastFootnote << " indents " << l.LeftIndent << ' '
+             << l.RightIndent << ' ' << l.LeftMargin << ' ' << l.RightMarginPos << ' ' << l.PageWidth
+             << " unused " << l.UnusedSpaceBelow << " borders " << l.BorderTopThickness << ' '
+             << l.BorderBottomThickness << ' ' << l.BorderSpaceFromText << " page " << l.PageNum << " end "
+             << l.EndOfParagraph << " attop " << l.AtTopmargin << " footnotes";
+        for (const int note : layout.FootnotesOf(int(i)))
+            text << ' ' << note;
+        text << " x";
+        for (int id = l.StartWordID; id >= 0 && id <= l.EndWordID; ++id) {
+            const TQVWord& word = *layout.Doc().Word(id);
+            text << ' ' << word.Sizes(stOutput).X << (word.InitCaps() ? "C" : "")
+                 << (word.FootnoteStart() ? "F" : "") << '#' << word.CharNumber();
+        }
+        out.push_back(text.str());
+    }
+    for (const TQVLineXRef& row : layout.LineXRefs()) {
+        std::ostringstream text;
+        text.precision(17);
+        text << "row " << int(row.LineType) << " line " << row.LineDataID << " page " << row.PageNumber
+             << " height " << row.TotalHeight;
+        out.push_back(text.str());
+    }
+    out.push_back("pages " + std::to_string(layout.PageCount()));
+    return out;
+}
+
+class RelayoutTest : public DocLayoutTest {
+protected:
+    enum TSetup { kPlain, kSpacedAndKept, kFootnotes, kDraft };
+
+    // 40 paragraphs of two to six words on an A6 page: several pages. Spaced and kept: space above
+    // paragraphs (none at a page's top), lines kept together and every third paragraph kept with
+    // the next. Footnotes: the first word of every eighth paragraph is a footnote source and the
+    // next paragraph its footnote.
+    std::unique_ptr<TQVDocument> BuildDoc(TSetup Setup)
+    {
+        auto doc = LayoutDoc(1, 1, -1);
+        (void)doc->PageLayout().SetPaperSize(pgsA6);
+        TQVParStyle& style = doc->EditParStyle(0);
+        const int kept = doc->CreateNewParStyle(u"Kept"_s, 0);
+        const int noteStyle = doc->CreateNewParStyle(u"Notes"_s, 0);
+        doc->EditParStyle(noteStyle).ParType = cptFootnote;
+        if (Setup == kSpacedAndKept) {
+            style.SpaceAbove = 10;
+            style.IgnoreSpaceAtPageTop = true;
+            style.KeepLinesTogether = true;
+            doc->EditParStyle(kept) = style;
+            doc->EditParStyle(kept).KeepWithNext = true;
+        }
+        const QString texts[] = {u"中国"_s, u"人民"_s, u"你好"_s, u"学生们"_s};
+        for (int par = 0; par < 40; ++par) {
+            const int words = par % 5 + 2;
+            for (int w = 0; w < words; ++w) {
+                TQVWord* word = AddWord(*doc, texts[(par + w) % 4]);
+                word->SetMandarin(u"zhong1guo2"_s);
+                word->SetEndParagraph(w == words - 1);
+                word->SetFootnoteSource(Setup == kFootnotes && par % 8 == 3 && w == 0);
+                if (par == 20 && w == words - 1)
+                    word->SetCapitalization(5); // ignored: the next paragraph goes on from its sentence
+                if (Setup == kSpacedAndKept && par % 3 == 0)
+                    word->SetParStyleID(kept);
+                if (Setup == kFootnotes && par % 8 == 4)
+                    word->SetParStyleID(noteStyle);
+            }
+        }
+        return doc;
+    }
+
+    static int ParStart(const TQVDocument& doc, int par)
+    {
+        int id = 0;
+        for (; par > 0; ++id)
+            par -= doc.Word(id)->EndParagraph() ? 1 : 0;
+        return id;
+    }
+
+    // Inserts Count words before word At, in its paragraph.
+    static void Insert(TQVDocument& doc, int At, int Count)
+    {
+        for (int i = 0; i < Count; ++i) {
+            auto word = std::make_unique<TQVWord>(&doc.Words(), doc.Word(At));
+            word->SetEndParagraph(false);
+            word->SetFootnoteSource(false);
+            word->SetMainText(i % 2 ? u"中华人民共和国"_s : u"人"_s);
+            doc.Words().Insert(At, std::move(word));
+        }
+    }
+
+    struct TEdit {
+        int First, Last, Delta;
+    };
+    struct TEditCase {
+        const char* Name;
+        std::function<TEdit(TQVDocument&)> Apply;
+    };
+
+    static std::vector<TEditCase> Edits()
+    {
+        return {
+            {"a word grows into more lines",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 10) + 1;
+                 doc.Word(id)->SetMainText(u"中华人民共和国中央人民政府中华人民共和国中央人民政府"_s);
+                 return TEdit{id, id, 0};
+             }},
+            {"a sentence ended",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 16);
+                 doc.Word(id)->SetTrailPunct(u"。"_s);
+                 return TEdit{id, id, 0};
+             }},
+            {"a sentence ended before a paragraph's ignored last word",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 20);
+                 doc.Word(id)->SetTrailPunct(u"。"_s);
+                 return TEdit{id, id, 0};
+             }},
+            {"a word shrinks",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 14);
+                 doc.Word(id)->SetMainText(u"人"_s);
+                 doc.Word(id)->SetMandarin(u"ren2"_s);
+                 return TEdit{id, id, 0};
+             }},
+            {"words inserted",
+             [](TQVDocument& doc) {
+                 const int at = ParStart(doc, 12) + 1;
+                 Insert(doc, at, 6);
+                 return TEdit{at, at + 5, 6};
+             }},
+            {"many words push the pages on",
+             [](TQVDocument& doc) {
+                 const int at = ParStart(doc, 3) + 1;
+                 Insert(doc, at, 40);
+                 return TEdit{at, at + 39, 40};
+             }},
+            {"words deleted",
+             [](TQVDocument& doc) {
+                 const int at = ParStart(doc, 19) + 1;
+                 doc.Words().DeleteRange(at, 3);
+                 return TEdit{at, at, -3};
+             }},
+            {"a paragraph deleted",
+             [](TQVDocument& doc) {
+                 const int at = ParStart(doc, 9);
+                 const int count = ParStart(doc, 10) - at;
+                 doc.Words().DeleteRange(at, count);
+                 return TEdit{at, at, -count};
+             }},
+            {"a paragraph split",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 24) + 2;
+                 doc.Word(id)->SetEndParagraph(true);
+                 return TEdit{id, id, 0};
+             }},
+            {"a paragraph ended at the last word of the edit",
+             [](TQVDocument& doc) {
+                 const int at = ParStart(doc, 29) + 1;
+                 Insert(doc, at, 2);
+                 doc.Word(at + 1)->SetEndParagraph(true);
+                 return TEdit{at, at + 1, 2};
+             }},
+            {"paragraphs joined",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 8) - 1;
+                 doc.Word(id)->SetEndParagraph(false);
+                 return TEdit{id, id, 0};
+             }},
+            {"a footnote source added",
+             [](TQVDocument& doc) {
+                 const int id = ParStart(doc, 6);
+                 doc.Word(id)->SetFootnoteSource(true);
+                 return TEdit{id, id, 0};
+             }},
+            {"the first paragraph",
+             [](TQVDocument& doc) {
+                 Insert(doc, 0, 9);
+                 return TEdit{0, 8, 9};
+             }},
+            {"the last paragraph",
+             [](TQVDocument& doc) {
+                 const int id = doc.WordCount() - 2;
+                 Insert(doc, id, 12);
+                 return TEdit{id, id + 11, 12};
+             }},
+        };
+    }
+};
+
+TEST_F(RelayoutTest, ParagraphsOfAnEditGiveTheLinesAndPagesOfAFullLayout)
+{
+    // With the program's passes over the words' context.
+    SetProgramDocAnalysis(&WordAnalysis());
+    for (const TSetup setup : {kPlain, kSpacedAndKept, kFootnotes, kDraft}) {
+        for (const TEditCase& edit : Edits()) {
+            auto doc = BuildDoc(setup);
+            const bool draft = setup == kDraft;
+            TQVDocLayout incremental(*doc, fMeasuring);
+            Layout(incremental, draft, 300);
+            ASSERT_TRUE(draft || incremental.PageCount() > 3);
+            const TEdit change = edit.Apply(*doc);
+            incremental.RelayoutParagraphs(change.First, change.Last, change.Delta, 1);
+            const std::vector<std::string> got = Snapshot(incremental);
+            TQVDocLayout full(*doc, fMeasuring);
+            Layout(full, draft, 300);
+            const std::vector<std::string> want = Snapshot(full);
+            // The first difference says more than the two whole layouts.
+            const auto [g, w] = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+            EXPECT_TRUE(g == got.end() && w == want.end())
+                << "setup " << int(setup) << ": " << edit.Name
+                << "\n  relaid: " << (g == got.end() ? "(end)" : *g)
+                << "\n  full:   " << (w == want.end() ? "(end)" : *w);
+        }
+    }
+    SetProgramDocAnalysis(nullptr);
 }
 
 } // namespace

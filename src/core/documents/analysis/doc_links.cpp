@@ -247,6 +247,100 @@ void ResolveLinks(TQVDocument& Doc, bool Force)
     if (AutomaticLinksWanted(Doc))
         ResolveAutomaticLinks(Doc);
     Doc.SetLinksHaveChanged(false);
+    Doc.SetLinkRangesChanged(true);
+}
+
+namespace {
+
+// One sweep over the lines for the ranges of one direction; `Parents` holds the links themselves
+// and what the forward sweep gave.
+class TRangeSweep {
+public:
+    explicit TRangeSweep(std::vector<int>& Parents) : fParents(Parents) {}
+
+    // At word `Id` with its unit of this direction; `IsLink` when it is a link.
+    void Visit(int Id, bool IsLink, TDocRangeUnit Unit)
+    {
+        if (IsLink) {
+            fLink = Id;
+            fUnit = Unit;
+            fOpen = Unit != druNone;
+        } else if (!fOpen) {
+            fLink = -1;
+            fUnit = druNone;
+        } else if (fLink >= 0 && fParents[std::size_t(Id)] < 0) {
+            fParents[std::size_t(Id)] = fLink;
+        }
+    }
+    void CloseWhen(bool Condition)
+    {
+        if (Condition)
+            fOpen = false;
+    }
+    TDocRangeUnit Unit() const { return fUnit; }
+
+private:
+    std::vector<int>& fParents;
+    int fLink = -1;
+    TDocRangeUnit fUnit = druNone;
+    bool fOpen = false;
+};
+
+} // namespace
+
+bool ComputeLinkRanges(TQVDocument& Doc, const std::vector<TQVLineData>& Lines, bool IncludeUnresolved)
+{
+    const int count = Doc.WordCount();
+    std::vector<int> parents(std::size_t(count), -1);
+    std::vector<bool> links(std::size_t(count), false);
+    for (int i = 0; i < count; ++i) {
+        const TDocRange& range = Doc.Word(i)->NamedRange();
+        links[std::size_t(i)] = range._LinkWordID >= 0 || (IncludeUnresolved && HasDestination(range));
+        if (links[std::size_t(i)])
+            parents[std::size_t(i)] = i;
+    }
+    const auto valid = [&](const TQVLineData& line) {
+        return line.StartWordID >= 0 && line.StartWordID <= line.EndWordID && line.EndWordID < count;
+    };
+    TRangeSweep forward(parents);
+    for (const TQVLineData& line : Lines) {
+        if (!valid(line))
+            continue;
+        for (int id = line.StartWordID; id <= line.EndWordID; ++id) {
+            const TQVWord& word = *Doc.Word(id);
+            const TDocRangeUnit own = word.NamedRange().EndForward;
+            forward.Visit(id, links[std::size_t(id)], own);
+            forward.CloseWhen((forward.Unit() == druWord && own == druNone) ||
+                              (forward.Unit() == druParagraph && word.EndParagraph()));
+        }
+        forward.CloseWhen(forward.Unit() == druLine);
+    }
+    TRangeSweep backward(parents);
+    for (auto line = Lines.rbegin(); line != Lines.rend(); ++line) {
+        if (!valid(*line))
+            continue;
+        for (int id = line->EndWordID; id >= line->StartWordID; --id) {
+            const TQVWord& word = *Doc.Word(id);
+            backward.CloseWhen(backward.Unit() == druParagraph && word.EndParagraph());
+            const TDocRangeUnit own = word.NamedRange().StartBack;
+            backward.Visit(id, links[std::size_t(id)], own);
+            const TQVWord* previous = Doc.Word(id - 1);
+            backward.CloseWhen((backward.Unit() == druWord && own == druNone) ||
+                               (backward.Unit() == druParagraph && previous && previous->EndParagraph()));
+        }
+        backward.CloseWhen(backward.Unit() == druLine);
+    }
+    // Only words whose parent changes are written: most words keep no range data at all.
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        TQVWord& word = *Doc.Word(i);
+        const int parent = parents[std::size_t(i)];
+        any = any || parent >= 0;
+        if (word.NamedRange()._ParentWordID != parent)
+            word.EditNamedRange()._ParentWordID = parent;
+    }
+    Doc.SetLinkRangesChanged(false);
+    return any;
 }
 
 QStringList ExpandReferenceKeys(const QString& Text)

@@ -8,6 +8,8 @@
 #include "core/romanization/char_classes.h"
 #include "core/romanization/rom_scheme.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -46,6 +48,13 @@ struct TCapsState {
     bool ParagraphEnded = true;
 };
 
+// Whether the pass may pass over the word, keeping the state as it is: an ignored word, or one that
+// reads as a number (a chapter or verse number).
+bool MayKeepCapsState(const TQVWord& Word)
+{
+    return Word.Capitalization() == 5 || ReadNumber(Word.MainText()) >= 0;
+}
+
 // Chapter and verse numbers keep the state as it is.
 bool IsNumberToSkip(const TQVDocument& Doc, int Index, const TCapsState& State)
 {
@@ -62,6 +71,16 @@ bool IsNumberToSkip(const TQVDocument& Doc, int Index, const TCapsState& State)
     return word.Superscript() || (next && !next->IsMeasureWord());
 }
 
+// Sets one of the flags that the word's output depends on; a change asks for it to be measured
+// again.
+void SetOutputFlag(TQVWord& Word, bool (TQVWord::*Get)() const, void (TQVWord::*Set)(bool), bool Value)
+{
+    if ((Word.*Get)() == Value)
+        return;
+    (Word.*Set)(Value);
+    Word.FlagRecalc(true);
+}
+
 void CapitaliseWord(TQVWord& Word, TCapsState& State)
 {
     const QString main = Word.MainText();
@@ -72,11 +91,12 @@ void CapitaliseWord(TQVWord& Word, TCapsState& State)
     const bool caps = mode == 1 || lead.contains(u'《') || lead.contains(u'〈') ||
                       (State.SentenceStart && !main.isEmpty() && !Word.IsSymbol() && !numbered);
     if (caps) {
-        Word.SetInitCaps(mode != 3 && mode != 4 && !BeginsWithWww(main));
+        SetOutputFlag(Word, &TQVWord::InitCaps, &TQVWord::SetInitCaps,
+                      mode != 3 && mode != 4 && !BeginsWithWww(main));
         State.Parenthesis = lead.contains(u'(') || lead.contains(u'（');
         State.SentenceStart = false;
     } else {
-        Word.SetInitCaps(false);
+        SetOutputFlag(Word, &TQVWord::InitCaps, &TQVWord::SetInitCaps, false);
     }
     const QString& trail = Word.TrailPunct();
     if (Word.EndParagraph() || Word.InsertStop() || EndsSentence(trail) ||
@@ -103,49 +123,70 @@ int ReadNumber(QStringView Text)
     return value;
 }
 
-void CalcInitialCapitals(TQVDocument& Doc)
+int CalcInitialCapitals(TQVDocument& Doc, int FirstID, int LastID)
 {
+    const int last = LastID < 0 || LastID >= Doc.WordCount() ? Doc.WordCount() - 1 : LastID;
+    // After a paragraph's last word the state starts afresh, unless that word was passed over: the
+    // pass begins after such a word and ends at one.
+    int first = Doc.ParagraphStartOf(FirstID);
+    while (first > 0 && MayKeepCapsState(*Doc.Word(first - 1)))
+        first = Doc.ParagraphStartOf(first - 1);
     TCapsState state;
-    for (int i = 0; i < Doc.WordCount(); ++i) {
+    int i = first;
+    for (; i < Doc.WordCount(); ++i) {
         TQVWord& word = *Doc.Word(i);
-        if (word.Capitalization() == 5 || IsNumberToSkip(Doc, i, state))
-            continue;
-        CapitaliseWord(word, state);
+        if (word.Capitalization() != 5 && !IsNumberToSkip(Doc, i, state))
+            CapitaliseWord(word, state);
+        if (i >= last && word.EndParagraph() && !MayKeepCapsState(word))
+            return i;
     }
+    return i - 1;
 }
 
-void CalcFootnoteStarts(TQVDocument& Doc)
+void CalcFootnoteStarts(TQVDocument& Doc, int FirstID, int LastID)
 {
-    for (int i = 0; i < Doc.WordCount(); ++i) {
+    const int last = LastID < 0 || LastID >= Doc.WordCount() ? Doc.WordCount() - 1 : LastID;
+    for (int i = std::max(FirstID, 0); i <= last; ++i) {
         const bool parStart = i == 0 || Doc.Word(i - 1)->EndParagraph();
-        Doc.Word(i)->SetFootnoteStart(parStart && Doc.GetWordParStyle(i).ParType == cptFootnote);
+        SetOutputFlag(*Doc.Word(i), &TQVWord::FootnoteStart, &TQVWord::SetFootnoteStart,
+                      parStart && Doc.GetWordParStyle(i).ParType == cptFootnote);
     }
 }
 
-void RefreshCharNums(TQVDocument& Doc)
+void RefreshCharNums(TQVDocument& Doc, int FirstID, int LastID)
 {
-    int number = 1;
-    for (int i = 0; i < Doc.WordCount(); ++i) {
+    FirstID = std::max(FirstID, 0);
+    const int last = LastID < 0 || LastID >= Doc.WordCount() ? Doc.WordCount() - 1 : LastID;
+    const TQVWord* before = Doc.Word(FirstID - 1);
+    int number = before ? before->CharNumber() + before->ChineseLen() : 1;
+    for (int i = FirstID; i <= last; ++i) {
         Doc.Word(i)->SetCharNumber(number);
         number += Doc.Word(i)->ChineseLen();
     }
+    // The words after the range keep their lengths: they move by as much as the range grew.
+    const TQVWord* after = Doc.Word(last + 1);
+    const int shift = after ? number - after->CharNumber() : 0;
+    for (int i = last + 1; shift != 0 && i < Doc.WordCount(); ++i)
+        Doc.Word(i)->SetCharNumber(Doc.Word(i)->CharNumber() + shift);
 }
 
-void RefreshKnownWords(TQVDocument& Doc)
+void RefreshKnownWords(TQVDocument& Doc, int FirstID, int LastID)
 {
     const int scheme = Doc.OutputRomanization();
     if (!IsRomScheme(scheme))
         return;
     const bool mandarin = IsMandRomScheme(scheme);
     const TDictionary& dict = DictOf(Doc);
-    bool nextKnown = false;
-    for (int i = Doc.WordCount() - 1; i >= 0; --i) {
+    const int last = LastID < 0 || LastID >= Doc.WordCount() ? Doc.WordCount() - 1 : LastID;
+    const TQVWord* after = Doc.Word(last + 1);
+    bool nextKnown = after && after->IsKnown();
+    for (int i = last; i >= std::max(FirstID, 0); --i) {
         TQVWord& word = *Doc.Word(i);
         const QString text = word.MainTextNoSuffix();
         const QString raw = word.MainRomRawNoSuffix();
         const bool known = mandarin ? dict.GetMandIsKnown(text, raw) : dict.GetCantIsKnown(text, raw);
-        word.SetIsKnown(known);
-        word.SetNextWordKnown(nextKnown);
+        SetOutputFlag(word, &TQVWord::IsKnown, &TQVWord::SetIsKnown, known);
+        SetOutputFlag(word, &TQVWord::NextWordKnown, &TQVWord::SetNextWordKnown, nextKnown);
         nextKnown = known;
     }
 }

@@ -11,14 +11,18 @@ namespace qv {
 
 class TQVDocument;
 
-// Sets `InitCaps` of every word from sentence starts, capitalization modes and punctuation.
-void CalcInitialCapitals(TQVDocument& Doc);
+// The passes work on the words FirstID..LastID (-1: the last word), or as far beyond them as their
+// results depend on those words; the defaults are the whole document.
+// Sets `InitCaps` from sentence starts, capitalization modes and punctuation; returns the last
+// word it went over.
+int CalcInitialCapitals(TQVDocument& Doc, int FirstID = 0, int LastID = -1);
 // Marks the words that begin a footnote paragraph.
-void CalcFootnoteStarts(TQVDocument& Doc);
-// Numbers the characters of the document: each word's number is that of its first character.
-void RefreshCharNums(TQVDocument& Doc);
+void CalcFootnoteStarts(TQVDocument& Doc, int FirstID = 0, int LastID = -1);
+// Numbers the characters of the words FirstID..LastID: each word's number is that of its first
+// character; the numbers of the words after them, which were right before, move with them.
+void RefreshCharNums(TQVDocument& Doc, int FirstID = 0, int LastID = -1);
 // Sets `IsKnown` and `NextWordKnown` from the known-word list of the output language.
-void RefreshKnownWords(TQVDocument& Doc);
+void RefreshKnownWords(TQVDocument& Doc, int FirstID = 0, int LastID = -1);
 // Gives every word the number of its distinct text in the returned sorted list and the number of
 // words of the document with that text.
 QStringList RefreshDistinctWords(TQVDocument& Doc);

@@ -175,4 +175,30 @@ void TQVWordAnalysis::ResolveLinks(TQVDocument& Doc, bool Force)
     qv::ResolveLinks(Doc, Force);
 }
 
+bool TQVWordAnalysis::ComputeLinkRanges(TQVDocument& Doc, const std::vector<TQVLineData>& Lines,
+                                        bool IncludeUnresolved)
+{
+    return qv::ComputeLinkRanges(Doc, Lines, IncludeUnresolved);
+}
+
+int TQVWordAnalysis::CalcInitialCapitals(TQVDocument& Doc, int FirstID, int LastID)
+{
+    return qv::CalcInitialCapitals(Doc, FirstID, LastID);
+}
+
+void TQVWordAnalysis::CalcFootnoteStarts(TQVDocument& Doc, int FirstID, int LastID)
+{
+    qv::CalcFootnoteStarts(Doc, FirstID, LastID);
+}
+
+void TQVWordAnalysis::RefreshKnownWords(TQVDocument& Doc, int FirstID, int LastID)
+{
+    qv::RefreshKnownWords(Doc, FirstID, LastID);
+}
+
+void TQVWordAnalysis::RefreshCharNums(TQVDocument& Doc, int FirstID, int LastID)
+{
+    qv::RefreshCharNums(Doc, FirstID, LastID);
+}
+
 } // namespace qv

@@ -40,6 +40,12 @@ public:
     void IncreaseWordFrequencies(TQVDocument& Doc);
     void RebuildDistinctWords(TQVDocument& Doc) override;
     void ResolveLinks(TQVDocument& Doc, bool Force) override;
+    bool ComputeLinkRanges(TQVDocument& Doc, const std::vector<TQVLineData>& Lines,
+                           bool IncludeUnresolved) override;
+    int CalcInitialCapitals(TQVDocument& Doc, int FirstID, int LastID) override;
+    void CalcFootnoteStarts(TQVDocument& Doc, int FirstID, int LastID) override;
+    void RefreshKnownWords(TQVDocument& Doc, int FirstID, int LastID) override;
+    void RefreshCharNums(TQVDocument& Doc, int FirstID, int LastID) override;
 
     [[nodiscard]] const TdmChinesePatterns& Patterns() const;
 

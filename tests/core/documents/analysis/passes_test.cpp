@@ -1,10 +1,13 @@
-// Whole-document passes: initial capitals, distinct words, links, sound coverage, polyphones.
+// Whole-document passes: initial capitals, distinct words, links and their ranges, sound coverage,
+// polyphones.
 
 #include "core/documents/analysis/analysis_fixture.h"
 #include "core/documents/analysis/doc_links.h"
 #include "core/documents/analysis/doc_passes.h"
 #include "core/documents/analysis/mandarin_sounds.h"
 #include "core/documents/analysis/word_analysis.h"
+
+#include <tuple>
 
 namespace qv::test {
 namespace {
@@ -32,6 +35,21 @@ TEST_F(Passes, InitialCapitalsFollowSentences)
     doc = DocOf({u"甲"_s, u"12"_s, u"乙"_s});
     doc->Word(0)->SetTrailPunct(u"。"_s);
     EXPECT_EQ(Caps(*doc), (QList<bool>{true, false, true}));
+}
+
+TEST_F(Passes, WordsWhoseOutputFlagsChangeAreMeasuredAgain)
+{
+    auto doc = DocOf({u"你好"_s, u"中国"_s});
+    doc->Word(0)->SetTrailPunct(u"。"_s);
+    CalcInitialCapitals(*doc);
+    for (int i = 0; i < doc->WordCount(); ++i)
+        doc->Word(i)->ClearRecalcFlag();
+    doc->Word(0)->SetTrailPunct(QString()); // the second word no longer starts a sentence
+    doc->Word(0)->ClearRecalcFlag();
+    CalcInitialCapitals(*doc);
+    EXPECT_FALSE(doc->Word(0)->NeedsRecalc());
+    EXPECT_FALSE(doc->Word(1)->InitCaps());
+    EXPECT_TRUE(doc->Word(1)->NeedsRecalc());
 }
 
 TEST_F(Passes, IdenticalWordsShareDistinctCounts)
@@ -109,6 +127,105 @@ TEST_F(Passes, VerseReferencesLinkEachOther)
     EXPECT_EQ(ref._LinkWordID, 1);
     EXPECT_EQ(ref.StartBack, druParagraph);
     EXPECT_EQ(ref.EndForward, druParagraph);
+}
+
+// Ten words on three lines: 0-3 and 4-6 make the first paragraph, 7-9 the second.
+TEST_F(Passes, LinkRangesReachByWordLineAndParagraph)
+{
+    struct TLinkSpec {
+        int Word;
+        TDocRangeUnit Back, Forward;
+        bool Resolved = true;
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<TLinkSpec> Links;
+        std::vector<std::pair<int, TDocRangeUnit>> Forward; // further words' own EndForward
+        std::vector<std::pair<int, TDocRangeUnit>> Back;    // further words' own StartBack
+        bool IncludeUnresolved;
+        std::vector<int> Parents;
+    };
+    const TCase cases[] = {
+        {"word forward: over the words with EndForward and the first without",
+         {{1, druNone, druWord}},
+         {{2, druWord}},
+         {},
+         false,
+         {-1, 1, 1, 1, -1, -1, -1, -1, -1, -1}},
+        {"line forward", {{1, druNone, druLine}}, {}, {}, false, {-1, 1, 1, 1, -1, -1, -1, -1, -1, -1}},
+        {"paragraph forward, across a line end",
+         {{1, druNone, druParagraph}},
+         {},
+         {},
+         false,
+         {-1, 1, 1, 1, 1, 1, 1, -1, -1, -1}},
+        {"word back",
+         {{5, druWord, druNone}},
+         {},
+         {{4, druWord}},
+         false,
+         {-1, -1, -1, 5, 5, 5, -1, -1, -1, -1}},
+        {"line back", {{5, druLine, druNone}}, {}, {}, false, {-1, -1, -1, -1, 5, 5, -1, -1, -1, -1}},
+        {"paragraph back stops at the paragraph's start",
+         {{8, druParagraph, druNone}},
+         {},
+         {},
+         false,
+         {-1, -1, -1, -1, -1, -1, -1, 8, 8, -1}},
+        {"the forward sweep's parents stay",
+         {{1, druNone, druLine}, {5, druParagraph, druNone}},
+         {},
+         {},
+         false,
+         {-1, 1, 1, 1, 5, 5, -1, -1, -1, -1}},
+        {"a link reached by another range is its own parent",
+         {{1, druNone, druParagraph}, {3, druNone, druNone}},
+         {},
+         {},
+         false,
+         {-1, 1, 1, 3, -1, -1, -1, -1, -1, -1}},
+        {"unresolved destinations are no links",
+         {{2, druNone, druWord, false}},
+         {},
+         {},
+         false,
+         std::vector<int>(10, -1)},
+        {"unresolved destinations counted",
+         {{2, druNone, druWord, false}},
+         {},
+         {},
+         true,
+         {-1, -1, 2, 2, -1, -1, -1, -1, -1, -1}},
+    };
+    for (const TCase& c : cases) {
+        auto doc =
+            DocOf({u"零"_s, u"一"_s, u"二"_s, u"三"_s, u"四"_s, u"五"_s, u"六"_s, u"七"_s, u"八"_s, u"九"_s});
+        doc->Word(6)->SetEndParagraph(true);
+        doc->Word(9)->SetEndParagraph(true);
+        doc->Word(0)->EditNamedRange()._ParentWordID = 7; // stale
+        for (const TLinkSpec& link : c.Links) {
+            TDocRange& range = doc->Word(link.Word)->EditNamedRange();
+            range.Destination = u"x"_s;
+            range._LinkWordID = link.Resolved ? 9 : -1;
+            range.StartBack = link.Back;
+            range.EndForward = link.Forward;
+        }
+        for (const auto& [word, unit] : c.Forward)
+            doc->Word(word)->EditNamedRange().EndForward = unit;
+        for (const auto& [word, unit] : c.Back)
+            doc->Word(word)->EditNamedRange().StartBack = unit;
+        std::vector<TQVLineData> lines(3);
+        for (const auto& [line, from, to] : {std::tuple{0, 0, 3}, {1, 4, 6}, {2, 7, 9}}) {
+            lines[std::size_t(line)].StartWordID = from;
+            lines[std::size_t(line)].EndWordID = to;
+        }
+        const bool any = ComputeLinkRanges(*doc, lines, c.IncludeUnresolved);
+        std::vector<int> parents;
+        for (int i = 0; i < doc->WordCount(); ++i)
+            parents.push_back(doc->Word(i)->NamedRange()._ParentWordID);
+        EXPECT_EQ(parents, c.Parents) << c.Name;
+        EXPECT_EQ(any, c.Parents != std::vector<int>(10, -1)) << c.Name;
+    }
 }
 
 TEST(ReferenceKeys, RunsAndLists)
