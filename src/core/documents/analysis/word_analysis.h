@@ -40,6 +40,9 @@ public:
     void IncreaseWordFrequencies(TQVDocument& Doc);
     void RebuildDistinctWords(TQVDocument& Doc) override;
     void ResolveLinks(TQVDocument& Doc, bool Force) override;
+    // The plain-text loader of import/ (text_import.h): divisions kept (mode 3) for a segmented
+    // text, else the automatic mode; a refused text is reported in a message box.
+    bool LoadPlainString(TQVDocument& Doc, const QString& Text, bool Segmented) override;
 
     [[nodiscard]] const TdmChinesePatterns& Patterns() const;
 
