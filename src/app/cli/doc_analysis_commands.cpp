@@ -2,6 +2,7 @@
 // over runs of text and .qvdoc files, read-only over the dictionary.
 
 #include "app/cli/commands.h"
+#include "app/cli/doc_commands.h"
 #include "core/dictionary/dictionary.h"
 #include "core/documents/analysis/doc_links.h"
 #include "core/documents/analysis/doc_segmentation.h"
@@ -14,8 +15,6 @@
 
 namespace qv::cli {
 
-namespace {
-
 using namespace Qt::StringLiterals;
 
 std::unique_ptr<TQVDocument> AnalysedDocument()
@@ -26,6 +25,8 @@ std::unique_ptr<TQVDocument> AnalysedDocument()
     environment.Analysis = &WordAnalysis();
     return std::make_unique<TQVDocument>(u"Document1"_s, environment);
 }
+
+namespace {
 
 // The runs to segment: the text arguments, standard input ("-" or nothing) or a file, one a line.
 QStringList InputRuns(const TArgs& Args, TCliIo& Io)
