@@ -33,6 +33,21 @@ import_rows_fuzz)
   # Seeds: the exchange file fixtures (an own-format file with its header, CEDICT lines).
   cp "$root"/tests/data/exchange/* "$work/corpus/"
   ;;
+text_import_fuzz | html_import_fuzz)
+  # Seeds: the import fixtures and the conversion paragraph, each in modes 0, 1 and 3 (the first
+  # byte), HTML also with formatting and alt text (0xC0), text also with its layout kept (0x80).
+  if [ "$target" = text_import_fuzz ]; then
+    inputs="$root/tests/data/documents/import/*.txt $root/tests/data/conversion/*.txt"
+  else
+    inputs="$root/tests/data/documents/import/*.html"
+  fi
+  for file in $inputs; do
+    name=$(basename "$file")
+    for mode in 000 001 003 300; do
+      { printf "\\$mode"; cat "$file"; } >"$work/corpus/$name-$mode"
+    done
+  done
+  ;;
 esac
 
 cd "$work"
