@@ -5,6 +5,7 @@
 // the Data folder ($QUORVEL_DATA_DIR or the built one). Run one benchmark per process
 // (--benchmark_filter) to read its peak memory from the "maxrss_MB" counter.
 
+#include "bench_documents.h"
 #include "core/dictionary/dictionary.h"
 #include "core/documents/analysis/doc_passes.h"
 #include "core/documents/analysis/word_analysis.h"
@@ -23,41 +24,17 @@ namespace {
 
 using namespace qv;
 
-struct TSetup {
-    QTemporaryDir Dir;
-    bool Loaded = false;
-    QString Text;
+struct TSetup : bench::TCorpusSetup {
     QString Html;
-    qint64 Bytes = 0;
 
     TSetup()
     {
-        if (qEnvironmentVariableIsEmpty("QUORVEL_DATA_DIR"))
-            qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
-        SetOptionsFolders({Dir.path(), Dir.path(), Dir.path()});
-        ResetOptions();
-        Loaded = Dictionary().Load(false);
-        QFile file(QString::fromLocal8Bit(qgetenv("QV_BENCH_CORPUS_CN")));
-        if (!file.open(QIODevice::ReadOnly))
+        if (Text.isEmpty())
             return;
-        const QByteArray bytes = file.readAll();
-        Bytes = bytes.size();
-        Text = QString::fromUtf8(bytes);
         Html = QStringLiteral("<html><head><title>corpus</title></head><body>\n");
         for (QStringView line : QStringView(Text).split(u'\n', Qt::SkipEmptyParts))
             Html += QStringLiteral("<p>") + line + QStringLiteral("</p>\n");
         Html += QStringLiteral("</body></html>\n");
-    }
-
-    std::unique_ptr<TQVDocument> Document() const
-    {
-        TQVDocEnvironment environment;
-        environment.Dictionary = &Dictionary();
-        environment.Analysis = &WordAnalysis();
-        environment.UserFolder = Dir.path();
-        auto doc = std::make_unique<TQVDocument>(QStringLiteral("Corpus"), environment);
-        doc->SetMainRomanization(1);
-        return doc;
     }
 };
 
@@ -92,7 +69,7 @@ template <class TLoad> void RunImport(benchmark::State& state, TLoad Load)
     }
     int words = 0;
     for (auto _ : state) {
-        auto doc = Setup().Document();
+        auto doc = Setup().NewDocument(1);
         Load(*doc);
         CompleteAndSave(*doc);
         words = doc->WordCount();

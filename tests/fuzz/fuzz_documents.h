@@ -4,6 +4,9 @@
 // words overlap, so that many ways of covering a run compete.
 
 #include "core/dictionary/dictionary.h"
+#include "core/documents/analysis/word_analysis.h"
+#include "core/documents/qv_document.h"
+#include "core/patterns/chinese_patterns.h"
 #include "core/settings/options.h"
 
 #include <QString>
@@ -42,6 +45,24 @@ inline TDictionary& FuzzDictionary()
         built = true;
     }
     return dict;
+}
+
+// The word analysis over empty pattern tables.
+inline TQVWordAnalysis& FuzzAnalysis()
+{
+    static TdmChinesePatterns patterns{QString()};
+    static TQVWordAnalysis analysis(&patterns);
+    return analysis;
+}
+
+// A document over the fuzz dictionary and analysis, with settings in the scratch folder.
+inline std::unique_ptr<TQVDocument> FuzzDocument()
+{
+    TQVDocEnvironment environment;
+    environment.Dictionary = &FuzzDictionary();
+    environment.Analysis = &FuzzAnalysis();
+    environment.UserFolder = ScratchFolder().path();
+    return std::make_unique<TQVDocument>(QStringLiteral("Fuzz"), environment);
 }
 
 } // namespace qv::fuzz

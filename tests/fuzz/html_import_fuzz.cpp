@@ -2,10 +2,7 @@
 // formatting and the alt text; the rest, as UTF-8, is loaded into a document over a small
 // dictionary. Unknown tags must be listed once each.
 
-#include "core/documents/analysis/word_analysis.h"
 #include "core/documents/import/html_import.h"
-#include "core/documents/qv_document.h"
-#include "core/patterns/chinese_patterns.h"
 #include "fuzz_documents.h"
 
 #include <QSet>
@@ -17,13 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    static qv::TdmChinesePatterns patterns{QString()};
-    static qv::TQVWordAnalysis analysis(&patterns);
-    qv::TQVDocEnvironment environment;
-    environment.Dictionary = &qv::fuzz::FuzzDictionary();
-    environment.Analysis = &analysis;
-    environment.UserFolder = qv::fuzz::ScratchFolder().path();
-    qv::TQVDocument doc(QStringLiteral("Fuzz"), environment);
+    qv::TQVWordAnalysis& analysis = qv::fuzz::FuzzAnalysis();
+    const std::unique_ptr<qv::TQVDocument> document = qv::fuzz::FuzzDocument();
+    qv::TQVDocument& doc = *document;
     doc.Words().AddNew()->SetMainText(QStringLiteral("我"));
     qv::TQVHtmlImportOptions options;
     options.SegMode = data[0] % 5;

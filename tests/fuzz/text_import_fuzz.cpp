@@ -3,10 +3,7 @@
 // that are there already, over a small dictionary. The loader must keep every Chinese character
 // and leave the words that were there alone.
 
-#include "core/documents/analysis/word_analysis.h"
 #include "core/documents/import/text_import.h"
-#include "core/documents/qv_document.h"
-#include "core/patterns/chinese_patterns.h"
 #include "core/romanization/char_classes.h"
 #include "fuzz_documents.h"
 
@@ -33,13 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    static qv::TdmChinesePatterns patterns{QString()};
-    static qv::TQVWordAnalysis analysis(&patterns);
-    qv::TQVDocEnvironment environment;
-    environment.Dictionary = &qv::fuzz::FuzzDictionary();
-    environment.Analysis = &analysis;
-    environment.UserFolder = qv::fuzz::ScratchFolder().path();
-    qv::TQVDocument doc(QStringLiteral("Fuzz"), environment);
+    qv::TQVWordAnalysis& analysis = qv::fuzz::FuzzAnalysis();
+    const std::unique_ptr<qv::TQVDocument> document = qv::fuzz::FuzzDocument();
+    qv::TQVDocument& doc = *document;
     for (const char16_t* text : {u"《王》", u"姓", u"一"}) {
         qv::TQVWord* word = doc.Words().AddNew();
         word->SetMainText(QString::fromUtf16(text));

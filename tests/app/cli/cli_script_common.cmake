@@ -1,5 +1,6 @@
 # Shared by the cmake scripts that drive quorvel-cli end to end: a fresh work folder with its own
-# home, and run(EXPECTED_EXIT ARGS...), which leaves the output in last_output.
+# home, run(EXPECTED_EXIT ARGS...), which leaves the output in last_output, and expect(PATTERN), which
+# fails unless that output matches.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
 set(ENV{HOME} "${WORK}/home")
@@ -11,4 +12,10 @@ function(run expected_exit)
     message(FATAL_ERROR "quorvel-cli ${ARGN}: exit ${code}, expected ${expected_exit}\n${out}${err}")
   endif()
   set(last_output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect pattern)
+  if(NOT last_output MATCHES "${pattern}")
+    message(FATAL_ERROR "expected \"${pattern}\" in:\n${last_output}")
+  endif()
 endfunction()

@@ -2,12 +2,6 @@
 # Run with -DEXE=quorvel-cli -DFIXTURES=tests/data/documents/analysis -DWORK=an empty folder.
 include("${CMAKE_CURRENT_LIST_DIR}/cli_script_common.cmake")
 
-function(expect pattern)
-  if(NOT last_output MATCHES "${pattern}")
-    message(FATAL_ERROR "expected \"${pattern}\" in:\n${last_output}")
-  endif()
-endfunction()
-
 run(0 doc complete "${FIXTURES}/yi_ge.qvdoc" -o "${WORK}/yi_ge.qvdoc")
 run(0 doc words "${WORK}/yi_ge.qvdoc")
 expect("\\|一\\|\tyí\t")

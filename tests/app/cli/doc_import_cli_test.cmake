@@ -2,12 +2,6 @@
 # folder. Run with -DEXE=quorvel-cli -DFIXTURES=tests/data/documents/import -DWORK=an empty folder.
 include("${CMAKE_CURRENT_LIST_DIR}/cli_script_common.cmake")
 
-function(expect pattern)
-  if(NOT last_output MATCHES "${pattern}")
-    message(FATAL_ERROR "expected \"${pattern}\" in:\n${last_output}")
-  endif()
-endfunction()
-
 # HTML: ruby reading, list bullets, a footnote link with its bookmark, an unknown tag on stderr.
 run(0 doc import "${FIXTURES}/sample.html" -o "${WORK}/sample.qvdoc")
 expect("Unknown tag: marquee")

@@ -4,6 +4,7 @@
 #include "core/documents/import/html_text.h"
 
 #include "core/documents/import/import_chars.h"
+#include "core/documents/import/import_internal.h"
 #include "core/romanization/char_classes.h"
 
 #include <algorithm>
@@ -219,13 +220,7 @@ QString PrepareHtml(QString Html, bool DropReadings, bool RubyAsSpace)
     if (DropReadings)
         Html = WithoutSpans(Html, ReadingSpans(Html));
     Html.remove(u"</strong><strong>"_s);
-    qsizetype out = 0;
-    for (qsizetype i = 0; i < Html.size(); ++i) {
-        if (Html[i] == kZeroWidthSpace && out > 0 && Html[out - 1] == kZeroWidthSpace)
-            continue;
-        Html[out++] = Html[i];
-    }
-    Html.truncate(out);
+    CollapseRuns(Html, kZeroWidthSpace);
     Html = CompactSpaces(Html);
     Html.remove(u'\r');
     Html.remove(u'\v');

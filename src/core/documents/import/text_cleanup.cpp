@@ -3,6 +3,7 @@
 
 #include "core/char_lookup/variant_correction.h"
 #include "core/documents/analysis/seg_candidates.h"
+#include "core/documents/import/import_internal.h"
 #include "core/documents/import/text_import.h"
 #include "core/documents/qv_document.h"
 #include "core/documents/word_text.h"
@@ -18,18 +19,6 @@ using namespace Qt::StringLiterals;
 constexpr QChar kCR = u'\r';
 constexpr QChar kZeroWidthSpace = QChar(0x200B);
 
-// Every run of `ch` becomes a single one.
-void CollapseRuns(QString& Text, QChar ch)
-{
-    qsizetype out = 0;
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        if (Text[i] == ch && out > 0 && Text[out - 1] == ch)
-            continue;
-        Text[out++] = Text[i];
-    }
-    Text.truncate(out);
-}
-
 // Source divisions that the dictionary would otherwise join across, and the name that two of them
 // break up again.
 struct TFixedDivision {
@@ -44,6 +33,17 @@ constexpr TFixedDivision kFixedDivisions[] = {
 };
 
 } // namespace
+
+void CollapseRuns(QString& Text, QChar Ch)
+{
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] == Ch && out > 0 && Text[out - 1] == Ch)
+            continue;
+        Text[out++] = Text[i];
+    }
+    Text.truncate(out);
+}
 
 QString TextTooLongMessage(qsizetype Length)
 {
