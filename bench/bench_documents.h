@@ -2,6 +2,9 @@
 
 // What the document benchmarks share: settings in a temporary folder and the words of the corpus.
 
+#include "core/dictionary/dictionary.h"
+#include "core/documents/analysis/word_analysis.h"
+#include "core/documents/qv_document.h"
 #include "core/services/font_catalogue.h"
 #include "core/settings/options.h"
 
@@ -50,5 +53,41 @@ inline QStringList CorpusWords()
     }
     return words;
 }
+
+// The dictionary of the Data folder ($QUORVEL_DATA_DIR, else the one the build generated) and the
+// text of $QV_BENCH_CORPUS_CN, with settings in a temporary folder.
+struct TCorpusSetup {
+    QTemporaryDir Dir;
+    bool Loaded = false; // the dictionary
+    QString Text;        // empty without the corpus
+    qint64 Bytes = 0;
+
+    TCorpusSetup()
+    {
+        if (qEnvironmentVariableIsEmpty("QUORVEL_DATA_DIR"))
+            qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
+        SetOptionsFolders({Dir.path(), Dir.path(), Dir.path()});
+        ResetOptions();
+        Loaded = Dictionary().Load(false);
+        QFile file(QString::fromLocal8Bit(qgetenv("QV_BENCH_CORPUS_CN")));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            Bytes = bytes.size();
+            Text = QString::fromUtf8(bytes);
+        }
+    }
+
+    // A new document over the program's dictionary and word analysis, in the scheme given.
+    std::unique_ptr<TQVDocument> NewDocument(int Scheme) const
+    {
+        TQVDocEnvironment environment;
+        environment.Dictionary = &Dictionary();
+        environment.Analysis = &WordAnalysis();
+        environment.UserFolder = Dir.path();
+        auto doc = std::make_unique<TQVDocument>(QStringLiteral("Corpus"), environment);
+        doc->SetMainRomanization(Scheme);
+        return doc;
+    }
+};
 
 } // namespace qv::bench

@@ -3,6 +3,7 @@
 // punctuation. Corpus: $QV_BENCH_CORPUS_CN (made by bench/peers/make_corpus.py); the dictionary is
 // read from the Data folder ($QUORVEL_DATA_DIR or the built one).
 
+#include "bench_documents.h"
 #include "core/dictionary/dictionary.h"
 #include "core/documents/analysis/doc_segmentation.h"
 #include "core/documents/analysis/mandarin_sounds.h"
@@ -27,36 +28,15 @@ bool IsRunChar(QChar Ch)
     return Ch.unicode() >= 0x4E00 && Ch.unicode() <= 0x9FBB;
 }
 
-struct TSetup {
-    QTemporaryDir Dir;
-    bool Loaded = false;
+struct TSetup : bench::TCorpusSetup {
     QStringList Lines;
-    qint64 Bytes = 0;
 
-    TSetup()
-    {
-        if (qEnvironmentVariableIsEmpty("QUORVEL_DATA_DIR"))
-            qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
-        SetOptionsFolders({Dir.path(), Dir.path(), Dir.path()});
-        ResetOptions();
-        Loaded = Dictionary().Load(false);
-        QFile file(QString::fromLocal8Bit(qgetenv("QV_BENCH_CORPUS_CN")));
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            Bytes = bytes.size();
-            Lines = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
-        }
-    }
+    TSetup() { Lines = Text.split(u'\n', Qt::SkipEmptyParts); }
 
     // The corpus as imported words: a line is a paragraph, a run of characters a word.
     std::unique_ptr<TQVDocument> Document() const
     {
-        TQVDocEnvironment environment;
-        environment.Dictionary = &Dictionary();
-        environment.Analysis = &WordAnalysis();
-        environment.UserFolder = Dir.path();
-        auto doc = std::make_unique<TQVDocument>(QStringLiteral("Corpus"), environment);
-        doc->SetMainRomanization(2);
+        auto doc = NewDocument(2);
         for (const QString& line : Lines) {
             QString lead;
             TQVWord* last = nullptr;

@@ -7,7 +7,7 @@
 set -eu
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
-targets=${*:-"qvdoc_fuzz import_rows_fuzz segmentation_fuzz dictionary_fuzz data_tables_fuzz pattern_import_fuzz ini_fuzz rom_parser_fuzz"}
+targets=${*:-"qvdoc_fuzz import_rows_fuzz segmentation_fuzz dictionary_fuzz data_tables_fuzz pattern_import_fuzz ini_fuzz rom_parser_fuzz text_import_fuzz html_import_fuzz"}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build/fuzz"
 data=${QUORVEL_DATA_DIR:-$root/build/dev/bin/Data}
@@ -58,6 +58,22 @@ for target in $targets; do
     ;;
   pattern_import_fuzz) seed "" "$root"/data/patterns/*.tsv ;;
   ini_fuzz) seed "" "$seeds"/ini/* ;;
+  text_import_fuzz | html_import_fuzz)
+    # The import fixtures (text or HTML) and the conversion paragraph, each in modes 0, 1 and 3
+    # (the first byte), HTML also with formatting and alt text (0xC0), text also with its layout
+    # kept (0x80).
+    if [ "$target" = text_import_fuzz ]; then
+      inputs="$root/tests/data/documents/import/*.txt $root/tests/data/conversion/*.txt"
+    else
+      inputs="$root/tests/data/documents/import/*.html"
+    fi
+    for file in $inputs; do
+      name=$(basename "$file")
+      for mode in 000 001 003 300; do
+        { printf "\\$mode"; cat "$file"; } >"$work/corpus/$name-$mode"
+      done
+    done
+    ;;
   rom_parser_fuzz) seed "" "$seeds"/rom_parser/* ;;
   esac
   (cd "$work" && nice -n 19 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 \

@@ -18,8 +18,6 @@
 
 namespace qv::cli {
 
-namespace {
-
 using namespace Qt::StringLiterals;
 
 std::unique_ptr<TQVDocument> AnalysedDocument()

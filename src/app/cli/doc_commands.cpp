@@ -138,7 +138,7 @@ QString WordText(const TQVDocument& Doc, const TQVWord& Word, bool Tags)
 int RunWords(const TArgs& Args, TCliIo& Io)
 {
     Args.RequirePositionals(1, 1);
-    auto doc = OpenDocument(Args.Positional(0), Io);
+    auto doc = Args.Has(u"--from"_s) ? ImportDocument(Args, Io) : OpenDocument(Args.Positional(0), Io);
     if (!doc)
         return ExitNotFound;
     const bool tags = Args.Has(u"--tags"_s);
@@ -259,14 +259,19 @@ TCommand DocCommand()
                   u"FILE"_s, QString(),
                   {},        RunInfo,
                   {}};
-    TCommand words{u"words"_s,
-                   u"Print the words, one a line: lead|main|trail, sub text, readings, definitions."_s,
-                   u"FILE"_s,
-                   QString(),
-                   {{u"--tags"_s, QString(), u"add each word's tag field"_s},
-                    {u"--json"_s, QString(), u"print a JSON array"_s}},
-                   RunWords,
-                   {}};
+    std::vector<TOptionSpec> wordOptions{{u"--tags"_s, QString(), u"add each word's tag field"_s},
+                                         {u"--json"_s, QString(), u"print a JSON array"_s}};
+    for (TOptionSpec& option : ImportOptions())
+        wordOptions.push_back(std::move(option));
+    TCommand words{
+        u"words"_s,
+        u"Print the words, one a line: lead|main|trail, sub text, readings, definitions."_s,
+        u"FILE|-"_s,
+        u"With --from the FILE (or standard input, \"-\") is a plain text or an HTML file, imported\n"
+        "as doc import does, and nothing is saved."_s,
+        wordOptions,
+        RunWords,
+        {}};
     TCommand resave{u"resave"_s, u"Read a document and write it again."_s,
                     u"IN"_s,     u"A file the program wrote comes back byte for byte."_s,
                     {Output()},  RunResave,
@@ -285,6 +290,8 @@ TCommand DocCommand()
                   RunEdit,
                   {}};
     std::vector<TCommand> commands{create, info, words, resave, edit};
+    for (TCommand& command : DocImportCommands())
+        commands.push_back(std::move(command));
     for (TCommand& command : DocAnalysisCommands())
         commands.push_back(std::move(command));
     for (TCommand& command : DocPageCommands())

@@ -25,4 +25,14 @@ std::vector<TCommand> DocPageCommands();
 // doc_layout_commands.cpp: layout and render.
 std::vector<TCommand> DocLayoutCommands();
 
+// doc_analysis_commands.cpp: a new document over the program's dictionary and word analysis.
+std::unique_ptr<TQVDocument> AnalysedDocument();
+
+// doc_import_commands.cpp: import, and the options shared with words --from.
+std::vector<TCommand> DocImportCommands();
+std::vector<TOptionSpec> ImportOptions();
+// The document imported from the positional FILE (or "-") by the import options, completed; null
+// with the reason on stderr when the input cannot be read or the import is refused.
+std::unique_ptr<TQVDocument> ImportDocument(const TArgs& Args, TCliIo& Io);
+
 } // namespace qv::cli

@@ -1,6 +1,7 @@
 #include "core/documents/qv_document.h"
 
 #include "core/dictionary/dictionary.h"
+#include "core/documents/analysis/word_analysis.h"
 #include "core/documents/doc_analysis.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/default_fonts.h"
@@ -326,10 +327,13 @@ bool TQVDocument::AddUserDocProperty(const QString& Name, const QString& Value)
 
 namespace {
 
+// The program's documents work with its dictionary and its word analysis (the paste of text
+// reaches the text import through it).
 TQVDocEnvironment EnvironmentOf(TDictionary& dictionary)
 {
     TQVDocEnvironment environment;
     environment.Dictionary = &dictionary;
+    environment.Analysis = &WordAnalysis();
     return environment;
 }
 

@@ -11,20 +11,6 @@ namespace qv {
 
 namespace {
 
-QChar WesternChar(QChar ch)
-{
-    const char16_t code = ch.unicode();
-    if (code >= 0xFF01 && code <= 0xFF5E)
-        return QChar(char16_t(code - 0xFF01 + 0x21));
-    if (code >= 0xFE50 && code <= 0xFE6B) {
-        // The small form variants in code order; 0 where the block has no character.
-        static const char16_t small[] = u",\u3001.\0;:?!\0(){}\u3014\u3015#&*+-<>=\0\\$%@";
-        const char16_t mapped = small[code - 0xFE50];
-        return mapped ? QChar(mapped) : ch;
-    }
-    return ch;
-}
-
 bool IsSeparator(QChar ch)
 {
     return ch == u' ' || ch == u'-' || ch == u'_' || ch == QChar(0x1F) || ch == u'’';
@@ -40,6 +26,20 @@ QChar ToneOf(QStringView syllable, bool mandarin)
 }
 
 } // namespace
+
+QChar WesternChar(QChar ch)
+{
+    const char16_t code = ch.unicode();
+    if (code >= 0xFF01 && code <= 0xFF5E)
+        return QChar(char16_t(code - 0xFF01 + 0x21));
+    if (code >= 0xFE50 && code <= 0xFE6B) {
+        // The small form variants in code order; 0 where the block has no character.
+        static const char16_t small[] = u",\u3001.\0;:?!\0(){}\u3014\u3015#&*+-<>=\0\\$%@";
+        const char16_t mapped = small[code - 0xFE50];
+        return mapped ? QChar(mapped) : ch;
+    }
+    return ch;
+}
 
 QString WesternPunctuation(QStringView text)
 {

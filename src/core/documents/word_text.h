@@ -14,6 +14,8 @@ class TQVWord;
 // Full-width forms U+FF01..U+FF5E to ASCII, the small forms U+FE50..U+FE6B to their ASCII
 // counterparts (U+FE51 to 、), then 、 to ",", 。 to ".", 《 to «, 》 to ».
 QString WesternPunctuation(QStringView text);
+// One character of that conversion before the Chinese marks: the full-width and small forms only.
+QChar WesternChar(QChar ch);
 // The text with its first letter in upper case.
 QString CapitalizeFirstLetter(const QString& text);
 // A stored reading in the display form of `scheme`; empty for no scheme.

@@ -46,6 +46,9 @@ public:
     void CalcFootnoteStarts(TQVDocument& Doc, int FirstID, int LastID) override;
     void RefreshKnownWords(TQVDocument& Doc, int FirstID, int LastID) override;
     void RefreshCharNums(TQVDocument& Doc, int FirstID, int LastID) override;
+    // The plain-text loader of import/ (text_import.h): divisions kept (mode 3) for a segmented
+    // text, else the automatic mode; a refused text is reported in a message box.
+    bool LoadPlainString(TQVDocument& Doc, const QString& Text, bool Segmented) override;
 
     [[nodiscard]] const TdmChinesePatterns& Patterns() const;
 
