@@ -4,6 +4,7 @@
 #include "app/cli/cli_dictionary.h"
 #include "app/cli/cli_input.h"
 #include "app/cli/commands.h"
+#include "app/cli/doc_commands.h"
 #include "core/conversion/paragraph_reader.h"
 #include "core/dictionary/dictionary.h"
 #include "core/documents/analysis/doc_links.h"
@@ -28,6 +29,8 @@ std::unique_ptr<TQVDocument> AnalysedDocument()
     environment.Analysis = &WordAnalysis();
     return std::make_unique<TQVDocument>(u"Document1"_s, environment);
 }
+
+namespace {
 
 QString CandidateLine(const TQVDocument& Doc, const QString& Run, int Pos, const TSegCandidates& At)
 {

@@ -1,6 +1,7 @@
 // quorvel-cli doc import, and the reading of text and HTML for doc words --from: a plain text or
 // an HTML file becomes a document through the loaders of the editor's import.
 
+#include "app/cli/cli_dictionary.h"
 #include "app/cli/commands.h"
 #include "app/cli/doc_commands.h"
 #include "core/char_lookup/char_sets.h"
@@ -109,7 +110,7 @@ std::unique_ptr<TQVDocument> ImportDocument(const TArgs& Args, TCliIo& Io)
     const bool html = IsHtmlInput(Args);
     const int mode = Args.IntValue(u"--seg-mode"_s, smAutomatic, smAutomatic, smKeepStrict);
     QString text;
-    if (!ReadInputText(Args, html, text, Io) || !LoadCliDictionary(Io))
+    if (!ReadInputText(Args, html, text, Io) || !ReadOnlyDictionary(Io))
         return nullptr;
     auto doc = AnalysedDocument();
     doc->SetMainLanguage(CharSetOf(Args, text));

@@ -1,7 +1,6 @@
 #include "core/documents/qv_document.h"
 
 #include "core/dictionary/dictionary.h"
-#include "core/documents/analysis/word_analysis.h"
 #include "core/documents/doc_analysis.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/default_fonts.h"
@@ -327,13 +326,12 @@ bool TQVDocument::AddUserDocProperty(const QString& Name, const QString& Value)
 
 namespace {
 
-// The program's documents work with its dictionary and its word analysis (the paste of text
-// reaches the text import through it).
+// The program's documents work with its dictionary and the program's word analysis (no analysis
+// named: ProgramDocAnalysis(), which the paste of text reaches the text import through).
 TQVDocEnvironment EnvironmentOf(TDictionary& dictionary)
 {
     TQVDocEnvironment environment;
     environment.Dictionary = &dictionary;
-    environment.Analysis = &WordAnalysis();
     return environment;
 }
 
