@@ -64,7 +64,7 @@ def ours(cli, corpus, charset, scheme):
     """(characters, readings, glosses) per Chinese character of the corpus, in order."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     out = subprocess.run([cli, "annotate", "--format", "json", "--charset", str(charset), "--scheme",
-                          str(scheme), corpus], check=True, capture_output=True, env=env).stdout
+                          str(scheme), "--file", corpus], check=True, capture_output=True, env=env).stdout
     chars, readings, words = [], [], []
     for word in json.loads(out):
         text = word["text"]

@@ -123,8 +123,27 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
             return m == 0 || c == 0 ? 0 : pairs.value(PairKey(info.Code, m, c), 0);
         };
         for (TMandReading& mand : info.Mandarin) {
-            const qsizetype best = BestPaired(
-                info.Cantonese, [&](const TCantReading& c) { return count(mand.Pinyin, c.Jyutping); });
+            // Among the Cantonese readings that words pair with this one, the usual one by rime's
+            // weight, then the one more words pair: a tone changed in some words (位 wai2 in 座位)
+            // does not become the reading that words without a reading of their own are given.
+            // A pairing much rarer than the most frequent one (a word aligned wrongly) does not count.
+            int maxCount = 0;
+            for (const TCantReading& reading : info.Cantonese) {
+                maxCount = std::max(maxCount, count(mand.Pinyin, reading.Jyutping));
+            }
+            qsizetype best = -1;
+            int bestCount = 0;
+            for (qsizetype i = 0; i < qsizetype(info.Cantonese.size()); ++i) {
+                const TCantReading& reading = info.Cantonese[size_t(i)];
+                const int c = count(mand.Pinyin, reading.Jyutping);
+                const double bestWeight = best < 0 ? 0 : info.Cantonese[size_t(best)].Weight;
+                if (c > 0 && c * 5 >= maxCount &&
+                    (best < 0 || reading.Weight > bestWeight ||
+                     (reading.Weight == bestWeight && c > bestCount))) {
+                    best = i;
+                    bestCount = c;
+                }
+            }
             // With a single Cantonese reading there is nothing to guess.
             mand.CantoneseGuessed = best < 0 && info.Cantonese.size() > 1;
             mand.Cantonese = info.HasCantonese()
