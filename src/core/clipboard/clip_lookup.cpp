@@ -65,9 +65,8 @@ bool LookUpWord(TDictionary& dict, const QString& text, TClipLookup& result)
     word.removeIf([](QChar ch) { return ch.unicode() < 0x20 || ch == kZeroWidthSpace; });
     if (word.size() >= 1 && word.size() <= kMaxClipWordChars)
         result.WordIDs = WordsWithChars(dict, word, result.CharSet);
-    if (result.WordIDs.empty() && std::any_of(word.cbegin(), word.cend(), [](QChar ch) {
-            return !IsClipChineseChar(ch);
-        })) {
+    if (result.WordIDs.empty() &&
+        std::any_of(word.cbegin(), word.cend(), [](QChar ch) { return !IsClipChineseChar(ch); })) {
         QString cleaned = word;
         for (QChar& ch : cleaned)
             if (!IsClipChineseChar(ch))
@@ -155,7 +154,8 @@ QString TClipLookup::StatusText(bool notificationShown) const
         return u"Clipboard text not found"_s;
     QString status = Truncated ? u"Clipboard text truncated"_s : u"Clipboard text found"_s;
     if (Converted)
-        status += CharSet == 2 ? u" - converted from Simplified Chinese"_s : u" - converted from Traditional Chinese"_s;
+        status += CharSet == 2 ? u" - converted from Simplified Chinese"_s
+                               : u" - converted from Traditional Chinese"_s;
     if (notificationShown)
         status += u" ("_s + u"Click notification to copy text"_s + u')';
     return status;

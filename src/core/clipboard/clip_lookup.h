@@ -38,11 +38,11 @@ struct TClipLookup {
     bool Truncated = false;  // the text was cut to kMaxClipLookupChars
     bool Converted = false;  // the text was converted to the character set shown
     int CharSet = 1;
-    QString LookupText; // the text that was looked up (converted, cut)
-    QString Title;      // the notification's title
-    QString Text;       // the notification's text: line 1 CR LF line 2, or the romanized words
-    QString Line1;      // a word's readings, joined by "; "
-    QString Line2;      // its definitions, joined by "; "
+    QString LookupText;          // the text that was looked up (converted, cut)
+    QString Title;               // the notification's title
+    QString Text;                // the notification's text: line 1 CR LF line 2, or the romanized words
+    QString Line1;               // a word's readings, joined by "; "
+    QString Line2;               // its definitions, joined by "; "
     TTextType RomType = ttyAuto; // ttyAuto for a word, ttyMandarin or ttyCantonese for segmented text
     std::vector<int> WordIDs;    // the results rows, in order
 

@@ -34,8 +34,9 @@ void TClipboardMonitor::SetClipMonStatus(bool ClipMonEnabled)
     if (ClipMonEnabled)
         LastClipEventTime = fClock.MonotonicMs();
     fEnabled = ClipMonEnabled;
-    fClipboard.SetChangeHandler(ClipMonEnabled ? TClipboardService::TChangeHandler([this] { ClipboardChanged(); })
-                                               : TClipboardService::TChangeHandler());
+    fClipboard.SetChangeHandler(ClipMonEnabled
+                                    ? TClipboardService::TChangeHandler([this] { ClipboardChanged(); })
+                                    : TClipboardService::TChangeHandler());
     if (ClipMonEnabled && !fLimitationSaid) {
         fPendingNote = fHost.MonitorLimitation();
         fLimitationSaid = !fPendingNote.isEmpty();
@@ -44,7 +45,7 @@ void TClipboardMonitor::SetClipMonStatus(bool ClipMonEnabled)
 
 void TClipboardMonitor::WatchClipboardCommand()
 {
-    if (fHost.MiniViewMode()) {
+    if (fHost.CompactView()) {
         SetClipMonStatus(false);
         fOptions.SetWatchClipboard(false);
         return;
@@ -71,14 +72,15 @@ void TClipboardMonitor::StartWatching()
 bool TClipboardMonitor::OwnWrite(const QString& text) const
 {
     // The program's own writes may be reported after the pause that should have hidden them.
-    return fClipboard.OwnedByProgram() && !fClipboard.LastPutText().isEmpty() && text == fClipboard.LastPutText();
+    return fClipboard.OwnedByProgram() && !fClipboard.LastPutText().isEmpty() &&
+           text == fClipboard.LastPutText();
 }
 
 void TClipboardMonitor::ClipboardChanged()
 {
     fRetryPending = false;
     BalloonHintRomType = ttyAuto;
-    if (IgnoreClipboard || !fHost.MainScreenSeen() || !fClipboard.HasText())
+    if (IgnoreClipboard || !fHost.WindowSeen() || !fClipboard.HasText())
         return;
     const QString text = fClipboard.Text();
     if (text.isEmpty() || OwnWrite(text))
@@ -150,8 +152,8 @@ void TClipboardMonitor::NotificationClicked()
         // A word's notification: its two lines; the clipboard document holds an older look-up.
         (void)fClipboard.PutText(fLastLookup.Text);
     } else {
-        const TAnnotatedCopy copy = AnnotatedCopy(fLastLookup.LookupText, fLastLookup.CharSet,
-                                                  fOptions.RomScheme());
+        const TAnnotatedCopy copy =
+            AnnotatedCopy(fLastLookup.LookupText, fLastLookup.CharSet, fOptions.RomScheme());
         (void)fClipboard.PutRtfAndText(copy.Rtf, copy.Text);
     }
     IgnoreClipboard = ignoring;

@@ -28,8 +28,8 @@ class TClipMonitorHost {
 public:
     virtual ~TClipMonitorHost() = default;
     // The window has been shown once.
-    virtual bool MainScreenSeen() const = 0;
-    virtual bool MiniViewMode() const = 0;
+    virtual bool WindowSeen() const = 0;
+    virtual bool CompactView() const = 0;
     // Clears the look-up (search box, results, the compact view's pop-up).
     virtual void ClearLookupForClipboard() = 0;
     // The open document pastes the clipboard (mode 1 replacing its words, else appending).
@@ -71,8 +71,7 @@ public:
     void ForgetLastText() { LastClipText.clear(); }
     // Runs `Work` (the program's own clipboard writes) with changes ignored, then restores the
     // monitor to the "Watch Clipboard" setting.
-    template <class F>
-    void Paused(F&& Work)
+    template <class F> void Paused(F&& Work)
     {
         SetClipMonStatus(false);
         Work();

@@ -138,7 +138,8 @@ void TResultList::SortByRank(TDictionary& dict)
 {
     for (TRow& row : fRows)
         row.Order = OrderOf(row, dict);
-    std::stable_sort(fRows.begin(), fRows.end(), [](const TRow& a, const TRow& b) { return a.Order < b.Order; });
+    std::stable_sort(fRows.begin(), fRows.end(),
+                     [](const TRow& a, const TRow& b) { return a.Order < b.Order; });
 }
 
 bool TResultList::AppendRow(int id, TDictionary& dict)

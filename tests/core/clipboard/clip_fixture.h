@@ -19,8 +19,8 @@ namespace qv::test {
 
 class TRecordingHost final : public TClipMonitorHost {
 public:
-    bool MainScreenSeen() const override { return Seen; }
-    bool MiniViewMode() const override { return Mini; }
+    bool WindowSeen() const override { return Seen; }
+    bool CompactView() const override { return Mini; }
     void ClearLookupForClipboard() override { ++Clears; }
     void AutoPasteIntoDocument(int Mode) override { AutoPastes.push_back(Mode); }
     void ShowClipRows(const std::vector<int>& WordIDs) override { Rows = WordIDs; }

@@ -2,7 +2,6 @@
 // clock the test moves.
 
 #include "clip_fixture.h"
-
 #include "core/clipboard/clip_copy.h"
 
 using namespace Qt::StringLiterals;
@@ -39,8 +38,9 @@ TEST_F(ClipFixture, SegmentedTextShowsItsWordsInDocumentOrder)
 {
     Watching();
     CopyLater(u"我在银行工作"_s);
-    EXPECT_EQ(fHost.Rows, (std::vector<int>{IdOf(u"我"_s, u"wo3"_s), IdOf(u"在"_s, u"zai4"_s),
-                                            IdOf(u"银行"_s, u"yin2 hang2"_s), IdOf(u"工作"_s, u"gong1 zuo4"_s)}));
+    EXPECT_EQ(fHost.Rows,
+              (std::vector<int>{IdOf(u"我"_s, u"wo3"_s), IdOf(u"在"_s, u"zai4"_s),
+                                IdOf(u"银行"_s, u"yin2 hang2"_s), IdOf(u"工作"_s, u"gong1 zuo4"_s)}));
     EXPECT_EQ(fClipDoc.WordCount(), 4);
     EXPECT_EQ(fMonitor->BalloonHintRomType, ttyMandarin);
     EXPECT_EQ(fHost.NotificationTitle, u"我在银行工作"_s);
@@ -216,8 +216,9 @@ TEST_F(ClipFixture, StatusTextsOfTheLookUp)
     EXPECT_EQ(lookup.StatusText(false), u"Clipboard text found - converted from Traditional Chinese"_s);
     lookup.CharSet = 2;
     lookup.Truncated = true;
-    EXPECT_EQ(lookup.StatusText(true),
-              u"Clipboard text truncated - converted from Simplified Chinese (Click notification to copy text)"_s);
+    EXPECT_EQ(
+        lookup.StatusText(true),
+        u"Clipboard text truncated - converted from Simplified Chinese (Click notification to copy text)"_s);
 }
 
 } // namespace

@@ -43,7 +43,8 @@ TEST(GridCommands, AppendBuildsLinesAndCopyStartsAgain)
 
 TEST(GridCommands, RelatedSearchesUseTheCharactersBeforeTheBracket)
 {
-    EXPECT_EQ(RelatedSearchCaption(TRelatedSearch::Starting, u"银行［銀行］"_s), u"Search for words starting: 银行"_s);
+    EXPECT_EQ(RelatedSearchCaption(TRelatedSearch::Starting, u"银行［銀行］"_s),
+              u"Search for words starting: 银行"_s);
     EXPECT_EQ(RelatedSearchCaption(TRelatedSearch::Ending, u"银行"_s), u"Search for words ending: 银行"_s);
     EXPECT_EQ(RelatedSearchCaption(TRelatedSearch::Containing, u"银行"_s),
               u"Search for words containing: 银行"_s);
