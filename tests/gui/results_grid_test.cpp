@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -157,7 +157,8 @@ TEST_F(ResultsGridTest, DeletingAskedFirstAndTheOnlyRowClearsTheLookUp)
     Shortcut(QKeySequence(u"Ctrl+Del"_s));
     ASSERT_EQ(fPrompts.Prompts.Asked.size(), 1u);
     EXPECT_EQ(fPrompts.Prompts.Asked[0].Caption, u"Delete Entry"_s);
-    EXPECT_EQ(fPrompts.Prompts.Asked[0].Text, u"The selected entry will be permanently deleted from the dictionary."_s);
+    EXPECT_EQ(fPrompts.Prompts.Asked[0].Text,
+              u"The selected entry will be permanently deleted from the dictionary."_s);
     EXPECT_EQ(fDict.GetChinWordCount(), words);
     EXPECT_EQ(form.Results().rowCount(), 1);
 

@@ -46,6 +46,7 @@ TCommand BuildRoot()
         SpeakCommand(),
         VoicesCommand(),
         LookupCommand(),
+        ClipCommand(),
         DictCommand(),
         DocCommand(),
     };

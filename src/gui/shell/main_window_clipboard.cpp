@@ -32,8 +32,8 @@ TClipboardMonitor& TMainForm::ClipMonitor()
     // Made after the start-up read the settings: they are the ones the monitor follows.
     if (!fClipMonitor) {
         TClipMonitorHost& host = *this;
-        fClipMonitor =
-            std::make_unique<TClipboardMonitor>(host, Clipboard(), Clock(), Dictionary(), Options(), QVClipboard());
+        fClipMonitor = std::make_unique<TClipboardMonitor>(host, Clipboard(), Clock(), Dictionary(),
+                                                           Options(), QVClipboard());
         fClipRetryTimer = new QTimer(this);
         fClipRetryTimer->setSingleShot(true);
         connect(fClipRetryTimer, &QTimer::timeout, this, [this] { ClipMonitor().ClipboardChanged(); });

@@ -41,19 +41,21 @@ void TMainForm::BuildGridMenu()
         sgChinWords->addAction(action);
         return action;
     };
-    actAddWord = add(pmDictTable, u"Add New Word..."_s, QKeySequence(u"Ctrl+Ins"_s), [this] { AddNewWord(); });
+    actAddWord =
+        add(pmDictTable, u"Add New Word..."_s, QKeySequence(u"Ctrl+Ins"_s), [this] { AddNewWord(); });
     actEditWord = add(pmDictTable, u"Edit Selected Word..."_s, QKeySequence(u"Ctrl+F2"_s),
                       [this] { EditSelectedWord(false); });
-    actDeleteWord =
-        add(pmDictTable, u"Delete Selected Word"_s, QKeySequence(u"Ctrl+Del"_s), [this] { DeleteSelectedWord(); });
+    actDeleteWord = add(pmDictTable, u"Delete Selected Word"_s, QKeySequence(u"Ctrl+Del"_s),
+                        [this] { DeleteSelectedWord(); });
     actPasteDefs = add(pmDictTable, u"Paste Definitions..."_s, {}, [this] { EditSelectedWord(true); });
     pmDictTable->addSeparator();
     // The row as text and as rich text without its speaker, for editors that take rich text.
     actCopyAll = add(pmDictTable, u"Copy All"_s, {}, [this] { CopyCurrentResult(); });
     QMenu* copy = pmDictTable->addMenu(u"Copy"_s);
-    actCopyEntry = add(copy, u"Copy Entry to Clipboard"_s, QKeySequence(u"Ctrl+C"_s), [this] { CopyEntry(false); });
-    actAppendEntry =
-        add(copy, u"Append Entry to Clipboard"_s, QKeySequence(u"Ctrl+Shift+C"_s), [this] { CopyEntry(true); });
+    actCopyEntry =
+        add(copy, u"Copy Entry to Clipboard"_s, QKeySequence(u"Ctrl+C"_s), [this] { CopyEntry(false); });
+    actAppendEntry = add(copy, u"Append Entry to Clipboard"_s, QKeySequence(u"Ctrl+Shift+C"_s),
+                         [this] { CopyEntry(true); });
     copy->addSeparator();
     actCopyChinese = add(copy, u"Copy Chinese"_s, {}, [this] { CopyRowText(true); });
     actCopyPinyin = add(copy, u"Copy Pinyin"_s, {}, [this] { CopyRowText(false); });
@@ -62,7 +64,8 @@ void TMainForm::BuildGridMenu()
     pmDictTable->addAction(actSpeakSelected);
     pmDictTable->addSeparator();
     QMenu* search = pmDictTable->addMenu(u"Search"_s);
-    const TRelatedSearch kinds[] = {TRelatedSearch::Starting, TRelatedSearch::Ending, TRelatedSearch::Containing};
+    const TRelatedSearch kinds[] = {TRelatedSearch::Starting, TRelatedSearch::Ending,
+                                    TRelatedSearch::Containing};
     for (std::size_t i = 0; i < 3; ++i)
         actRelatedSearch[i] = add(search, RelatedSearchCaption(kinds[i], QString()), {},
                                   [this, kind = kinds[i]] { RelatedSearch(kind); });
@@ -121,8 +124,10 @@ void TMainForm::UpdateGridActions()
     actPasteDefs->setVisible(selected && CopiedRecordID > 0 && id != CopiedRecordID);
     for (QAction* action : {actCopyAll, actCopyEntry, actAppendEntry, actCopyChinese, actCopyPinyin})
         action->setEnabled(selected);
-    actCopyPinyin->setText(IsCantRomScheme(Options().RomScheme()) ? u"Copy Romanization"_s : u"Copy Pinyin"_s);
-    actCopyDefinitions->setEnabled(word && !Dictionary().GetCWDefsText(id, Options().DefsMainLanguage()).isEmpty());
+    actCopyPinyin->setText(IsCantRomScheme(Options().RomScheme()) ? u"Copy Romanization"_s
+                                                                  : u"Copy Pinyin"_s);
+    actCopyDefinitions->setEnabled(word &&
+                                   !Dictionary().GetCWDefsText(id, Options().DefsMainLanguage()).isEmpty());
     for (QAction* action : actRelatedSearch)
         action->setEnabled(selected);
     const TRankMove moves[] = {TRankMove::Up, TRankMove::Down, TRankMove::ToTop, TRankMove::ToBottom};
@@ -146,7 +151,7 @@ void TMainForm::CopyEntry(bool append)
     const int id = fResults->RowID(row);
     const TResultRowData& data = fResults->RowData(row);
     const QString defs = IsDictWord(id) ? EntryLineDefinitions(Dictionary(), id, Options().DefsMainLanguage(),
-                                                                fResults->Rows().RowDefMask(row))
+                                                               fResults->Rows().RowDefMask(row))
                                         : QString();
     const QString line =
         EntryLine(data.Chars, WithoutSyllableMarks(data.Romanization), defs,
@@ -217,7 +222,8 @@ void TMainForm::MoveRank(TRankMove move)
     if (RankMoveTargetRow(fResults->Rows(), row, move) < 0)
         return;
     int moved = -1;
-    fResults->ChangeRows([&](TResultList& rows, TDictionary& dict) { moved = MoveRowRank(dict, rows, row, move); });
+    fResults->ChangeRows(
+        [&](TResultList& rows, TDictionary& dict) { moved = MoveRowRank(dict, rows, row, move); });
     // The lists are ordered by rank too.
     RefreshSGLists();
     SelectResultRow(moved);
@@ -243,8 +249,7 @@ void TMainForm::EditSelectedWord(bool pasteDefinitions)
     if (!saved)
         return;
     RefreshSGLists();
-    fResults->ChangeRows(
-        [&](TResultList& rows, TDictionary& d) { RemapRowsAfterEdit(d, rows, before, id); });
+    fResults->ChangeRows([&](TResultList& rows, TDictionary& d) { RemapRowsAfterEdit(d, rows, before, id); });
     CopiedRecordID = CopiedRecordID > 0 ? CopiedWord.CurrentID(dict) : -1;
     CopiedWord.ID = CopiedRecordID;
     UpdateResultsVisibility();

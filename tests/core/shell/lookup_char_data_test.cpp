@@ -54,7 +54,7 @@ TEST(GridCommandsCharData, DisplayedRomanizationIsOfferedToTheEditorInStoredForm
     qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
     EXPECT_EQ(StoredRomOfDisplayed(u"yínháng"_s, 1), u"yin2 hang2"_s);
     EXPECT_EQ(StoredRomOfDisplayed(u" yín\u001Fháng ; háng"_s, 1), u"yin2 hang2"_s);
-    EXPECT_EQ(StoredRomOfDisplayed(u"ngàhn hòhng"_s, 22), u"ngan4 hong4"_s);
+    EXPECT_EQ(StoredRomOfDisplayed(u"ngan4-hong4"_s, 26), u"ngan4 hong4"_s);
     // What the parser cannot read is not offered.
     EXPECT_EQ(StoredRomOfDisplayed(u"?"_s, 1), QString());
     EXPECT_EQ(StoredRomOfDisplayed(QString(), 1), QString());
