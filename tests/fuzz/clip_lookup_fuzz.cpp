@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     environment.UserFolder = dir.path();
     qv::TQVClipboard clipDoc(QStringLiteral("Clipboard"), environment);
     const qv::TClipLookup lookup = qv::LookUpClipText(FuzzDictionary(), clipDoc, text, lookupSettings);
-    if (lookup.Truncated && (lookup.LookupText.size() > qv::kMaxClipLookupChars ||
-                             lookup.LookupText.back().isHighSurrogate()))
+    if (lookup.Truncated &&
+        (lookup.LookupText.size() > qv::kMaxClipLookupChars || lookup.LookupText.back().isHighSurrogate()))
         std::abort();
     for (const QString& shown : {lookup.Title, lookup.Text}) {
         const QString safe = qv::NotificationSafeText(shown, 100);
