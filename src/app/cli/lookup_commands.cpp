@@ -144,10 +144,7 @@ int RunClipLookup(const TArgs& Args, TCliIo& Io)
         Io.Out << lookup.Title << '\n';
         for (const QString& line : lookup.Text.split(u"\r\n"_s))
             Io.Out << line << '\n';
-        for (int id : lookup.WordIDs)
-            Io.Out << dict->GetCWChinese(id, settings.CharSet == 1) << '\t'
-                   << Reading(*dict, id, settings.RomScheme) << '\t' << Definitions(*dict, id).join(u"; "_s)
-                   << '\n';
+        PrintResults(*dict, lookup.WordIDs, Args, Io);
     }
     Io.Out << lookup.StatusText(lookup.Found) << '\n';
     return lookup.Found ? ExitOk : ExitNotFound;
