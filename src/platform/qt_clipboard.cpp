@@ -56,6 +56,12 @@ quint64 TQtClipboard::OwnerId() const
     return X11ClipboardOwner();
 }
 
+bool TQtClipboard::OwnedByProgram() const
+{
+    QClipboard* clipboard = SystemClipboard();
+    return clipboard && clipboard->ownsClipboard();
+}
+
 bool TQtClipboard::WriteText(const QString& text)
 {
     QClipboard* clipboard = SystemClipboard();

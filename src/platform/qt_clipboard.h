@@ -19,6 +19,7 @@ public:
     QByteArray Rtf() const override;
     // Under X11 the window that owns the clipboard selection; elsewhere 0 (unknown).
     quint64 OwnerId() const override;
+    bool OwnedByProgram() const override;
 
 protected:
     bool WriteText(const QString& text) override;

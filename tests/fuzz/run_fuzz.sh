@@ -7,7 +7,7 @@
 set -eu
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
-targets=${*:-"qvdoc_fuzz import_rows_fuzz segmentation_fuzz dictionary_fuzz data_tables_fuzz pattern_import_fuzz ini_fuzz rom_parser_fuzz text_import_fuzz html_import_fuzz"}
+targets=${*:-"qvdoc_fuzz import_rows_fuzz segmentation_fuzz dictionary_fuzz data_tables_fuzz pattern_import_fuzz ini_fuzz rom_parser_fuzz text_import_fuzz html_import_fuzz clip_lookup_fuzz"}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build/fuzz"
 data=${QUORVEL_DATA_DIR:-$root/build/dev/bin/Data}
@@ -58,6 +58,7 @@ for target in $targets; do
     ;;
   pattern_import_fuzz) seed "" "$root"/data/patterns/*.tsv ;;
   ini_fuzz) seed "" "$seeds"/ini/* ;;
+  clip_lookup_fuzz) seed "" "$seeds"/clip_lookup/* ;;
   text_import_fuzz | html_import_fuzz)
     # The import fixtures (text or HTML) and the conversion paragraph, each in modes 0, 1 and 3
     # (the first byte), HTML also with formatting and alt text (0xC0), text also with its layout

@@ -5,6 +5,7 @@
 // fonts the platform's, and message boxes are answered from a script.
 
 #include "core/dictionary/dictionary.h"
+#include "core/documents/qv_document.h"
 #include "core/services/font_catalogue.h"
 #include "core/settings/options.h"
 #include "fakes/scripted_prompts.h"
@@ -83,6 +84,8 @@ protected:
     void TearDown() override
     {
         fForm.reset();
+        // The clipboard document was made over this test's dictionary.
+        ResetDocuments();
         ResetOptions();
         qunsetenv("QUORVEL_DATA_DIR");
     }

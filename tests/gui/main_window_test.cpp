@@ -198,9 +198,12 @@ TEST_F(MainWindowTest, CopyGivesTheRowAsText)
 {
     TMainForm& form = Start();
     Type(u"银行"_s);
+    // "Copy All" copies the row as it reads; Ctrl+C copies the entry's fields for a table.
+    form.actCopyAll->trigger();
+    EXPECT_EQ(Clipboard().Text(), u"银行 yínháng — 1. bank; 2. banking"_s);
     form.sgChinWords->setFocus();
     QTest::keySequence(form.sgChinWords, QKeySequence::Copy);
-    EXPECT_EQ(Clipboard().Text(), u"银行 yínháng — 1. bank; 2. banking"_s);
+    EXPECT_EQ(Clipboard().Text(), u"银行\tyínháng"_s);
 }
 
 TEST_F(MainWindowTest, MoreThanAThousandResultsAreCut)

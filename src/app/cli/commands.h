@@ -12,9 +12,10 @@ TCommand ConvertCommand();
 // speech_commands.cpp: "speak" and "voices".
 TCommand SpeakCommand();
 TCommand VoicesCommand();
-// lookup_commands.cpp: "lookup" and "dict".
+// lookup_commands.cpp: "lookup", "dict" and "clip lookup".
 TCommand LookupCommand();
 TCommand DictCommand();
+TCommand ClipCommand();
 // dict_exchange_commands.cpp: "dict import", "dict export" and "dict row", listed under "dict".
 std::vector<TCommand> DictExchangeCommands();
 // entry_commands.cpp: "char grid" (the character input lists) and "dict entry" (the entry editor).

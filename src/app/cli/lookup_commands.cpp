@@ -2,10 +2,15 @@
 // definition text, and the dictionary's counts. The dictionary is loaded read-only.
 
 #include "app/cli/cli_dictionary.h"
+#include "app/cli/cli_input.h"
 #include "app/cli/commands.h"
+#include "core/clipboard/clip_lookup.h"
 #include "core/dictionary/dictionary.h"
+#include "core/documents/analysis/word_analysis.h"
+#include "core/documents/qv_document.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/settings/options.h"
+#include "core/shell/grid_commands.h"
 #include "core/shell/word_search.h"
 
 #include <QJsonArray>
@@ -36,11 +41,31 @@ QString Reading(TDictionary& Dict, int WordID, int Scheme)
     return reading;
 }
 
+int SchemeOf(const TArgs& Args)
+{
+    return Args.Has(u"--scheme"_s) ? SchemeArg(Args.Value(u"--scheme"_s), u"--scheme"_s, false)
+                                   : RomSchemePinyinMarks;
+}
+
+// The line "Copy Entry" of the results grid puts on the clipboard for each word: characters,
+// reading and every definition of the main language, TAB-separated.
+void PrintEntryLines(TDictionary& Dict, const std::vector<int>& IDs, int Scheme, bool Simplified, TCliIo& Io)
+{
+    for (int id : IDs) {
+        Io.Out << EntryLine(Dict.GetCWChinese(id, Simplified), Reading(Dict, id, Scheme),
+                            EntryLineDefinitions(Dict, id, Options().DefsMainLanguage(), QString()), {})
+               << '\n';
+    }
+}
+
 void PrintResults(TDictionary& Dict, const std::vector<int>& IDs, const TArgs& Args, TCliIo& Io)
 {
-    const int scheme = Args.Has(u"--scheme"_s) ? SchemeArg(Args.Value(u"--scheme"_s), u"--scheme"_s, false)
-                                               : RomSchemePinyinMarks;
+    const int scheme = SchemeOf(Args);
     const bool simplified = Args.Choice(u"--charset"_s, {u"1"_s, u"2"_s}, u"1"_s) == u"1";
+    if (Args.Has(u"--entry-line"_s)) {
+        PrintEntryLines(Dict, IDs, scheme, simplified, Io);
+        return;
+    }
     if (!Args.Has(u"--json"_s)) {
         for (int id : IDs) {
             Io.Out << Dict.GetCWChinese(id, simplified) << '\t' << Reading(Dict, id, scheme) << '\t'
@@ -89,6 +114,42 @@ int RunLookup(const TArgs& Args, TCliIo& Io)
     return ExitOk;
 }
 
+// The longest copied text read; the look-up itself cuts what it segments far shorter.
+constexpr qsizetype kMaxClipInput = 1 << 20;
+
+int RunClipLookup(const TArgs& Args, TCliIo& Io)
+{
+    TTextInput input;
+    if (!input.Open(Args, 0, Io))
+        return ExitNotFound;
+    TDictionary* dict = ReadOnlyDictionary(Io);
+    if (dict == nullptr)
+        return ExitNotFound;
+    QString text;
+    (void)input.ReadAll(text, kMaxClipInput); // longer text is cut like any long copy
+    TClipLookupSettings settings;
+    settings.CharSet = Args.IntValue(u"--charset"_s, 1, 1, 2);
+    settings.RomScheme = SchemeOf(Args);
+    settings.DefsMainLanguage = Options().DefsMainLanguage();
+    TClipLookup lookup;
+    if (HasClipChineseChar(text)) {
+        TQVDocEnvironment environment;
+        environment.Dictionary = dict;
+        environment.Analysis = &WordAnalysis();
+        TQVClipboard clipDoc(u"Clipboard"_s, environment);
+        lookup = LookUpClipText(*dict, clipDoc, text, settings);
+    }
+    if (lookup.Found) {
+        // What the notification shows: the title, then its lines.
+        Io.Out << lookup.Title << '\n';
+        for (const QString& line : lookup.Text.split(u"\r\n"_s))
+            Io.Out << line << '\n';
+        PrintResults(*dict, lookup.WordIDs, Args, Io);
+    }
+    Io.Out << lookup.StatusText(lookup.Found) << '\n';
+    return lookup.Found ? ExitOk : ExitNotFound;
+}
+
 int RunInfo(const TArgs& Args, TCliIo& Io)
 {
     Args.RequirePositionals(0, 0);
@@ -122,9 +183,33 @@ TCommand LookupCommand()
                      {u"--scheme"_s, u"SCHEME"_s, u"romanization scheme of the reading (default pinyin)"_s},
                      {u"--charset"_s, u"1|2"_s, u"1 simplified, 2 traditional characters (default 1)"_s},
                      {u"--limit"_s, u"N"_s, u"at most N entries (default 20)"_s},
-                     {u"--json"_s, QString(), u"print a JSON array"_s}},
+                     {u"--json"_s, QString(), u"print a JSON array"_s},
+                     {u"--entry-line"_s, QString(),
+                      u"print each entry as the results grid's Copy Entry puts it on the clipboard"_s}},
                     RunLookup,
                     {}};
+}
+
+TCommand ClipCommand()
+{
+    TCommand lookup{
+        u"lookup"_s,
+        u"Look up copied text as the clipboard monitor does."_s,
+        u"[TEXT...|-]"_s,
+        u"Text of at most 10 characters that is a dictionary word shows that word (and its other\n"
+        "entries); other text is cut into words, at most its first 1000 characters. Text in the\n"
+        "other character set is converted first. Prints the notification's title and lines, one\n"
+        "row a word (characters, reading, definitions) and the status text; exit status 1 when\n"
+        "the text was not found. SCHEME is one of: "_s +
+            SchemeNames(false) + u'.',
+        {{u"--charset"_s, u"1|2"_s, u"1 simplified, 2 traditional characters (default 1)"_s},
+         {u"--scheme"_s, u"SCHEME"_s, u"romanization scheme of the readings (default pinyin)"_s},
+         FileOption()},
+        RunClipLookup,
+        {}};
+    return TCommand{
+        u"clip"_s, u"The clipboard monitor's look-up of copied text."_s, QString(), QString(), {}, {},
+        {lookup}};
 }
 
 TCommand DictCommand()

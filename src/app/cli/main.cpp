@@ -47,6 +47,7 @@ TCommand BuildRoot()
         SpeakCommand(),
         VoicesCommand(),
         LookupCommand(),
+        ClipCommand(),
         DictCommand(),
         DocCommand(),
     };

@@ -39,6 +39,9 @@ public:
     // Identifies the program that owns the clipboard content (0 when the platform cannot tell).
     // Two changes with the same owner came from the same program.
     virtual quint64 OwnerId() const { return 0; }
+    // True while the content on the clipboard is the one this program put there last (the
+    // program's own write, not yet replaced by another program's).
+    virtual bool OwnedByProgram() const { return false; }
 
     // `handler` runs on the GUI thread after every change of the clipboard, the program's own
     // writes included; an empty handler stops the notices.
@@ -65,6 +68,7 @@ public:
     QString Text() const override { return fText; }
     QByteArray Rtf() const override { return fRtf; }
     quint64 OwnerId() const override { return fHasText ? 1 : 0; }
+    bool OwnedByProgram() const override { return fHasText; }
 
 protected:
     bool WriteText(const QString& text) override;

@@ -2,6 +2,8 @@
 
 #include "core/services/service_slot.h"
 
+#include <QElapsedTimer>
+
 namespace qv {
 
 namespace {
@@ -13,6 +15,16 @@ TServiceSlot<TClock, TSystemClock>& Slot()
 }
 
 } // namespace
+
+qint64 TSystemClock::MonotonicMs() const
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
 
 TClock& Clock()
 {

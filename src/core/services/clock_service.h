@@ -10,12 +10,16 @@ class TClock {
 public:
     virtual ~TClock() = default;
     virtual QDateTime Now() const = 0;
+    // Milliseconds on a clock that never goes back (a stepped system clock does not move it): for
+    // measuring how long ago something happened.
+    virtual qint64 MonotonicMs() const = 0;
 };
 
 // The system's local time.
 class TSystemClock final : public TClock {
 public:
     QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    qint64 MonotonicMs() const override;
 };
 
 // The clock the core uses: the installed one, or TSystemClock.

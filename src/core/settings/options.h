@@ -355,8 +355,10 @@ public:
     void SetWatchClipboard(bool value) { fWatchClipboard = value; }
     bool CopyOptHyphens() const { return fCopyOptHyphens; }
     void SetCopyOptHyphens(bool value) { fCopyOptHyphens = value; }
-    bool AutoPaste() const { return fAutoPaste; }
-    void SetAutoPaste(bool value) { fAutoPaste = value; }
+    // Pasting every looked-up clipboard text into the open document: 0 off, 1 replacing its words,
+    // 2 appending them, 3 appending them as a new paragraph.
+    int AutoPaste() const { return fAutoPaste; }
+    void SetAutoPaste(int value) { fAutoPaste = value; }
     bool AutoPasteOverridesMain() const { return fAutoPasteOverridesMain; }
     void SetAutoPasteOverridesMain(bool value) { fAutoPasteOverridesMain = value; }
     bool UserDefFlag1Default() const { return fUserDefFlag1Default; }
@@ -471,7 +473,7 @@ private:
     bool fInsertToneColors = false;
     bool fWatchClipboard = false;
     bool fCopyOptHyphens = false;
-    bool fAutoPaste = false;
+    int fAutoPaste = 0;
     bool fAutoPasteOverridesMain = true;
     bool fUserDefFlag1Default = false;
     bool fUserDefFlag2Default = false;

@@ -183,7 +183,7 @@ void TQVOptions::ResetMemoryValues()
     fInsertToneColors = false;
     fWatchClipboard = false;
     fCopyOptHyphens = false;
-    fAutoPaste = false;
+    fAutoPaste = 0;
     fAutoPasteOverridesMain = true;
     fUserDefFlag1Default = false;
     fUserDefFlag2Default = false;

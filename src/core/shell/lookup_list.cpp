@@ -208,14 +208,19 @@ std::vector<int> SearchPageRows(TLookupPage page, const TLookupList& list, const
 }
 
 std::vector<int> WordIDsOfRows(const TLookupList& list, const TLookupListSource& source,
-                               const std::vector<int>& rows)
+                               const std::vector<int>& rows, std::vector<int>* defIDs)
 {
     std::vector<int> ids;
     std::unordered_set<int> seen;
+    if (defIDs)
+        defIDs->clear();
     for (int position : list.PositionsOfRows(rows)) {
         const int id = source.WordID(position);
-        if (id != 0 && seen.insert(id).second)
+        if (id != 0 && seen.insert(id).second) {
             ids.push_back(id);
+            if (defIDs)
+                defIDs->push_back(source.DefID(position));
+        }
     }
     return ids;
 }

@@ -22,6 +22,8 @@ public:
     virtual QString SearchText(int position) const = 0;
     // The dictionary word of the entry (the word that owns a definition); 0 when there is none.
     virtual int WordID(int position) const = 0;
+    // The definition of the entry in a list of definitions; 0 in a list of words.
+    virtual int DefID(int /*position*/) const { return 0; }
 };
 
 // One word list: a row for every run of entries with equal keys in a sort index. A row holds only
@@ -89,9 +91,10 @@ std::vector<int> SearchPageRows(TLookupPage page, const TLookupList& list, const
                                 const QString& text, bool wildcard, bool mandarinScheme);
 
 // The dictionary words of the selected rows: every position of every row, as word IDs, without
-// zeros and without repeats (the first occurrence is kept).
+// zeros and without repeats (the first occurrence is kept). `defIDs`, when given, receives the
+// definition that found each word (0 in a list of words).
 std::vector<int> WordIDsOfRows(const TLookupList& list, const TLookupListSource& source,
-                               const std::vector<int>& rows);
+                               const std::vector<int>& rows, std::vector<int>* defIDs = nullptr);
 
 // The comparison of the definitions list: its keys are sorted by this.
 int CompareDefinitionKeys(const QString& a, const QString& b);

@@ -62,7 +62,7 @@ public:
     QString SearchText(int position) const override;
     int WordID(int position) const override;
     // The definition at the position.
-    int DefID(int position) const;
+    int DefID(int position) const override;
 
 private:
     TDictionary* fDict;

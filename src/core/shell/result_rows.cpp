@@ -105,40 +105,70 @@ TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSetting
     return row;
 }
 
-unsigned TResultList::OrderOf(int id, TDictionary& dict)
+unsigned TResultList::OrderOf(const TRow& row, TDictionary& dict)
 {
-    return id > 0 ? unsigned(dict.GetCWRank(id)) : ~0u;
+    if (row.DefID > 0)
+        return unsigned(dict.GetDefRank(row.DefID));
+    return row.ID > 0 ? unsigned(dict.GetCWRank(row.ID)) : ~0u;
 }
 
-int TResultList::SetWordIDs(const std::vector<int>& ids, TDictionary& dict)
+int TResultList::SetWordIDs(const std::vector<int>& ids, TDictionary& dict, const std::vector<int>& defIDs)
 {
     fRows.clear();
+    fRankSorted = true;
     const int wordCount = dict.GetChinWordCount();
     int found = 0;
-    for (int id : ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
         if (!IsResultRowID(id, wordCount))
             continue;
         ++found;
-        if (int(fRows.size()) < kMaxResultRows)
-            fRows.push_back({id, OrderOf(id, dict), std::nullopt});
+        if (int(fRows.size()) < kMaxResultRows) {
+            TRow row{id, 0, std::nullopt, i < defIDs.size() ? defIDs[i] : 0, {}};
+            row.Order = OrderOf(row, dict);
+            fRows.push_back(std::move(row));
+        }
     }
     // The grid is ordered on its hidden rank column; character rows come last.
+    SortByRank(dict);
+    return found;
+}
+
+void TResultList::SortByRank(TDictionary& dict)
+{
+    for (TRow& row : fRows)
+        row.Order = OrderOf(row, dict);
     std::stable_sort(fRows.begin(), fRows.end(),
                      [](const TRow& a, const TRow& b) { return a.Order < b.Order; });
-    return found;
 }
 
 bool TResultList::AppendRow(int id, TDictionary& dict)
 {
     if (!IsResultRowID(id, dict.GetChinWordCount()) || int(fRows.size()) >= kMaxResultRows)
         return false;
-    fRows.push_back({id, OrderOf(id, dict), std::nullopt});
+    TRow row{id, 0, std::nullopt, 0, {}};
+    row.Order = OrderOf(row, dict);
+    fRows.push_back(std::move(row));
+    fRankSorted = false;
     return true;
+}
+
+void TResultList::RemapIDs(const std::function<int(int id)>& newID)
+{
+    std::vector<TRow> kept;
+    for (TRow& row : fRows) {
+        row.ID = newID(row.ID);
+        row.Data.reset();
+        if (row.ID != 0)
+            kept.push_back(std::move(row));
+    }
+    fRows = std::move(kept);
 }
 
 void TResultList::Clear()
 {
     fRows.clear();
+    fRankSorted = true;
 }
 
 void TResultList::RefreshAll()

@@ -3,6 +3,7 @@
 #include "core/shell/result_row_html.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,11 +57,21 @@ TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSetting
 class TResultList {
 public:
     // Replaces the rows with the valid IDs among `ids`, at most kMaxResultRows of them, sorted by
-    // rank (stable); answers how many valid IDs were given (more than the rows when cut).
-    int SetWordIDs(const std::vector<int>& ids, TDictionary& dict);
+    // rank (stable); answers how many valid IDs were given (more than the rows when cut). With
+    // `defIDs` (one per ID: the definition that found the word) the rows are definitions' rows,
+    // sorted by the definitions' ranks.
+    int SetWordIDs(const std::vector<int>& ids, TDictionary& dict, const std::vector<int>& defIDs = {});
     // Appends a row without sorting (the words of a phrase keep their order). False when the ID is
-    // not valid or the grid is full.
+    // not valid or the grid is full. The list then no longer counts as sorted by rank.
     bool AppendRow(int id, TDictionary& dict);
+    // Gives every row the ID `newID` answers for its ID; rows answered 0 are removed. Texts are read
+    // again.
+    void RemapIDs(const std::function<int(int id)>& newID);
+    // Reads the ranks again and sorts the rows by them (after a rank moved).
+    void SortByRank(TDictionary& dict);
+    // Whether the rows stand in rank order (a search), not in the order of a text (a phrase, the
+    // clipboard).
+    bool RankSorted() const { return fRankSorted; }
     void Clear();
     // Forgets the texts read so far: they are read again, in the display settings then in force.
     void RefreshAll();
@@ -68,6 +79,11 @@ public:
 
     int RowCount() const { return int(fRows.size()); }
     int RowID(int row) const { return fRows[std::size_t(row)].ID; }
+    // The definition that found the row's word on the definitions page; 0 for none.
+    int RowDefID(int row) const { return fRows[std::size_t(row)].DefID; }
+    // Which of the row's main-language definitions are chosen ("1" per chosen one); empty: all.
+    const QString& RowDefMask(int row) const { return fRows[std::size_t(row)].DefMask; }
+    void SetRowDefMask(int row, const QString& mask) { fRows[std::size_t(row)].DefMask = mask; }
     // The row's texts, read on first use.
     const TResultRowData& Row(int row, TDictionary& dict, const TResultTextSettings& settings);
     // The first row of the word; -1 when no row has it.
@@ -76,11 +92,14 @@ public:
 private:
     struct TRow {
         int ID = 0;
-        unsigned Order = 0; // the hidden ordering column: the word's rank
+        unsigned Order = 0; // the hidden ordering column: the word's (or definition's) rank
         std::optional<TResultRowData> Data;
+        int DefID = 0;
+        QString DefMask;
     };
-    static unsigned OrderOf(int id, TDictionary& dict);
+    static unsigned OrderOf(const TRow& row, TDictionary& dict);
     std::vector<TRow> fRows;
+    bool fRankSorted = true;
 };
 
 } // namespace qv

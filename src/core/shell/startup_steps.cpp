@@ -134,6 +134,8 @@ void RunStartup(TStartupWindow& Window, TQVOptions& Options, TDictionary& Dict, 
 
     options->SetStartupComplete(true);
     Window.UpdateDisplay();
+    if (options->ClipMonitorAtStartup())
+        Window.StartClipboardMonitor();
     Window.OpenCommandLineDocument();
 }
 

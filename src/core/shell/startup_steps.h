@@ -30,12 +30,15 @@ public:
     virtual void UpdateDisplay() = 0;
     // Opens the document named on the command line, if any.
     virtual void OpenCommandLineDocument() = 0;
+    // Switches the clipboard monitor on without looking up what is already on the clipboard.
+    virtual void StartClipboardMonitor() = 0;
 };
 
 // Runs the start-up in order: the settings file moved from the program folder and the settings
 // read, the dictionary loaded, speech tested, the target question asked once, the sort indexes the
 // settings choose activated, the target created, the hot key and the single-instance channel set
-// up, start-up marked complete, the display built and the command line's document opened.
+// up, start-up marked complete, the display built, the clipboard monitor switched on when the
+// settings ask for it at start-up, and the command line's document opened.
 void RunStartup(TStartupWindow& Window, TQVOptions& Options, TDictionary& Dict, int AvailableTargetCount);
 
 // Loads the dictionary; one that the load brought up to date is saved at once. A damaged file is

@@ -219,6 +219,7 @@ void TMainForm::BuildMenus()
 
     BuildDisplayMenu(menuBar()->addMenu(u"&Display"_s));
     BuildSpeechMenu(menuBar()->addMenu(u"S&peech"_s));
+    BuildToolsMenu(menuBar()->addMenu(u"&Tools"_s));
 
     QMenu* window = menuBar()->addMenu(u"&Window"_s);
     actFullView =
@@ -241,6 +242,8 @@ void TMainForm::BuildMenus()
     AddAction(help, u"Welcome Screen"_s, {}, [this] { ShowWelcomeScreen(); });
     help->addSeparator();
     AddAction(help, u"About Quorvel"_s, {}, [this] { ShowAbout(); });
+
+    BuildGridMenu();
 }
 
 void TMainForm::BuildDisplayMenu(QMenu* menu)

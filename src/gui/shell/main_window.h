@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/clipboard/clip_monitor.h"
 #include "core/services/progress.h"
 #include "core/shell/display_commands.h"
+#include "core/shell/grid_commands.h"
 #include "core/shell/lookup_text.h"
 #include "core/shell/result_rows.h"
 #include "core/shell/speech_settings.h"
@@ -47,7 +49,7 @@ struct TMainFormSetup {
 
 // The main window: its creation runs the program's start-up and its closing the shutdown; in
 // between it is the dictionary look-up: the search box, the three word lists and the results.
-class TMainForm final : public QMainWindow, private TStartupWindow {
+class TMainForm final : public QMainWindow, private TStartupWindow, private TClipMonitorHost {
     Q_OBJECT
 public:
     explicit TMainForm(TMainFormSetup setup, QWidget* parent = nullptr);
@@ -55,7 +57,7 @@ public:
 
     // Shows a status text (blanks and control characters trimmed) for the given time; 0 keeps it
     // until the next one, an empty text clears the panel at once.
-    void SetStatusText(const QString& StatusText, int Milliseconds);
+    void SetStatusText(const QString& StatusText, int Milliseconds) override;
     QString StatusText() const;
     // Replaces the conversion target unless it already has this ID; records a new ID in the settings.
     void SetTargetApp(int NewAppID) override;
@@ -69,8 +71,13 @@ public:
     void RefreshRow(int RowID);
     // Looks up the word selected in the target. With no target connected it only clears the look-up.
     void DisplaySelField();
-    // Empties the search box, the results and the list selections.
+    // Empties the search box, the results and the list selections ("Clear"); the clipboard text
+    // looked up last is forgotten, so that copying it again looks it up again.
     void ClearLookup();
+    // The clipboard monitor ("Watch Clipboard"), created on first use.
+    TClipboardMonitor& ClipMonitor();
+    // Switches the clipboard monitor on or off (conversions pause it).
+    void SetClipMonStatus(bool ClipMonEnabled);
     // Brings the window to the front, restoring it when minimized (a second start, the hot key).
     void BringToFront();
     // Replaces the dictionary by the one in a backup archive, after asking, and reads it again.
@@ -95,6 +102,20 @@ public:
     QLabel* lblSearchResults = nullptr;
     QLabel* stbMainPanel = nullptr;
     QTimer* tmStatBar = nullptr;
+    QMenu* pmDictTable = nullptr; // the results grid's context menu
+    QAction* actToolsWatchClipBd = nullptr;
+    QAction* actAddWord = nullptr;
+    QAction* actEditWord = nullptr;
+    QAction* actDeleteWord = nullptr;
+    QAction* actPasteDefs = nullptr;
+    QAction* actCopyAll = nullptr;
+    QAction* actCopyEntry = nullptr;
+    QAction* actAppendEntry = nullptr;
+    QAction* actCopyChinese = nullptr;
+    QAction* actCopyPinyin = nullptr;
+    QAction* actCopyDefinitions = nullptr;
+    std::array<QAction*, 3> actRelatedSearch{};
+    std::array<QAction*, 4> actRank{}; // Move Up, Move Down, Move To Top, Move To Bottom
 
     // The state of the look-up.
     int ScreenDPI = 96;
@@ -109,6 +130,7 @@ public:
     bool AppExiting = false;
     bool SpeechTested = false;
     int CopiedRecordID = -1;
+    TRememberedWord CopiedWord; // the word CopiedRecordID names, found again after renumbering
     int OverrideFinalTone = 255;
     bool InitialCapitals = false;
 
@@ -147,6 +169,7 @@ private:
     void ConnectSingleInstance() override;
     void OpenCommandLineDocument() override;
     void OpenCommandLineDocument(const QStringList& args, const QString& workingDir);
+    void StartClipboardMonitor() override;
     void ApplySavedGeometry();
     void StoreWindowPosition();
     bool AskToSaveDictionary();
@@ -167,7 +190,9 @@ private:
     void ShowPhrase(const QString& phrase);
     void SelectListRows(TLookupPage page, const std::vector<int>& rows);
     void ListSelectionChanged(TLookupPage page);
-    void ShowResults(const std::vector<int>& ids);
+    void ShowResults(const std::vector<int>& ids, const std::vector<int>& defIDs = {});
+    void ShowListRows(TLookupPage page, const std::vector<int>& rows);
+    void ClearLookupKeepingClipText();
     void ClearResults() override;
     void UpdateResultsVisibility();
     void PageChanged(int index);
@@ -180,6 +205,38 @@ private:
     void CopyCurrentResult();
     void FindChineseCharacter();
     void ResultLinkActivated(const QModelIndex& index, const QString& link);
+
+    // The clipboard monitor's side of the window and the tray (main_window_clipboard.cpp).
+    bool WindowSeen() const override { return MainScreenSeen; }
+    bool CompactView() const override { return MiniViewMode; }
+    void ClearLookupForClipboard() override;
+    void AutoPasteIntoDocument(int Mode) override;
+    void ShowClipRows(const std::vector<int>& WordIDs) override;
+    bool ShowNotification(const QString& Title, const QString& Text) override;
+    void HideNotification() override;
+    void LookAgainAfter(int Milliseconds) override;
+    QString MonitorLimitation() const override;
+    void BuildToolsMenu(QMenu* menu);
+    void TrayIconClicked();
+    // Puts text on the clipboard with the monitor paused, so that it is not looked up.
+    void PutOnClipboard(const QString& text);
+
+    // The results grid's commands (main_window_grid.cpp).
+    void BuildGridMenu();
+    void UpdateGridActions();
+    int SelectedResultRow() const;
+    bool IsDictWord(int id) const;
+    void CopyEntry(bool append);
+    void CopyRowText(bool chinese);
+    void CopyDefinitions();
+    void RelatedSearch(TRelatedSearch kind);
+    void MoveRank(TRankMove move);
+    void EditSelectedWord(bool pasteDefinitions);
+    void AddNewWord();
+    void DeleteSelectedWord();
+    void ResultDoubleClicked(const QModelIndex& index);
+    void SelectResultRow(int row);
+    void ForgetCopiedWord();
 
     // Speech commands (main_window_speech.cpp).
     void BuildSpeechMenu(QMenu* menu);
@@ -215,6 +272,9 @@ private:
     QTimer* fFitRowsTimer = nullptr;
     TAppHotKey* fHotKey = nullptr;
     TTrayIcon* fTrayIcon = nullptr;
+    QMenu* fTrayMenu = nullptr;
+    std::unique_ptr<TClipboardMonitor> fClipMonitor;
+    QTimer* fClipRetryTimer = nullptr;
     std::unique_ptr<TDictSpeechReadings> fSpeechReadings;
     TSpeechSettings fSpeechSettings;
     std::unique_ptr<TSpeechEngine> fSpeech;

@@ -163,6 +163,13 @@ void TMainForm::InsertPunctuation(QChar ch)
 
 void TMainForm::ClearLookup()
 {
+    ClearLookupKeepingClipText();
+    if (fClipMonitor)
+        fClipMonitor->ForgetLastText();
+}
+
+void TMainForm::ClearLookupKeepingClipText()
+{
     fQuickSearchTimer->stop();
     QuickSearchRequested = false;
     fPendingTyped = false;
@@ -188,7 +195,7 @@ void TMainForm::ClearResults()
 {
     fResults->Clear();
     OverrideFinalTone = 255;
-    CopiedRecordID = -1;
+    ForgetCopiedWord();
     SetStatusText(QString(), 0);
     lblSearchResults->setText(u"Dictionary search results will be shown here"_s);
     UpdateResultsVisibility();
@@ -219,9 +226,8 @@ void TMainForm::Search()
         InitialCapitals = BeginsWithCapital(text);
     // The results follow the search even when the list's selection stays the same.
     SelectListRows(page, rows);
-    const TWordListModel& model = WordList(page);
-    if (!rows.empty() && model.Source())
-        ShowResults(WordIDsOfRows(model.List(), *model.Source(), rows));
+    if (!rows.empty() && WordList(page).Source())
+        ShowListRows(page, rows);
     else if (characters)
         ShowPhrase(text);
     if (fResults->rowCount() == 0) {
@@ -287,15 +293,24 @@ void TMainForm::ListSelectionChanged(TLookupPage page)
     for (const QModelIndex& index : ListView(page)->selectionModel()->selectedIndexes())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
-    ShowResults(WordIDsOfRows(model.List(), *model.Source(), rows));
+    ShowListRows(page, rows);
 }
 
-void TMainForm::ShowResults(const std::vector<int>& ids)
+void TMainForm::ShowListRows(TLookupPage page, const std::vector<int>& rows)
+{
+    // Rows of the definitions page keep the definition that found them: their rank orders them.
+    const TWordListModel& model = WordList(page);
+    std::vector<int> defIDs;
+    const std::vector<int> ids = WordIDsOfRows(model.List(), *model.Source(), rows, &defIDs);
+    ShowResults(ids, page == TLookupPage::Definitions ? defIDs : std::vector<int>{});
+}
+
+void TMainForm::ShowResults(const std::vector<int>& ids, const std::vector<int>& defIDs)
 {
     fResults->Clear();
     OverrideFinalTone = 255;
-    CopiedRecordID = -1;
-    const int found = fResults->SetWordIDs(ids);
+    ForgetCopiedWord();
+    const int found = fResults->SetWordIDs(ids, defIDs);
     if (fResults->rowCount() > 0)
         sgChinWords->selectRow(0);
     sgChinWords->scrollToTop();
@@ -371,17 +386,16 @@ void TMainForm::CopyCurrentResult()
     const TResultRowTexts& texts = fResults->RowData(row).Texts;
     TResultRowStyle style = ResultRowStyle();
     style.Speaker = false;
-    if (!Clipboard().PutHtmlAndText(ResultRowHtml(texts, style), ResultRowPlainText(texts)))
+    bool written = false;
+    ClipMonitor().Paused([&] {
+        written = Clipboard().PutHtmlAndText(ResultRowHtml(texts, style), ResultRowPlainText(texts));
+    });
+    if (!written)
         SetStatusText(u"The clipboard could not be written."_s, kTruncatedMs);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == sgChinWords && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        CopyCurrentResult();
-        return true;
-    }
     if (watched == sgChinWords->viewport()) {
         if (event->type() == QEvent::Resize)
             ResultsGridResized();

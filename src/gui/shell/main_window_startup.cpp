@@ -62,13 +62,6 @@ void TMainForm::ResetLookupState()
     DisplayState = TListBuildState{};
 }
 
-void TMainForm::ShowTrayIcon()
-{
-    fTrayIcon = new TTrayIcon(windowIcon(), u"Quorvel"_s, this);
-    connect(fTrayIcon, &TTrayIcon::Clicked, this, &TMainForm::BringToFront);
-    fTrayIcon->Show();
-}
-
 bool TMainForm::TestSpeechAvailable()
 {
     SpeechTested = true;

@@ -12,12 +12,19 @@ TResultsModel::TResultsModel(std::function<TDictionary&()> dictionary,
 {
 }
 
-int TResultsModel::SetWordIDs(const std::vector<int>& ids)
+int TResultsModel::SetWordIDs(const std::vector<int>& ids, const std::vector<int>& defIDs)
 {
     beginResetModel();
-    const int found = fRows.SetWordIDs(ids, fDictionary());
+    const int found = fRows.SetWordIDs(ids, fDictionary(), defIDs);
     endResetModel();
     return found;
+}
+
+void TResultsModel::ChangeRows(const std::function<void(TResultList&, TDictionary&)>& change)
+{
+    beginResetModel();
+    change(fRows, fDictionary());
+    endResetModel();
 }
 
 bool TResultsModel::AppendRow(int id)

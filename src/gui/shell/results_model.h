@@ -21,8 +21,12 @@ public:
     TResultsModel(std::function<TDictionary&()> dictionary, std::function<TResultTextSettings()> textSettings,
                   std::function<TResultRowStyle()> rowStyle, QObject* parent = nullptr);
 
-    // Replaces the rows; true when more IDs were given than the grid shows.
-    int SetWordIDs(const std::vector<int>& ids);
+    // Replaces the rows (sorted by rank; with `defIDs` by the ranks of the definitions that found
+    // the words); answers how many valid IDs were given.
+    int SetWordIDs(const std::vector<int>& ids, const std::vector<int>& defIDs = {});
+    // Changes the rows as a whole (renumbered, sorted again); the views read them afresh.
+    void ChangeRows(const std::function<void(TResultList&, TDictionary&)>& change);
+    const TResultList& Rows() const { return fRows; }
     bool AppendRow(int id);
     void Clear();
     // Reads every row's texts again (the display settings changed).

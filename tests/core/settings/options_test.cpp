@@ -50,7 +50,7 @@ TEST_F(OptionsTest, WithoutAFileEveryValueHasItsDefault)
         {o.SpeechDisablePreProc(), false}, {o.ShowClipNotifications(), true}, {o.ClipMonitorAtStartup(), false},
         {o.CreatorPortrait(), true},     {o.CreatorFirstParIsHeading(), false}, {o.CreatorBW(), false},
         {o.ToolbarAutoWrap(), true},     {o.InsertToneColors(), false},    {o.WatchClipboard(), false},
-        {o.CopyOptHyphens(), false},     {o.AutoPaste(), false},           {o.AutoPasteOverridesMain(), true},
+        {o.CopyOptHyphens(), false},     {o.AutoPaste() != 0, false},      {o.AutoPasteOverridesMain(), true},
         {o.UserDefFlag1Default(), false}, {o.UserDefFlag2Default(), false}, {o.ApplyPostSegRules(), true},
         {o.CreatorDefault(), true},      {o.UseSharedAppData(), false},    {o.CanSaveToShared(), true},
         {o.CanSaveToLocal(), true},      {o.DictDisplayChanged(), true},

@@ -2,6 +2,7 @@
 // phrase is segmented in first, and the reading of a single character the dictionary lacks.
 
 #include "core/dictionary/dictionary.h"
+#include "core/shell/grid_commands.h"
 #include "core/shell/phrase_lookup.h"
 #include "core/shell/result_rows.h"
 
@@ -40,6 +41,23 @@ TEST_F(LookupCharData, CharacterRowShowsItsUsualReading)
     settings.RomScheme = 26;
     row = LoadResultRow(dict, -int(u'个'), settings);
     EXPECT_EQ(row.Romanization, u"go3"_s);
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(GridCommandsCharData, DisplayedRomanizationIsOfferedToTheEditorInStoredForm)
+{
+    qputenv("QUORVEL_DATA_DIR", QV_GENERATED_DATA_DIR);
+    EXPECT_EQ(StoredRomOfDisplayed(u"yínháng"_s, 1), u"yin2 hang2"_s);
+    EXPECT_EQ(StoredRomOfDisplayed(u" yín\u001Fháng ; háng"_s, 1), u"yin2 hang2"_s);
+    EXPECT_EQ(StoredRomOfDisplayed(u"ngan4-hong4"_s, 26), u"ngan4 hong4"_s);
+    // What the parser cannot read is not offered.
+    EXPECT_EQ(StoredRomOfDisplayed(u"?"_s, 1), QString());
+    EXPECT_EQ(StoredRomOfDisplayed(QString(), 1), QString());
 }
 
 } // namespace

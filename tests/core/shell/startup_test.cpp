@@ -52,6 +52,7 @@ public:
         CompleteAtDisplay = Options().StartupComplete();
     }
     void OpenCommandLineDocument() override { Steps.push_back("document"); }
+    void StartClipboardMonitor() override { Steps.push_back("clipboard"); }
 };
 
 class Startup : public ::testing::Test {
@@ -80,13 +81,14 @@ protected:
 
 TEST_F(Startup, StepsRunInOrderWithTheMovedSettingsInForce)
 {
-    WriteOldSettings("[Clipboard Monitor]\r\nClipNotificationTimeout=7000\r\n[Speech]\r\nEnabled=0\r\n");
+    WriteOldSettings("[Clipboard Monitor]\r\nClipNotificationTimeout=7000\r\nClipboardMonitorStartup=1\r\n"
+                     "[Speech]\r\nEnabled=0\r\n");
     TRecordingWindow window;
     TDictionary dict;
     RunStartup(window, Options(), dict, 1);
 
-    const std::vector<std::string> expected{"reset",  "tray",     "timeout", "clear",   "target",
-                                            "hotkey", "instance", "display", "document"};
+    const std::vector<std::string> expected{"reset",  "tray",     "timeout", "clear",     "target",
+                                            "hotkey", "instance", "display", "clipboard", "document"};
     EXPECT_EQ(window.Steps, expected); // speech is off in the moved file: no test
     EXPECT_EQ(window.Timeout, 7000);
     EXPECT_EQ(window.TargetID, Options().TargetAppID());

@@ -6,9 +6,11 @@
 #include "core/entry_editor/entry_def_rows.h"
 #include "gui/entry_editor/entry_editor_dialog.h"
 #include "gui/gui_fixture.h"
+#include "gui/shell/results_model.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
@@ -114,6 +116,54 @@ TEST_F(EntryEditorDialogTest, AddsFindsCorrectsAndRemovesAWord)
     form.RefreshSGLists();
     Type(u"头发"_s);
     EXPECT_FALSE(FirstRowHtml().contains(u"hair"_s));
+}
+
+TEST_F(EntryEditorDialogTest, ResultsGridEditsAndAddsThroughTheEditor)
+{
+    TMainForm& form = Start();
+    // The grid's commands open the editor; the steps run once it shows.
+    const auto inEditor = [this](const std::function<void(TEntryEditorDialog&)>& steps) {
+        QTimer::singleShot(0, fForm.get(), [steps] {
+            auto* dialog = qobject_cast<TEntryEditorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            steps(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    };
+    Type(u"行"_s);
+    ASSERT_EQ(form.Results().rowCount(), 2);
+    const QString other = Dictionary().GetCWMandRaw(form.Results().RowID(1));
+    form.sgChinWords->selectRow(0);
+    inEditor([](TEntryEditorDialog& dialog) {
+        EXPECT_EQ(dialog.Fields[TEntryEditorDialog::fldSimplified]->text(), u"行"_s);
+        dialog.sgDefinitions->setCurrentCell(1, edcText);
+        TypeDefinition(dialog, u"to go on foot"_s);
+        ClickOK(dialog);
+    });
+    form.actEditWord->trigger();
+    // The edited word was written anew: both rows still show their words, the edit in its own.
+    ASSERT_EQ(form.Results().rowCount(), 2);
+    EXPECT_EQ(form.Results().RowID(0), Dictionary().GetChinWordLastIDWritten());
+    EXPECT_TRUE(FirstRowHtml().contains(u"to go on foot"_s));
+    EXPECT_EQ(Dictionary().GetCWMandRaw(form.Results().RowID(1)), other);
+
+    // A character the dictionary lacks is offered to the editor with its reading.
+    form.ClearLookup();
+    Type(u"头"_s);
+    ASSERT_EQ(form.Results().rowCount(), 1);
+    ASSERT_LT(form.Results().RowID(0), 0);
+    inEditor([](TEntryEditorDialog& dialog) {
+        EXPECT_EQ(dialog.Fields[TEntryEditorDialog::fldSimplified]->text(), u"头"_s);
+        EXPECT_FALSE(dialog.Fields[TEntryEditorDialog::fldMandarin]->text().isEmpty());
+        TypeDefinition(dialog, u"head"_s);
+        ClickOK(dialog);
+    });
+    // A double click on a row that is no dictionary word adds one.
+    emit form.sgChinWords->doubleClicked(form.Results().index(0, TResultsModel::colHtml));
+    ASSERT_EQ(ResultChars(), std::vector<QString>{u"头"_s});
+    EXPECT_EQ(form.Results().RowID(0), Dictionary().GetChinWordLastIDWritten());
+    EXPECT_TRUE(FirstRowHtml().contains(u"head"_s));
 }
 
 TEST_F(EntryEditorDialogTest, CancelWritesNothingAndOutOfPlaneCharactersAreRefused)
