@@ -94,6 +94,11 @@ std::vector<TCharInfo> BuildCharacters(const TModelContext& context, TSourceMode
 TPairCounts CountReadingPairs(const TModelContext& context, TSourceModelStats& stats);
 void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, std::vector<TCharInfo>& chars,
                        TSourceModelStats& stats);
+// Whether a Cantonese tone is the one a Mandarin tone usually goes with, by the tone classes both
+// come from: 1 with 1, 2 with 4, 3 with 2 or 5, 4 with 3, 5 or 6. Checked syllables (-p, -t, -k)
+// and the neutral tone go with any.
+bool TonesCorrespond(QStringView Pinyin, QStringView Jyutping);
+
 // The rime word among `candidates` whose reading agrees best with the entry's Mandarin under
 // `pairs`; the first one on a tie. `score` (when given) receives the agreement.
 qsizetype ChooseRimeWord(const TModelContext& context, const TWordEntry& word,

@@ -4,6 +4,7 @@
 #include "mkdata/model_context.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace qv::mkdata {
 
@@ -55,6 +56,28 @@ template <typename TReadings, typename TCount> qsizetype BestPaired(const TReadi
 }
 
 } // namespace
+
+bool TonesCorrespond(QStringView Pinyin, QStringView Jyutping)
+{
+    if (Pinyin.isEmpty() || Jyutping.size() < 2)
+        return false;
+    const QChar final = Jyutping[Jyutping.size() - 2];
+    if (final == u'p' || final == u't' || final == u'k')
+        return true;
+    const char16_t cantonese = Jyutping.back().unicode();
+    switch (Pinyin.back().unicode()) {
+    case u'1':
+        return cantonese == u'1';
+    case u'2':
+        return cantonese == u'4';
+    case u'3':
+        return cantonese == u'2' || cantonese == u'5';
+    case u'4':
+        return cantonese == u'3' || cantonese == u'5' || cantonese == u'6';
+    default:
+        return true;
+    }
+}
 
 qsizetype ChooseRimeWord(const TModelContext& context, const TWordEntry& word,
                          const std::vector<qsizetype>& candidates, const TPairCounts& pairs, int* score)
@@ -123,9 +146,10 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
             return m == 0 || c == 0 ? 0 : pairs.value(PairKey(info.Code, m, c), 0);
         };
         for (TMandReading& mand : info.Mandarin) {
-            // Among the Cantonese readings that words pair with this one, the usual one by rime's
-            // weight, then the one more words pair: a tone changed in some words (位 wai2 in 座位)
-            // does not become the reading that words without a reading of their own are given.
+            // Among the Cantonese readings that words pair with this one, one whose tone goes with
+            // the Mandarin tone, then the usual one by rime's weight, then the one more words pair:
+            // a tone changed in some words (位 wai2 in 座位) does not become the reading that words
+            // without a reading of their own are given.
             // A pairing much rarer than the most frequent one (a word aligned wrongly) does not count.
             int maxCount = 0;
             for (const TCantReading& reading : info.Cantonese) {
@@ -136,10 +160,17 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
             for (qsizetype i = 0; i < qsizetype(info.Cantonese.size()); ++i) {
                 const TCantReading& reading = info.Cantonese[size_t(i)];
                 const int c = count(mand.Pinyin, reading.Jyutping);
-                const double bestWeight = best < 0 ? 0 : info.Cantonese[size_t(best)].Weight;
-                if (c > 0 && c * 5 >= maxCount &&
-                    (best < 0 || reading.Weight > bestWeight ||
-                     (reading.Weight == bestWeight && c > bestCount))) {
+                if (c == 0 || c * 5 < maxCount) {
+                    continue;
+                }
+                // Ranked by: the tone goes with the Mandarin tone, rime's weight, the word count.
+                const auto key =
+                    std::tuple(TonesCorrespond(mand.Pinyin, reading.Jyutping), reading.Weight, c);
+                const auto bestKey =
+                    best < 0 ? key
+                             : std::tuple(TonesCorrespond(mand.Pinyin, info.Cantonese[size_t(best)].Jyutping),
+                                          info.Cantonese[size_t(best)].Weight, bestCount);
+                if (best < 0 || key > bestKey) {
                     best = i;
                     bestCount = c;
                 }

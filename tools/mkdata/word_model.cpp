@@ -31,31 +31,6 @@ QString PairedCantonese(const TSourceModel& model, char32_t c, const QString& pi
     return info->HasCantonese() ? info->Cantonese.front().Jyutping : QString();
 }
 
-// Whether a Cantonese tone is the one a Mandarin tone usually goes with, by the tone classes both
-// come from: 1 with 1, 2 with 4, 3 with 2 or 5, 4 with 3, 5 or 6. Checked syllables (-p, -t, -k)
-// and the neutral tone go with any.
-bool TonesCorrespond(QStringView Pinyin, QStringView Jyutping)
-{
-    if (Pinyin.isEmpty() || Jyutping.size() < 2)
-        return false;
-    const QChar final = Jyutping[Jyutping.size() - 2];
-    if (final == u'p' || final == u't' || final == u'k')
-        return true;
-    const char16_t cantonese = Jyutping.back().unicode();
-    switch (Pinyin.back().unicode()) {
-    case u'1':
-        return cantonese == u'1';
-    case u'2':
-        return cantonese == u'4';
-    case u'3':
-        return cantonese == u'2' || cantonese == u'5';
-    case u'4':
-        return cantonese == u'3' || cantonese == u'5' || cantonese == u'6';
-    default:
-        return true;
-    }
-}
-
 // The word's Jyutping put together character by character; empty when a character has none.
 QString ComposeJyutping(const TModelContext& context, const TSourceModel& model, const TWordEntry& word)
 {

@@ -120,11 +120,15 @@ void TQVWordAnalysis::ResolvePolyphones(TQVDocument& Doc, int FirstID, int LastI
         if (dict.GetChinWordIsNoun(word.MainText(), Doc.MainLanguage()))
             word.WordLingInfo.LingFunction = lfNounPronoun;
     }
+    // The phrase around each word: its end is found once per phrase, not once per word.
     int phraseStart = first;
+    int phraseEnd = first - 1;
     for (int i = first; i <= last; ++i) {
-        int phraseEnd = i;
-        while (phraseEnd < last && !Doc.Word(phraseEnd)->EndOfPhrase())
-            ++phraseEnd;
+        if (i > phraseEnd) {
+            phraseEnd = i;
+            while (phraseEnd < last && !Doc.Word(phraseEnd)->EndOfPhrase())
+                ++phraseEnd;
+        }
         if (i > 0 && Doc.Word(i - 1)->EndOfPhrase())
             phraseStart = i;
         TQVWord& word = *Doc.Word(i);
