@@ -3,9 +3,6 @@
 #include "core/conversion/word_readings.h"
 #include "core/dictionary/dictionary.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace qv {
 
 namespace {
@@ -170,24 +167,61 @@ private:
                 continue;
             const int wordID = ShownWordID(token, fTarget);
             const bool found = wordID > 0;
-            QJsonObject word;
-            word.insert(u"text"_qs, token.Text);
-            word.insert(u"simplified"_qs, found ? dict.GetCWSimp(wordID) : token.Word.Items[0].Text);
-            word.insert(u"traditional"_qs, found ? dict.GetCWTrad(wordID) : token.Word.Items[1].Text);
-            word.insert(u"mandarin"_qs, found ? dict.GetCWMandRaw(wordID) : QString());
-            word.insert(u"cantonese"_qs, found ? dict.GetCWCantRaw(wordID) : QString());
-            word.insert(u"reading"_qs, TokenReading(token, fTarget));
-            word.insert(u"definition"_qs, token.Word.Items[4].Text);
-            word.insert(u"found"_qs, found);
-            QByteArray json = QJsonDocument(word).toJson(QJsonDocument::Indented);
-            json.chop(1); // the document's closing line feed
-            json.replace("\n", "\n    ");
+            // The fields in key order, as an indented JSON document writes them.
             if (fCount++ > 0)
                 fOut << ",\n";
-            fOut << "    " << QString::fromUtf8(json);
+            fOut << "    {\n";
+            WriteField(u"cantonese", found ? dict.GetCWCantRaw(wordID) : QString());
+            WriteField(u"definition", token.Word.Items[4].Text);
+            fOut << "        \"found\": " << (found ? "true" : "false") << ",\n";
+            WriteField(u"mandarin", found ? dict.GetCWMandRaw(wordID) : QString());
+            WriteField(u"reading", TokenReading(token, fTarget));
+            WriteField(u"simplified", found ? dict.GetCWSimp(wordID) : token.Word.Items[0].Text);
+            WriteField(u"text", token.Text);
+            WriteField(u"traditional", found ? dict.GetCWTrad(wordID) : token.Word.Items[1].Text, true);
+            fOut << "    }";
         }
     }
     void WriteEnd() override { fOut << (fCount > 0 ? "\n]\n" : "]\n"); }
+    // One string field of a word's object, escaped as JSON.
+    void WriteField(QStringView key, const QString& value, bool last = false)
+    {
+        fOut << "        \"" << key << "\": \"";
+        qsizetype plain = 0;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            const char16_t c = value[i].unicode();
+            if (c >= 0x20 && c != u'"' && c != u'\\')
+                continue;
+            fOut << QStringView(value).sliced(plain, i - plain);
+            plain = i + 1;
+            switch (c) {
+            case u'"':
+                fOut << "\\\"";
+                break;
+            case u'\\':
+                fOut << "\\\\";
+                break;
+            case u'\b':
+                fOut << "\\b";
+                break;
+            case u'\f':
+                fOut << "\\f";
+                break;
+            case u'\n':
+                fOut << "\\n";
+                break;
+            case u'\r':
+                fOut << "\\r";
+                break;
+            case u'\t':
+                fOut << "\\t";
+                break;
+            default:
+                fOut << "\\u" << QString::number(c, 16).rightJustified(4, u'0');
+            }
+        }
+        fOut << QStringView(value).sliced(plain) << (last ? "\"\n" : "\",\n");
+    }
     qsizetype fCount = 0;
 };
 
