@@ -155,24 +155,20 @@ void ApplyReadingPairs(const TModelContext& context, const TPairCounts& pairs, s
             for (const TCantReading& reading : info.Cantonese) {
                 maxCount = std::max(maxCount, count(mand.Pinyin, reading.Jyutping));
             }
+            // Ranked by: the tone goes with the Mandarin tone, rime's weight, the word count.
             qsizetype best = -1;
-            int bestCount = 0;
+            std::tuple<bool, double, int> bestKey;
             for (qsizetype i = 0; i < qsizetype(info.Cantonese.size()); ++i) {
                 const TCantReading& reading = info.Cantonese[size_t(i)];
                 const int c = count(mand.Pinyin, reading.Jyutping);
                 if (c == 0 || c * 5 < maxCount) {
                     continue;
                 }
-                // Ranked by: the tone goes with the Mandarin tone, rime's weight, the word count.
                 const auto key =
                     std::tuple(TonesCorrespond(mand.Pinyin, reading.Jyutping), reading.Weight, c);
-                const auto bestKey =
-                    best < 0 ? key
-                             : std::tuple(TonesCorrespond(mand.Pinyin, info.Cantonese[size_t(best)].Jyutping),
-                                          info.Cantonese[size_t(best)].Weight, bestCount);
                 if (best < 0 || key > bestKey) {
                     best = i;
-                    bestCount = c;
+                    bestKey = key;
                 }
             }
             // With a single Cantonese reading there is nothing to guess.
