@@ -8,13 +8,13 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git ccache clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libzip-dev libpugixml-dev libbz2-dev
+  libzip-dev libpugixml-dev libbz2-dev libqpdf-dev
   libespeak-ng-dev espeak-ng espeak-ng-data libpulse-dev
   libxcb1-dev libxcb-keysyms1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data rime-data-jyut6ping3
   fonts-noto-cjk
-  xvfb xauth sox poppler-utils gettext desktop-file-utils
+  xvfb xauth xclip sox poppler-utils gettext desktop-file-utils
   python3-jieba opencc
 )
 
