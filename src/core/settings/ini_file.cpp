@@ -20,6 +20,13 @@ QString OneLine(QStringView text)
     return result;
 }
 
+// Sections are written one-line and found without regard to case; a name read with a line break
+// in it must find the section that the same name made before, or a rewrite would merge them.
+QString SectionKey(QStringView name)
+{
+    return OneLine(name).toCaseFolded();
+}
+
 } // namespace
 
 bool TQVIniFile::IsWritableKey(QStringView key)
@@ -163,13 +170,13 @@ bool TQVIniFile::SaveToFile(const QString& fileName, const TIniWriteOptions& opt
 
 const TQVIniFile::TSection* TQVIniFile::FindSection(QStringView section) const
 {
-    const auto it = fSectionIndex.constFind(Fold(section));
+    const auto it = fSectionIndex.constFind(SectionKey(section));
     return it == fSectionIndex.constEnd() ? nullptr : &fSections[static_cast<size_t>(*it)];
 }
 
 TQVIniFile::TSection* TQVIniFile::FindSection(QStringView section)
 {
-    const auto it = fSectionIndex.constFind(Fold(section));
+    const auto it = fSectionIndex.constFind(SectionKey(section));
     return it == fSectionIndex.constEnd() ? nullptr : &fSections[static_cast<size_t>(*it)];
 }
 
@@ -177,7 +184,7 @@ TQVIniFile::TSection& TQVIniFile::AddSection(QStringView section)
 {
     TSection added;
     added.Name = OneLine(section);
-    fSectionIndex.insert(Fold(added.Name), static_cast<int>(fSections.size()));
+    fSectionIndex.insert(SectionKey(added.Name), static_cast<int>(fSections.size()));
     fSections.push_back(std::move(added));
     return fSections.back();
 }
@@ -186,7 +193,7 @@ void TQVIniFile::ReindexSections()
 {
     fSectionIndex.clear();
     for (int i = 0; i < static_cast<int>(fSections.size()); ++i) {
-        fSectionIndex.insert(Fold(fSections[static_cast<size_t>(i)].Name), i);
+        fSectionIndex.insert(SectionKey(fSections[static_cast<size_t>(i)].Name), i);
     }
 }
 
@@ -234,7 +241,7 @@ QStringList TQVIniFile::ReadSection(QStringView section) const
 
 void TQVIniFile::EraseSection(QStringView section)
 {
-    const auto it = fSectionIndex.constFind(Fold(section));
+    const auto it = fSectionIndex.constFind(SectionKey(section));
     if (it == fSectionIndex.constEnd()) {
         return;
     }
@@ -259,7 +266,7 @@ void TQVIniFile::RenameSection(QStringView section, QStringView newName)
         return;
     }
     const QString target = OneLine(newName);
-    if (Fold(section) != Fold(target)) {
+    if (SectionKey(section) != SectionKey(target)) {
         EraseSection(target);
     }
     FindSection(section)->Name = target;

@@ -73,11 +73,14 @@ TEST(IniFile, LineBreaksInWrittenTextCannotAddLines)
 
 TEST(IniFile, RewritingKeepsWhatWasRead)
 {
-    // Trailing CRs, several byte order marks and keys that cannot read back: a rewrite changes nothing.
-    static const char raw[] = "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=v\r\r\r\nm=1\n";
+    // Trailing CRs, several byte order marks, a header with a CR inside that comes twice and keys that
+    // cannot read back: a rewrite changes nothing.
+    static const char raw[] =
+        "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=v\r\r\r\nm=1\n[a\rb]\nx=1\n[a\rb]\ny=2\n";
     TQVIniFile ini;
     ini.LoadFromBytes(QByteArray(raw, sizeof(raw) - 1));
-    EXPECT_EQ(ini.ReadSections(), QStringList{u"S"_s});
+    EXPECT_EQ(ini.ReadSections(), (QStringList{u"S"_s, u"a b"_s}));
+    EXPECT_EQ(ini.ReadSection(u"a\rb"), (QStringList{u"x"_s, u"y"_s}));
     EXPECT_EQ(ini.ReadString(u"S", u"k", {}), u"v"_s);
     for (const QString& key : {u"[T]"_s, u";x"_s, u"a=b"_s, u" "_s})
         ini.WriteString(u"S", key, u"1"_s);
