@@ -23,10 +23,11 @@ function(qv_add_library name)
   endif()
 endfunction()
 
-# qv_add_test(NAME SOURCES ... [LINKS ...] [LABELS ...] [MOC])
-# A GoogleTest executable registered with CTest test by test.
+# qv_add_test(NAME SOURCES ... [LINKS ...] [LABELS ...] [MOC] [QPA PLATFORM] [RUN_UNDER COMMAND...])
+# A GoogleTest executable registered with CTest test by test, on the offscreen Qt platform unless
+# QPA names another; RUN_UNDER starts it (and its test listing) through a command such as xvfb-run.
 function(qv_add_test name)
-  cmake_parse_arguments(ARG "MOC" "" "SOURCES;LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "MOC" "QPA" "SOURCES;LINKS;LABELS;RUN_UNDER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
@@ -37,6 +38,12 @@ function(qv_add_test name)
   if(ARG_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
+  if(ARG_RUN_UNDER)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_RUN_UNDER}")
+  endif()
+  if(NOT ARG_QPA)
+    set(ARG_QPA offscreen)
+  endif()
   set(labels unit)
   if(ARG_LABELS)
     set(labels ${ARG_LABELS})
@@ -44,7 +51,7 @@ function(qv_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "${labels}"
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+               ENVIRONMENT "QT_QPA_PLATFORM=${ARG_QPA};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 # qv_add_bench(NAME SOURCES ... [LINKS ...])

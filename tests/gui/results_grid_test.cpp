@@ -6,13 +6,18 @@
 #include "core/shell/grid_commands.h"
 #include "fakes/fake_clipboard.h"
 #include "fakes/fake_clock.h"
+#include "gui/shell/display_settings_dialog.h"
 #include "gui/shell/word_list_model.h"
 #include "gui_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -182,6 +187,111 @@ TEST_F(ResultsGridTest, DeletingOneOfSeveralRowsKeepsTheOthers)
     ASSERT_EQ(form.Results().rowCount(), 1);
     EXPECT_EQ(fDict.GetCWMandRaw(form.Results().RowID(0)), kept);
     EXPECT_EQ(form.sgChinWords->currentIndex().row(), 0);
+}
+
+TEST_F(ResultsGridTest, ArrowsLinksAndTheMenuChooseTheDefinitionsToInsert)
+{
+    TMainForm& form = Start();
+    Options().SetInsertDef1(true);
+    Type(u"银行"_s);
+    ASSERT_EQ(ResultChars().front(), u"银行"_s);
+    form.sgChinWords->selectRow(0);
+    const auto mask = [&] { return form.Results().Rows().RowDefMask(0); };
+    Shortcut(QKeySequence(u"Right"_s)); // nothing chosen: the first
+    EXPECT_EQ(mask(), u"1"_s);
+    EXPECT_TRUE(RowHtml(0).contains(u"<b>bank</b>"_s)) << RowHtml(0).toStdString();
+    Shortcut(QKeySequence(u"Shift+Left"_s)); // nothing before the first: cleared
+    EXPECT_EQ(mask(), QString());
+    Shortcut(QKeySequence(u"Left"_s)); // nothing chosen: the last
+    EXPECT_EQ(mask(), u" 1"_s);
+    Shortcut(QKeySequence(u"Right"_s)); // past the last: cleared
+    EXPECT_EQ(mask(), QString());
+
+    // A plain click on link 2 chooses it alone; the menu shows and changes the choice.
+    form.ResultLinkActivated(form.Results().index(0, TResultsModel::colHtml), u"2"_s);
+    EXPECT_EQ(mask(), u" 1"_s);
+    emit form.pmDictTable->aboutToShow();
+    EXPECT_TRUE(form.pmDefinitions->menuAction()->isVisible());
+    emit form.pmDefinitions->aboutToShow();
+    auto* first = form.pmDefinitions->findChild<QAction*>(u"pmiDef1"_s);
+    auto* second = form.pmDefinitions->findChild<QAction*>(u"pmiDef2"_s);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->text(), u"bank"_s);
+    EXPECT_TRUE(second->isChecked());
+    first->trigger();
+    EXPECT_EQ(mask(), u"11"_s);
+
+    // Without definitions inserted the choice is not offered.
+    Options().SetInsertDef1(false);
+    emit form.pmDictTable->aboutToShow();
+    EXPECT_FALSE(form.pmDefinitions->menuAction()->isVisible());
+}
+
+TEST_F(ResultsGridTest, FinalToneOverrideOnAWordEndingInYi)
+{
+    AddEntry(fBuilder, {u"统一"_s, u"統一"_s, u"tong3 yi1"_s, u"tung2 jat1"_s, 50, {u"to unify"_s}});
+    TMainForm& form = Start();
+    Type(u"统一"_s);
+    ASSERT_EQ(ResultChars().front(), u"统一"_s);
+    form.sgChinWords->selectRow(0);
+    emit form.pmDictTable->aboutToShow();
+    ASSERT_TRUE(form.actFinalTone[0]->isVisible());
+    const auto reading = [&] { return QString(form.Results().RowData(0).Romanization).remove(QChar(0x1F)); };
+    const QString before = reading();
+    ASSERT_EQ(before, u"tǒngyī"_s);
+    QTest::keySequence(form.edtSearchText, QKeySequence(u"Alt+Up"_s));
+    EXPECT_EQ(reading(), u"tǒngyí"_s);
+    EXPECT_TRUE(form.actFinalTone[0]->isChecked());
+    QTest::keySequence(form.edtSearchText, QKeySequence(u"Alt+Up"_s)); // a second press: the dictionary's
+    EXPECT_EQ(reading(), before);
+
+    // Hidden on a word that does not end in 一 or 不.
+    form.ClearLookup();
+    Type(u"银行"_s);
+    form.sgChinWords->selectRow(0);
+    emit form.pmDictTable->aboutToShow();
+    EXPECT_FALSE(form.actFinalTone[0]->isVisible());
+}
+
+TEST_F(ResultsGridTest, CompactViewPopsUpItsResultsAndClearClosesThem)
+{
+    TMainForm& form = Start();
+    form.actMiniView->trigger();
+    EXPECT_TRUE(form.MiniViewMode);
+    EXPECT_FALSE(form.menuBar()->isVisible());
+    EXPECT_FALSE(form.MiniPoppedUp);
+    const int closedHeight = form.height();
+    Type(u"银行"_s);
+    EXPECT_TRUE(form.MiniPoppedUp);
+    EXPECT_TRUE(form.sgChinWords->isVisible());
+    EXPECT_GT(form.height(), closedHeight);
+    QTest::keyClick(form.edtSearchText, Qt::Key_Escape); // Clear
+    EXPECT_FALSE(form.MiniPoppedUp);
+    EXPECT_FALSE(form.sgChinWords->isVisible());
+    EXPECT_EQ(form.height(), closedHeight);
+    QTest::keySequence(form.edtSearchText,
+                       QKeySequence(u"Ctrl+Alt+F"_s)); // the shortcut works without the menu bar
+    EXPECT_FALSE(form.MiniViewMode);
+    EXPECT_TRUE(form.menuBar()->isVisible());
+    EXPECT_FALSE(form.actMiniView->isChecked());
+}
+
+TEST_F(ResultsGridTest, DisplaySettingsChangeTheRows)
+{
+    TMainForm& form = Start();
+    Type(u"银行"_s);
+    ASSERT_FALSE(RowHtml(0).contains(u"[銀行]"_s));
+    TfrmDisplaySettings dialog(Options(), &form);
+    dialog.chkSimpAndTrad->setChecked(true);
+    TQVFont rom = dialog.Font(TfrmDisplaySettings::fkRom);
+    rom.Size = 17;
+    dialog.SetFont(TfrmDisplaySettings::fkRom, rom);
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(Options().DisplaySimpAndTrad());
+    EXPECT_EQ(Options().DisplayFontRom().Size, 17.0f);
+    form.UpdateDisplay();
+    EXPECT_TRUE(RowHtml(0).contains(u"[銀行]"_s)) << RowHtml(0).toStdString();
 }
 
 TEST_F(ResultsGridTest, CopiedChineseInAnotherProgramFillsTheResults)

@@ -62,7 +62,8 @@ QString ReadingTones(TDictionary& dict, int id, const QString& shown, int scheme
 
 } // namespace
 
-TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings)
+TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings,
+                             const QString& defMask)
 {
     TResultRowData row;
     if (IsCharacterRowID(id)) {
@@ -92,7 +93,7 @@ TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSetting
             ReadingTones(dict, id, texts.OtherRomanization, settings.OtherRomScheme);
     }
     if (settings.SelectableDefs) {
-        texts.MainDefs = dict.GetChinWordDefsHTMLText(id, settings.MainLanguage, QString());
+        texts.MainDefs = dict.GetChinWordDefsHTMLText(id, settings.MainLanguage, defMask);
         texts.MainDefsAreHtml = true;
     } else {
         texts.MainDefs =
@@ -187,7 +188,7 @@ const TResultRowData& TResultList::Row(int row, TDictionary& dict, const TResult
 {
     TRow& entry = fRows[std::size_t(row)];
     if (!entry.Data)
-        entry.Data = LoadResultRow(dict, entry.ID, settings);
+        entry.Data = LoadResultRow(dict, entry.ID, settings, entry.DefMask);
     return *entry.Data;
 }
 

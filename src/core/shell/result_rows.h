@@ -50,8 +50,9 @@ struct TResultRowData {
 };
 
 // Reads a row's texts from the dictionary. A character row gets its character alone, marked as
-// not found.
-TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings);
+// not found. With selectable definitions, those `defMask` chooses are shown bold.
+TResultRowData LoadResultRow(TDictionary& dict, int id, const TResultTextSettings& settings,
+                             const QString& defMask = {});
 
 // The rows of the results grid: their IDs and, once a row was shown, its texts.
 class TResultList {
@@ -83,7 +84,12 @@ public:
     int RowDefID(int row) const { return fRows[std::size_t(row)].DefID; }
     // Which of the row's main-language definitions are chosen ("1" per chosen one); empty: all.
     const QString& RowDefMask(int row) const { return fRows[std::size_t(row)].DefMask; }
-    void SetRowDefMask(int row, const QString& mask) { fRows[std::size_t(row)].DefMask = mask; }
+    // The row shows its chosen definitions bold: its texts are read again.
+    void SetRowDefMask(int row, const QString& mask)
+    {
+        fRows[std::size_t(row)].DefMask = mask;
+        fRows[std::size_t(row)].Data.reset();
+    }
     // The row's texts, read on first use.
     const TResultRowData& Row(int row, TDictionary& dict, const TResultTextSettings& settings);
     // The first row of the word; -1 when no row has it.

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -116,7 +117,9 @@ void TMainForm::BuildControls()
     connect(btnSearch, &QAction::triggered, this, &TMainForm::Search);
     connect(edtSearchText, &QLineEdit::textChanged, this, &TMainForm::SearchTextChanged);
     edtSearchText->installEventFilter(this);
-    layout->addWidget(edtSearchText);
+    fSearchRow = new QHBoxLayout;
+    fSearchRow->addWidget(edtSearchText, 1);
+    layout->addLayout(fSearchRow);
 
     fSplitter = new QSplitter(Qt::Vertical, central);
     pgcWordLists = new QTabWidget(fSplitter);
@@ -224,7 +227,13 @@ void TMainForm::BuildMenus()
     QMenu* window = menuBar()->addMenu(u"&Window"_s);
     actFullView =
         AddAction(window, u"Full View"_s, QKeySequence(u"Ctrl+Alt+F"_s), [this] { ShowFullView(); });
-    actFullView->setCheckable(true);
+    actMiniView =
+        AddAction(window, u"Mini View"_s, QKeySequence(u"Ctrl+Alt+M"_s), [this] { ShowMiniView(); });
+    auto* views = new QActionGroup(this);
+    for (QAction* view : {actFullView, actMiniView}) {
+        view->setCheckable(true);
+        views->addAction(view);
+    }
     actFullView->setChecked(true);
     window->addSeparator();
     const QString tiles[] = {u"Tile (Quorvel At Top)"_s, u"Tile (Quorvel At Left)"_s,
@@ -244,6 +253,12 @@ void TMainForm::BuildMenus()
     AddAction(help, u"About Quorvel"_s, {}, [this] { ShowAbout(); });
 
     BuildGridMenu();
+    // The menus' shortcuts also work while the compact view hides the menu bar.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty())
+                addAction(action);
+    BuildMiniBar(fSearchRow);
 }
 
 void TMainForm::BuildDisplayMenu(QMenu* menu)
@@ -286,6 +301,8 @@ void TMainForm::BuildDisplayMenu(QMenu* menu)
         UpdateDisplay();
     });
     actTraditionalToggle->setCheckable(true);
+    menu->addSeparator();
+    actDisplaySettings = AddAction(menu, u"Display Settings..."_s, {}, [this] { ShowDisplaySettings(); });
 }
 
 QListView* TMainForm::ListView(TLookupPage page) const

@@ -17,6 +17,8 @@
 
 class QAction;
 class QActionGroup;
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -26,6 +28,7 @@ class QStackedWidget;
 class QTableView;
 class QTabWidget;
 class QTimer;
+class QToolBar;
 
 namespace qv {
 
@@ -74,6 +77,8 @@ public:
     // Empties the search box, the results and the list selections ("Clear"); the clipboard text
     // looked up last is forgotten, so that copying it again looks it up again.
     void ClearLookup();
+    // A click on a link of a results row: its speaker, or a definition to insert.
+    void ResultLinkActivated(const QModelIndex& index, const QString& link);
     // The clipboard monitor ("Watch Clipboard"), created on first use.
     TClipboardMonitor& ClipMonitor();
     // Switches the clipboard monitor on or off (conversions pause it).
@@ -115,7 +120,13 @@ public:
     QAction* actCopyPinyin = nullptr;
     QAction* actCopyDefinitions = nullptr;
     std::array<QAction*, 3> actRelatedSearch{};
-    std::array<QAction*, 4> actRank{}; // Move Up, Move Down, Move To Top, Move To Bottom
+    std::array<QAction*, 4> actRank{};      // Move Up, Move Down, Move To Top, Move To Bottom
+    std::array<QAction*, 2> actFinalTone{}; // "Amend Final Tone to Rising Tone", "... Falling Tone"
+    // Right, Shift+Right, Left, Shift+Left on the grid: the definitions to insert.
+    std::array<QAction*, 4> actDefChoice{};
+    QMenu* pmDefinitions = nullptr; // "Definitions...": one check item per definition link
+    QAction* actDisplaySettings = nullptr;
+    QAction* actMiniView = nullptr;
 
     // The state of the look-up.
     int ScreenDPI = 96;
@@ -126,6 +137,7 @@ public:
     bool SkipWordListChange = false;
     bool MainScreenSeen = false;
     bool MiniViewMode = false;
+    bool MiniPoppedUp = false; // the compact view shows its results
     bool AppMinimized = false;
     bool AppExiting = false;
     bool SpeechTested = false;
@@ -179,7 +191,17 @@ private:
     void ShowAbout();
     void OpenManual();
     void ShowWelcomeScreen();
+    // The full and the compact view (main_window_compact.cpp).
     void ShowFullView();
+    void ShowMiniView();
+    void BuildMiniBar(QBoxLayout* row);
+    int MiniTopPanelHeight() const;
+    void SetMiniWindowFlags(bool compact);
+    void StoreMiniGeometry();
+    void UnfixHeight();
+    void MiniPopUp();
+    void MiniPopDown();
+    bool MiniGripEvent(QEvent* event);
     TSpeechEngine& Speech();
 
     // The look-up (main_window_lookup.cpp).
@@ -204,7 +226,6 @@ private:
     void FollowTypedWord(const QString& text);
     void CopyCurrentResult();
     void FindChineseCharacter();
-    void ResultLinkActivated(const QModelIndex& index, const QString& link);
 
     // The clipboard monitor's side of the window and the tray (main_window_clipboard.cpp).
     bool WindowSeen() const override { return MainScreenSeen; }
@@ -237,6 +258,15 @@ private:
     void ResultDoubleClicked(const QModelIndex& index);
     void SelectResultRow(int row);
     void ForgetCopiedWord();
+    // The definitions to insert and the final-tone override (main_window_grid.cpp).
+    bool DefinitionsSelectable() const;
+    void SetRowDefMask(int row, const QString& mask);
+    void ClickDefinition(int row, int n, bool ctrl);
+    void MoveDefinitionChoice(bool next, bool extend);
+    void FillDefinitionsMenu();
+    bool FinalToneApplies(int row) const;
+    void AmendFinalTone(int tone);
+    void ShowDisplaySettings();
 
     // Speech commands (main_window_speech.cpp).
     void BuildSpeechMenu(QMenu* menu);
@@ -286,6 +316,12 @@ private:
     QString fOtherPageNote;            // the definitions page also matches the typed text
     int fResultsLayout = 1;
     QString fStatusText;
+    int fDefMaskRow = -1; // the row whose definitions were last chosen
+    QAction* fFinalToneSeparator = nullptr;
+    QMenu* fDisplaySubmenu = nullptr;
+    QToolBar* fMiniBar = nullptr;
+    QLabel* fMiniGrip = nullptr;
+    QHBoxLayout* fSearchRow = nullptr; // the search box, and the compact view's tool bar
 
     // The Display menu's checkable items.
     QAction* actSimplified = nullptr;

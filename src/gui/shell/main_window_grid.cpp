@@ -5,12 +5,15 @@
 #include "core/romanization/rom_scheme.h"
 #include "core/services/prompt_service.h"
 #include "core/settings/options.h"
+#include "core/shell/definition_choice.h"
 #include "core/targets/target_app.h"
 #include "gui/entry_editor/entry_editor_dialog.h"
+#include "gui/shell/display_settings_dialog.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -62,6 +65,15 @@ void TMainForm::BuildGridMenu()
     actCopyDefinitions = add(copy, u"Copy Definitions"_s, {}, [this] { CopyDefinitions(); });
     pmDictTable->addSeparator();
     pmDictTable->addAction(actSpeakSelected);
+    fFinalToneSeparator = pmDictTable->addSeparator();
+    actFinalTone[0] = add(pmDictTable, u"Amend Final Tone to Rising Tone"_s, QKeySequence(u"Alt+Up"_s),
+                          [this] { AmendFinalTone(2); });
+    actFinalTone[1] = add(pmDictTable, u"Amend Final Tone to Falling Tone"_s, QKeySequence(u"Alt+Down"_s),
+                          [this] { AmendFinalTone(4); });
+    for (QAction* action : actFinalTone) {
+        action->setCheckable(true);
+        action->setShortcutContext(Qt::WindowShortcut); // from the search box too
+    }
     pmDictTable->addSeparator();
     QMenu* search = pmDictTable->addMenu(u"Search"_s);
     const TRelatedSearch kinds[] = {TRelatedSearch::Starting, TRelatedSearch::Ending,
@@ -82,6 +94,26 @@ void TMainForm::BuildGridMenu()
     rank->addSeparator();
     actRank[2] = add(rank, u"Move To Top"_s, {}, [this] { MoveRank(TRankMove::ToTop); });
     actRank[3] = add(rank, u"Move To Bottom"_s, {}, [this] { MoveRank(TRankMove::ToBottom); });
+    pmDefinitions = pmDictTable->addMenu(u"Definitions..."_s);
+    connect(pmDefinitions, &QMenu::aboutToShow, this, &TMainForm::FillDefinitionsMenu);
+    pmDictTable->addSeparator();
+    fDisplaySubmenu = pmDictTable->addMenu(u"Display"_s);
+    fDisplaySubmenu->addAction(actDisplaySettings);
+    // The definitions to insert, moved with the arrows while the grid has the focus.
+    const std::pair<const char16_t*, std::pair<bool, bool>> moves[] = {{u"Right", {true, false}},
+                                                                       {u"Shift+Right", {true, true}},
+                                                                       {u"Left", {false, false}},
+                                                                       {u"Shift+Left", {false, true}}};
+    for (std::size_t i = 0; i < actDefChoice.size(); ++i) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(QString::fromUtf16(moves[i].first)));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        const auto [next, extend] = moves[i].second;
+        connect(action, &QAction::triggered, this,
+                [this, next, extend] { MoveDefinitionChoice(next, extend); });
+        sgChinWords->addAction(action);
+        actDefChoice[i] = action;
+    }
     connect(pmDictTable, &QMenu::aboutToShow, this, &TMainForm::UpdateGridActions);
 
     sgChinWords->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -94,7 +126,10 @@ void TMainForm::BuildGridMenu()
     connect(sgChinWords, &QAbstractItemView::doubleClicked, this, &TMainForm::ResultDoubleClicked);
     connect(sgChinWords->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TMainForm::UpdateGridActions);
-    connect(fResults, &QAbstractItemModel::modelReset, this, &TMainForm::UpdateGridActions);
+    connect(fResults, &QAbstractItemModel::modelReset, this, [this] {
+        fDefMaskRow = -1;
+        UpdateGridActions();
+    });
     connect(fResults, &QAbstractItemModel::rowsInserted, this, &TMainForm::UpdateGridActions);
     UpdateGridActions();
 }
@@ -135,6 +170,107 @@ void TMainForm::UpdateGridActions()
         actRank[i]->setEnabled(RankMoveTargetRow(fResults->Rows(), row, moves[i]) >= 0);
     for (QMenu* menu : pmDictTable->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         menu->setEnabled(selected);
+    const bool finalTone = FinalToneApplies(row);
+    fFinalToneSeparator->setVisible(finalTone);
+    for (std::size_t i = 0; i < actFinalTone.size(); ++i) {
+        actFinalTone[i]->setVisible(finalTone);
+        actFinalTone[i]->setChecked(OverrideFinalTone == (i == 0 ? 2 : 4));
+    }
+    const bool selectable = selected && DefinitionsSelectable();
+    pmDefinitions->menuAction()->setVisible(selectable);
+    pmDefinitions->setEnabled(selectable && word &&
+                              !DefinitionLinkTexts(Dictionary(), id, Options().DefsMainLanguage()).isEmpty());
+    for (QAction* action : actDefChoice)
+        action->setEnabled(selectable);
+    fDisplaySubmenu->setEnabled(true);
+}
+
+bool TMainForm::DefinitionsSelectable() const
+{
+    return Options().InsertDef1() || TargetApp->ApplicationID() == kAppQVDoc;
+}
+
+void TMainForm::SetRowDefMask(int row, const QString& mask)
+{
+    if (row < 0 || row >= fResults->rowCount() || fResults->Rows().RowDefMask(row) == mask)
+        return;
+    fResults->ChangeRowDefMask(row, mask);
+}
+
+void TMainForm::ClickDefinition(int row, int n, bool ctrl)
+{
+    // A choice starts afresh on another row, and the row chosen on before loses its choice.
+    QString mask = fResults->Rows().RowDefMask(row);
+    if (row != fDefMaskRow) {
+        SetRowDefMask(fDefMaskRow, QString());
+        mask.clear();
+    }
+    SelectResultRow(row);
+    fDefMaskRow = row;
+    SetRowDefMask(row, ClickDefLink(mask, n, ctrl));
+}
+
+void TMainForm::MoveDefinitionChoice(bool next, bool extend)
+{
+    const int row = SelectedResultRow();
+    if (row < 0 || !DefinitionsSelectable())
+        return;
+    const int id = fResults->RowID(row);
+    const int count =
+        IsDictWord(id) ? int(DefinitionLinkTexts(Dictionary(), id, Options().DefsMainLanguage()).size()) : 0;
+    const QString& mask = fResults->Rows().RowDefMask(row);
+    fDefMaskRow = row;
+    SetRowDefMask(row, next ? SelectNextDef(mask, count, extend) : SelectPrevDef(mask, count, extend));
+}
+
+void TMainForm::FillDefinitionsMenu()
+{
+    pmDefinitions->clear();
+    const int row = SelectedResultRow();
+    const int id = row >= 0 ? fResults->RowID(row) : 0;
+    if (!IsDictWord(id))
+        return;
+    const QStringList texts = DefinitionLinkTexts(Dictionary(), id, Options().DefsMainLanguage());
+    const QString mask = fResults->Rows().RowDefMask(row);
+    for (int n = 1; n <= int(texts.size()); ++n) {
+        QAction* item = pmDefinitions->addAction(texts[n - 1]);
+        item->setObjectName(u"pmiDef%1"_s.arg(n));
+        item->setCheckable(true);
+        item->setChecked(IsDefChosen(mask, n));
+        connect(item, &QAction::toggled, this, [this, row, n](bool checked) {
+            fDefMaskRow = row;
+            SetRowDefMask(row, SetDefChosen(fResults->Rows().RowDefMask(row), n, checked));
+        });
+    }
+}
+
+bool TMainForm::FinalToneApplies(int row) const
+{
+    return row >= 0 && row < fResults->rowCount() && TargetApp->ApplicationID() != kAppQVDoc &&
+           EndsInYiOrBu(fResults->RowData(row).Chars);
+}
+
+void TMainForm::AmendFinalTone(int tone)
+{
+    const int row = SelectedResultRow();
+    if (!FinalToneApplies(row))
+        return;
+    OverrideFinalTone =
+        ToggledFinalToneOverride(OverrideFinalTone, tone, !IsCantRomScheme(Options().RomScheme()));
+    // Every row ending in 一 or 不 shows the override; the choices of definitions start again.
+    const bool selectable = DefinitionsSelectable();
+    for (int r = 0; r < fResults->rowCount(); ++r)
+        fResults->ChangeRowDefMask(r, r == row && selectable ? u"1"_s : QString());
+    fDefMaskRow = row;
+    fResults->RefreshAll();
+    UpdateGridActions();
+}
+
+void TMainForm::ShowDisplaySettings()
+{
+    TfrmDisplaySettings dialog(Options(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        UpdateDisplay();
 }
 
 void TMainForm::ForgetCopiedWord()
@@ -254,6 +390,7 @@ void TMainForm::EditSelectedWord(bool pasteDefinitions)
     CopiedWord.ID = CopiedRecordID;
     UpdateResultsVisibility();
     SelectResultRow(std::min(row, fResults->rowCount() - 1));
+    MoveDefinitionChoice(true, false);
     fFitRowsTimer->start();
 }
 
@@ -302,6 +439,7 @@ void TMainForm::DeleteSelectedWord()
     }
     UpdateResultsVisibility();
     SelectResultRow(std::min(row, fResults->rowCount() - 1));
+    MoveDefinitionChoice(true, false);
     fFitRowsTimer->start();
 }
 

@@ -199,12 +199,15 @@ void TMainForm::ClearResults()
     SetStatusText(QString(), 0);
     lblSearchResults->setText(u"Dictionary search results will be shown here"_s);
     UpdateResultsVisibility();
+    MiniPopDown();
 }
 
 void TMainForm::UpdateResultsVisibility()
 {
     const bool any = fResults->rowCount() > 0;
     fResultsStack->setCurrentWidget(any ? static_cast<QWidget*>(sgChinWords) : lblSearchResults);
+    if (any)
+        MiniPopUp();
 }
 
 void TMainForm::Search()
@@ -361,8 +364,15 @@ void TMainForm::BuildList(TLookupPage page)
 
 void TMainForm::ResultLinkActivated(const QModelIndex& index, const QString& link)
 {
-    if (link == u"speakMand" || link == u"speakCant")
+    if (link == u"speakMand" || link == u"speakCant") {
         SpeakResultRow(index.row(), link == u"speakMand");
+        return;
+    }
+    // Definition link n: chosen for insertion (Ctrl keeps the others).
+    bool number = false;
+    const int n = link.toInt(&number);
+    if (number && n >= 1 && DefinitionsSelectable())
+        ClickDefinition(index.row(), n, QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
 }
 
 void TMainForm::UpdateLinkCursor(const QPoint& point)
@@ -402,6 +412,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         else if (event->type() == QEvent::MouseMove)
             UpdateLinkCursor(static_cast<QMouseEvent*>(event)->position().toPoint());
     }
+    if (watched == fMiniGrip && MiniGripEvent(event))
+        return true;
     if (watched == edtSearchText && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
@@ -409,7 +421,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Down:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            // The arrows move through the results while typing continues in the box.
+            // The arrows move through the results while typing continues in the box; in the
+            // compact view they bring the results up.
+            if (fResults->rowCount() > 0)
+                MiniPopUp();
             QApplication::sendEvent(sgChinWords, event);
             return true;
         case Qt::Key_Return:

@@ -259,15 +259,6 @@ void TMainForm::OpenManual()
             kWelcomeMs);
 }
 
-void TMainForm::ShowFullView()
-{
-    // The full look-up window: menus, word lists as chosen, results and status bar, in front.
-    MiniViewMode = false;
-    actFullView->setChecked(true);
-    pgcWordLists->setVisible(actShowWordLists->isChecked());
-    BringToFront();
-}
-
 bool TMainForm::AskToSaveDictionary()
 {
     TDictionary& dict = Dictionary();

@@ -58,6 +58,14 @@ void TResultsModel::RefreshRow(int row)
     emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
 }
 
+void TResultsModel::ChangeRowDefMask(int row, const QString& mask)
+{
+    if (row < 0 || row >= fRows.RowCount())
+        return;
+    fRows.SetRowDefMask(row, mask);
+    emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
 const TResultRowData& TResultsModel::RowData(int row) const
 {
     return fRows.Row(row, fDictionary(), fTextSettings());

@@ -32,6 +32,8 @@ public:
     // Reads every row's texts again (the display settings changed).
     void RefreshAll();
     void RefreshRow(int row);
+    // Chooses the row's definitions to insert ("1" per chosen one) and repaints it.
+    void ChangeRowDefMask(int row, const QString& mask);
 
     int RowID(int row) const { return fRows.RowID(row); }
     const TResultRowData& RowData(int row) const;
