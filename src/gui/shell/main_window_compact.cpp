@@ -7,8 +7,8 @@
 #include "gui/shell/results_model.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
