@@ -310,3 +310,150 @@ void SetSelectionChecked(TQVDocument& Doc, bool Checked)
 }
 
 } // namespace qv
+
+namespace qv {
+
+namespace {
+
+constexpr int kSegSpecNever = 128;
+constexpr int kSegSpecAlways = 64;
+constexpr int kSegSpecSuffix = 192;
+
+int DictEntry(TQVDocument& Doc, int WordID)
+{
+    TDictionary* dict = Doc.Dict();
+    if (!dict)
+        return -1;
+    Doc.Analysis().PopulateDictIDs(Doc, WordID, false);
+    const int id = Doc.Word(WordID)->MainDictID();
+    return dict->GetChinWordIsValid(id) ? id : -1;
+}
+
+TSegBehaviour BehaviourOf(const TDictionary& Dict, int ID)
+{
+    switch (Dict.GetCWSegSpec(ID)) {
+    case kSegSpecNever:
+        return TSegBehaviour::Never;
+    case kSegSpecAlways:
+        return TSegBehaviour::Always;
+    default:
+        break;
+    }
+    switch (Dict.GetCWSegFreq(ID)) {
+    case 48:
+        return TSegBehaviour::Rare;
+    case 32:
+        return TSegBehaviour::Often;
+    case 16:
+        return TSegBehaviour::VeryOften;
+    default:
+        return TSegBehaviour::Normal;
+    }
+}
+
+} // namespace
+
+TSegBehaviourState SelectionSegBehaviour(TQVDocument& Doc)
+{
+    TSegBehaviourState state;
+    if (!Doc.SelIsValid() || !Doc.Dict())
+        return state;
+    bool first = true;
+    state.CanHaveSuffix = true;
+    for (int i = Doc.SelStart(); i <= Doc.GetSelEnd(); ++i) {
+        const int id = DictEntry(Doc, i);
+        if (id < 0)
+            continue;
+        state.AnyEntry = true;
+        const int behaviour = int(BehaviourOf(*Doc.Dict(), id));
+        state.Behaviour = first || state.Behaviour == behaviour ? behaviour : -1;
+        state.CanHaveSuffix = state.CanHaveSuffix && Doc.Dict()->GetCWSegSpec(id) == kSegSpecSuffix;
+        first = false;
+    }
+    state.CanHaveSuffix = state.CanHaveSuffix && state.AnyEntry;
+    return state;
+}
+
+int SetSelectionSegBehaviour(TQVDocument& Doc, TSegBehaviour Behaviour)
+{
+    int changed = 0;
+    if (!Doc.SelIsValid() || !Doc.Dict())
+        return 0;
+    TDictionary& dict = *Doc.Dict();
+    for (int i = Doc.SelStart(); i <= Doc.GetSelEnd(); ++i) {
+        const int id = DictEntry(Doc, i);
+        if (id < 0)
+            continue;
+        switch (Behaviour) {
+        case TSegBehaviour::Never:
+            dict.SetCWSegSpec(id, kSegSpecNever);
+            break;
+        case TSegBehaviour::Always:
+            dict.SetCWSegSpec(id, kSegSpecAlways);
+            break;
+        case TSegBehaviour::Rare:
+            dict.SetCWSegFreq(id, 48);
+            break;
+        case TSegBehaviour::Often:
+            dict.SetCWSegFreq(id, 32);
+            break;
+        case TSegBehaviour::VeryOften:
+            dict.SetCWSegFreq(id, 16);
+            break;
+        case TSegBehaviour::Normal:
+            dict.SetCWSegFreq(id, 0);
+            break;
+        }
+        ++changed;
+    }
+    return changed;
+}
+
+int SetSelectionCanHaveSuffix(TQVDocument& Doc, bool CanHaveSuffix)
+{
+    int changed = 0;
+    if (!Doc.SelIsValid() || !Doc.Dict())
+        return 0;
+    for (int i = Doc.SelStart(); i <= Doc.GetSelEnd(); ++i) {
+        const int id = DictEntry(Doc, i);
+        if (id < 0)
+            continue;
+        Doc.Dict()->SetCWSegSpec(id, CanHaveSuffix ? kSegSpecSuffix : 0);
+        ++changed;
+    }
+    return changed;
+}
+
+TSuffixReport AddVerbalSuffixesToDict(TQVDocument& Doc, const TIsValidSuffix& IsValidSuffix)
+{
+    TSuffixReport report;
+    TDictionary* dict = Doc.Dict();
+    if (!dict)
+        return report;
+    const bool simplified = Doc.MainLanguage() != 2;
+    for (int i = 0; i < Doc.WordCount(); ++i) {
+        TQVWord& word = *Doc.Word(i);
+        const int suffix = word.SuffixLen();
+        if (suffix <= 0)
+            continue;
+        const QString text = word.MainText();
+        const QString suffixText = text.right(suffix);
+        if (suffixText == u"\u4EEC" || suffixText == u"\u5011")
+            continue;
+        Doc.Analysis().PopulateDictIDs(Doc, i, false);
+        const int id = word.MainDictID();
+        if (!dict->GetChinWordIsValid(id) || !dict->GetChinWordIsValid(word.SuffixDictID()))
+            continue;
+        if (!IsValidSuffix(word.LeadPunct(), text, word.TrailPunct(), suffix, simplified))
+            continue;
+        if (dict->GetCWSegSpec(id) == kSegSpecSuffix) {
+            ++report.Present;
+        } else {
+            dict->SetCWSegSpec(id, kSegSpecSuffix);
+            ++report.Changed;
+        }
+    }
+    return report;
+}
+
+} // namespace qv

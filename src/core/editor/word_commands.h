@@ -70,6 +70,32 @@ TWordRange InsertTypedText(TQVDocument& Doc, const QString& Text);
 // (without suffix) in the dictionary's known-word list of its language.
 void MarkSelectionKnown(TQVDocument& Doc, bool Known);
 
+// How often the segmentation makes a word of a dictionary entry ("Advanced", "Segment").
+enum class TSegBehaviour { Never, Rare, Normal, Often, VeryOften, Always };
+// The behaviour shared by the selected words that have a dictionary entry (-1: none has one or
+// they differ), and whether they all may take a verbal suffix.
+struct TSegBehaviourState {
+    int Behaviour = -1; // a TSegBehaviour, or -1
+    bool AnyEntry = false;
+    bool CanHaveSuffix = false;
+};
+[[nodiscard]] TSegBehaviourState SelectionSegBehaviour(TQVDocument& Doc);
+// Sets the behaviour in the dictionary entry of every selected word that has one; the number of
+// entries changed.
+int SetSelectionSegBehaviour(TQVDocument& Doc, TSegBehaviour Behaviour);
+int SetSelectionCanHaveSuffix(TQVDocument& Doc, bool CanHaveSuffix);
+
+// "Add Verbal Suffixes to Dict": every word of the document with a suffix whose word and suffix are
+// dictionary entries (the suffix not 们 or 們) and whose pattern `IsValidSuffix` accepts (lead
+// punctuation, whole text, trailing punctuation, suffix length, simplified) marks its entry as one
+// that may take a verbal suffix.
+struct TSuffixReport {
+    int Changed = 0;
+    int Present = 0;
+};
+using TIsValidSuffix = std::function<bool(QStringView, QStringView, QStringView, int, bool)>;
+[[nodiscard]] TSuffixReport AddVerbalSuffixesToDict(TQVDocument& Doc, const TIsValidSuffix& IsValidSuffix);
+
 // "Word Locked" and "Word Checked" for every selected word.
 void SetSelectionLocked(TQVDocument& Doc, bool Locked);
 void SetSelectionChecked(TQVDocument& Doc, bool Checked);

@@ -350,45 +350,45 @@ void TfrmDocViewer::SetAutoPaste(int Mode, bool On)
     emit AutoPasteChanged(value);
 }
 
-void TfrmDocViewer::ListWordsByFrequency()
+void TfrmDocViewer::StartGridPreset(bool ShowInfo)
 {
-    if (fDoc.WordCount() < 2)
-        return;
     fDoc.SetTrackFrequency(true);
     fDoc.Analysis().RebuildDistinctWords(fDoc);
     fGridFilter->ClearFilters();
-    fGridModel->Refresh(true);
+    fGridModel->Refresh(ShowInfo);
     grdDoc->setColumnHidden(0, true);
     const int rom = fGridModel->ColumnOf(TGridColumn::MainRom);
     if (rom >= 0)
         fGridFilter->SetColumnFilter(rom, QString::fromUtf16(kNonBlankFilter));
     fGridFilter->SetDistinct(true);
-    fGridFilter->SetSortOption(gsoWordFrequency);
-    fGridFilter->sort(fGridModel->ColumnOf(TGridColumn::Info), Qt::DescendingOrder);
+}
+
+void TfrmDocViewer::EndGridPreset()
+{
     if (fGridFilter->rowCount() > 0)
         grdDoc->selectRow(0);
     RefreshStatusbar();
 }
 
+void TfrmDocViewer::ListWordsByFrequency()
+{
+    if (fDoc.WordCount() < 2)
+        return;
+    StartGridPreset(true);
+    fGridFilter->SetSortOption(gsoWordFrequency);
+    fGridFilter->sort(fGridModel->ColumnOf(TGridColumn::Info), Qt::DescendingOrder);
+    EndGridPreset();
+}
+
 void TfrmDocViewer::ListWordsWithoutDefinitions()
 {
-    fDoc.SetTrackFrequency(true);
-    fDoc.Analysis().RebuildDistinctWords(fDoc);
-    fGridFilter->ClearFilters();
-    fGridModel->Refresh(false);
-    grdDoc->setColumnHidden(0, true);
-    const int rom = fGridModel->ColumnOf(TGridColumn::MainRom);
-    if (rom >= 0)
-        fGridFilter->SetColumnFilter(rom, QString::fromUtf16(kNonBlankFilter));
+    StartGridPreset(false);
     const int defs = fGridModel->ColumnOf(TGridColumn::Defs);
     if (defs >= 0)
         fGridFilter->SetColumnFilter(defs, QString::fromUtf16(kBlankFilter));
-    fGridFilter->SetDistinct(true);
     fGridFilter->SetSortOption(gsoTextLength);
     fGridFilter->sort(fGridModel->ColumnOf(TGridColumn::MainText), Qt::AscendingOrder);
-    if (fGridFilter->rowCount() > 0)
-        grdDoc->selectRow(0);
-    RefreshStatusbar();
+    EndGridPreset();
 }
 
 void TfrmDocViewer::PrintCommand()

@@ -89,6 +89,14 @@ void TfrmDocViewer::ResetForNewDocument()
     UpdateCaption();
 }
 
+void TfrmDocViewer::StartEmptyDocument()
+{
+    ResetForNewDocument();
+    fDoc.ClearRestorePoints(false);
+    fDoc.SaveRestorePoint();
+    RefreshViews(0, false, true);
+}
+
 void TfrmDocViewer::UpdateCaption()
 {
     const QString name =
@@ -270,10 +278,7 @@ bool TfrmDocViewer::NewCommand()
     RememberCurrentDocument();
     if (!AskToSave())
         return false;
-    ResetForNewDocument();
-    fDoc.ClearRestorePoints(false);
-    fDoc.SaveRestorePoint();
-    RefreshViews(0, false, true);
+    StartEmptyDocument();
     return true;
 }
 
@@ -300,10 +305,7 @@ bool TfrmDocViewer::CloseDocumentCommand()
             return false;
     }
     RememberCurrentDocument();
-    ResetForNewDocument();
-    fDoc.ClearRestorePoints(false);
-    fDoc.SaveRestorePoint();
-    RefreshViews(0, false, true);
+    StartEmptyDocument();
     return true;
 }
 

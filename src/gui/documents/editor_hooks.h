@@ -4,6 +4,7 @@
 // beside it. Until their code installs itself here, the menu items that lead to them stay hidden.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -14,11 +15,19 @@ class TQVDocument;
 
 enum class TEditorExportKind { PDF, MultiplePDF, HTML, WordDocument, TextDocument };
 
+// One export the user asked for: the editor has chosen the target file (and, for several
+// documents, the sources) and asks the open question afterwards.
+struct TEditorExportRequest {
+    TEditorExportKind Kind = TEditorExportKind::PDF;
+    QString TargetPath;
+    QStringList SourceFiles; // MultiplePDF: the ".qvdoc" files, in order
+};
+
 // The document exports: "Export" of the application menu and the rich-text copy.
 struct TEditorExportHook {
-    // Runs one export of the document (its dialog, its progress, its open question); the editor
-    // recalculates its layout afterwards.
-    std::function<void(TQVDocument& Doc, TEditorExportKind Kind, QWidget* Parent)> Export;
+    // Writes the export (through a temporary file renamed over the target, with its progress);
+    // false when it failed or was cancelled.
+    std::function<bool(TQVDocument& Doc, const TEditorExportRequest& Request, QWidget* Parent)> Export;
     // Puts the selected words on the clipboard as rich text ("Copy"); empty: plain text only.
     std::function<void(TQVDocument& Doc, int FirstWord, int LastWord)> CopyRichText;
 };

@@ -170,6 +170,33 @@ void TfrmDocViewer::BuildHomePage()
         AfterChange();
     });
     actBorder->setCheckable(true);
+    QMenu* widths = AddMenuButton(bar, u"Line Width"_s);
+    for (int width = 1; width <= 6; ++width)
+        AddAction(widths, u"%1 pt"_s.arg(width), {}, [this, width] {
+            if (!fDoc.SelIsValid())
+                return;
+            for (int key : fDoc.GetParKeyWords(fDoc.SelStart(), fDoc.GetSelEnd())) {
+                const TQVParStyle& style = fDoc.GetWordParStyle(key);
+                auto set = [width](int current) { return current > 0 ? width : 0; };
+                fDoc.ApplyParBorders(key, set(style.BorderTopThickness), set(style.BorderBottomThickness),
+                                     set(style.BorderLeftThickness), set(style.BorderRightThickness),
+                                     style.BorderSpaceFromText, style.BorderColor);
+            }
+            AfterChange();
+        });
+    QMenu* align = AddMenuButton(bar, u"Alignment"_s);
+    for (const TQVParAlignment alignment : {cpaLeft, cpaCenter, cpaRight, cpaJustified})
+        AddAction(align, ParAlignmentName(alignment), {}, [this, alignment] {
+            if (!fDoc.SelIsValid())
+                return;
+            for (int key : fDoc.GetParKeyWords(fDoc.SelStart(), fDoc.GetSelEnd())) {
+                const int custom = fDoc.ForceCustomParStyle(key);
+                if (custom >= 0)
+                    fDoc.CustomParStyles()[std::size_t(custom)].Alignment = alignment;
+            }
+            fDoc.SetSaved(false);
+            AfterChange();
+        });
     bar->addSeparator();
     AddAction(
         bar, u"Select all"_s, QKeySequence(u"Ctrl+A"_s),
@@ -382,6 +409,7 @@ void TfrmDocViewer::BuildReviewPage()
                 ShowPromptMessage(u"No Duplicates Removed"_s, u"No duplicates removed"_s);
             AfterChange(0);
         });
+    AddAction(tools, u"Add Verbal Suffixes to Dict"_s, {}, [this] { AddVerbalSuffixes(); });
     AddAction(tools, u"Autonumber Paragraphs"_s, {}, [this] {
         AutoNumberParagraphs(fDoc, false);
         AfterChange();

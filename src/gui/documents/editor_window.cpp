@@ -66,10 +66,7 @@ TfrmDocViewer::TfrmDocViewer(TQVDocument& Doc, QWidget* parent)
     // the page's width.
     fRecent.LoadFromFile(RecentFilesFile());
     RebuildRecentMenu();
-    ResetForNewDocument();
-    fDoc.ClearRestorePoints(false);
-    fDoc.SaveRestorePoint();
-    RefreshViews(0, false, true);
+    StartEmptyDocument();
 }
 
 TfrmDocViewer::~TfrmDocViewer() = default;
@@ -144,12 +141,8 @@ void TfrmDocViewer::BuildAppMenu()
         {u"Export to Word Document", TEditorExportKind::WordDocument},
         {u"Export to Text Document", TEditorExportKind::TextDocument}};
     for (const auto& [caption, kind] : exports)
-        AddAction(exportMenu, QString::fromUtf16(caption), QKeySequence(), [this, kind] {
-            if (EditorExportHook().Export) {
-                EditorExportHook().Export(fDoc, kind, this);
-                RefreshViews(fDoc.SelStart());
-            }
-        });
+        AddAction(exportMenu, QString::fromUtf16(caption), QKeySequence(),
+                  [this, kind] { ExportCommand(kind); });
     actImportEpub = AddAction(mnuApp, u"Import ePub/HTML..."_s, QKeySequence(), [this] { OpenCommand(); });
     mnuApp->addSeparator();
     actPrint = AddAction(mnuApp, u"Print"_s, QKeySequence(u"Ctrl+P"_s), [this] { PrintCommand(); });
@@ -179,6 +172,8 @@ void TfrmDocViewer::BuildGrid()
     grdDoc->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     grdDoc->verticalHeader()->setDefaultSectionSize(grdDoc->fontMetrics().height() + 6);
+    grdDoc->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdDoc, &QWidget::customContextMenuRequested, this, &TfrmDocViewer::ShowGridCellMenu);
     grdDoc->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdDoc->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             &TfrmDocViewer::ShowGridHeaderMenu);
@@ -195,6 +190,7 @@ void TfrmDocViewer::ConnectPageView()
     connect(lstPreview, &TEditorPageView::WordClicked, this, &TfrmDocViewer::WordClicked);
     connect(lstPreview, &TEditorPageView::KeyPressed, this, &TfrmDocViewer::PageViewKey);
     connect(lstPreview, &TEditorPageView::TextTyped, this, &TfrmDocViewer::TypeText);
+    connect(lstPreview, &TEditorPageView::ContextMenuAt, this, &TfrmDocViewer::ShowPageViewMenu);
 }
 
 void TfrmDocViewer::resizeEvent(QResizeEvent* event)
@@ -214,10 +210,7 @@ void TfrmDocViewer::closeEvent(QCloseEvent* event)
     SetAutoPaste(0, false);
     RememberCurrentDocument();
     // The window stays for reuse, over a new empty document.
-    ResetForNewDocument();
-    fDoc.ClearRestorePoints(false);
-    fDoc.SaveRestorePoint();
-    RefreshViews(0, false, true);
+    StartEmptyDocument();
     event->accept();
     emit EditorClosed();
 }

@@ -105,6 +105,9 @@ public:
     void ListWordsWithoutDefinitions();
     void ListWordsByFrequency();
     void PrintCommand();
+    // One export through the export hook: target chosen here, the open question afterwards.
+    void ExportCommand(TEditorExportKind Kind);
+    void AddVerbalSuffixes();
 
     // ---- Controls (public for tests) ----
     QTabWidget* ribMain = nullptr;
@@ -182,6 +185,8 @@ private:
     void AddRecentFile(const QString& FilePath, int SelStart);
     void RebuildRecentMenu();
     void ResetForNewDocument();
+    // A new empty document with a first restore point, shown.
+    void StartEmptyDocument();
     void UpdateCaption();
     bool ImportFile(const QString& FilePath);
     // Views (editor_view.cpp).
@@ -194,8 +199,15 @@ private:
     void ApplyOutputLines(int Lines);
     // Commands (editor_commands.cpp).
     void AfterChange(int WordToShow = -1);
+    // The common start and end of the grid presets: distinct words with a reading.
+    void StartGridPreset(bool ShowInfo);
+    void EndGridPreset();
     void PageViewKey(QKeyEvent* Event);
     void WordClicked(int WordID, TInsertionPoint Side, bool Extend);
+    // Context menus (editor_menus.cpp).
+    void ShowPageViewMenu(const QPoint& GlobalPos);
+    void ShowGridCellMenu(const QPoint& Pos);
+    void AddSegmentMenu(QMenu* Menu);
     // After the selection moved without a change of the words.
     void SelectionMoved(int WordToShow);
     void ShowGridHeaderMenu(const QPoint& Pos);

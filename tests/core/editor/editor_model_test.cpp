@@ -1,8 +1,10 @@
 #include "core/documents/document_fixture.h"
 #include "core/editor/doc_files.h"
 #include "core/editor/editor_state.h"
+#include "core/editor/export_naming.h"
 #include "core/editor/grid_filter.h"
 #include "core/editor/zoom.h"
+#include "core/romanization/rom_scheme.h"
 
 #include <QFileInfo>
 
@@ -135,6 +137,37 @@ TEST_F(EditorDocTest, RibbonFollowsSelectionAndView)
     doc->SetPreviewZoom(400);
     EXPECT_FALSE(RibbonState(*doc, true).ZoomIn);
     EXPECT_TRUE(RibbonState(*doc, true).ZoomOut);
+}
+
+TEST_F(EditorDocTest, ExportNamesFollowTheOutput)
+{
+    auto doc = NewDoc();
+    doc->New();
+    doc->SetOutputLanguage(1);
+    doc->SetOutputRomanization(1);
+    doc->SetDefLanguageName(1, u"English"_s);
+    doc->SetOutputDefLangID(1);
+    const QString description = ExportDescription(*doc);
+    EXPECT_EQ(description, u"CHS-%1-E"_s.arg(RomSchemeAbbrev(1)));
+    struct Case {
+        QString Last, Doc;
+        TColor Mono;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {{}, u"/d/story.qvdoc"_s, kColorBlack, u"/d/story (%1 BW).pdf"_s.arg(description)},
+        {{}, u"/d/story bw.qvdoc"_s, kColorBlack, u"/d/story bw (%1).pdf"_s.arg(description)},
+        {{}, u"/d/story.qvdoc"_s, 0x0000FF, u"/d/story (%1 Mono).pdf"_s.arg(description)},
+        {{}, u"/d/story (%1).qvdoc"_s.arg(description), kColorNone, u"/d/story (%1).pdf"_s.arg(description)},
+        {{}, QString(), kColorNone, u"ExportDoc (%1).pdf"_s.arg(description)},
+        // The next export keeps the last export's name with its own extension.
+        {u"/e/story (x BW).pdf"_s, u"/d/story.qvdoc"_s, kColorBlack, u"/e/story (x BW).html"_s},
+    };
+    for (const Case& c : cases) {
+        const QString extension = c.Last.isEmpty() ? u"pdf"_s : u"html"_s;
+        EXPECT_EQ(ProposedExportName(c.Last, c.Doc, description, c.Mono, extension), c.Expected)
+            << c.Doc.toStdString();
+    }
 }
 
 } // namespace

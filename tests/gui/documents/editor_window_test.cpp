@@ -268,5 +268,39 @@ TEST_F(EditorWindowTest, DocumentsFromOutsideAreCheckedAsTheFileTheyName)
     EXPECT_EQ(editor.Doc().FilePath(), QFileInfo(real).canonicalFilePath());
 }
 
+TEST_F(EditorWindowTest, ExportsProposeTheNameAndSayWhenTheyFail)
+{
+    TfrmDocViewer& editor = StartEditor();
+    PasteText(editor, u"银行"_s);
+    EXPECT_FALSE(editor.actExportMenu->isVisible()); // no export code has joined
+    bool succeed = false;
+    TEditorExportRequest seen;
+    SetEditorExportHook({[&](TQVDocument&, const TEditorExportRequest& request, QWidget*) {
+                             seen = request;
+                             return succeed;
+                         },
+                         {}});
+    fDialogs.Dialogs.Expect(UserFile(u"out.pdf"_s));
+    fPrompts.Prompts.Expect(TPromptButton::OK);
+    editor.ExportCommand(TEditorExportKind::PDF);
+    EXPECT_EQ(fDialogs.Dialogs.Asked.back().Title, u"Export"_s);
+    EXPECT_TRUE(fDialogs.Dialogs.Asked.back().FileName.startsWith(u"ExportDoc ("_s));
+    EXPECT_EQ(fPrompts.Prompts.Asked.back().Caption, u"Export"_s); // the failure is reported
+    EXPECT_TRUE(fDialogs.Dialogs.Opened.empty());
+
+    succeed = true;
+    fDialogs.Dialogs.Expect(UserFile(u"out.pdf"_s));
+    fPrompts.Prompts.Expect(TPromptButton::Yes);
+    editor.ExportCommand(TEditorExportKind::PDF);
+    EXPECT_EQ(fPrompts.Prompts.Asked.back().Caption, u"Open Exported Document?"_s);
+    EXPECT_EQ(fDialogs.Dialogs.Opened, std::vector<QString>{UserFile(u"out.pdf"_s)});
+    // The next export proposes the last one's name with its own extension.
+    fDialogs.Dialogs.Expect(QString());
+    editor.ExportCommand(TEditorExportKind::HTML);
+    EXPECT_EQ(fDialogs.Dialogs.Asked.back().FileName, u"out.html"_s);
+    EXPECT_EQ(seen.Kind, TEditorExportKind::PDF);
+    SetEditorExportHook({});
+}
+
 } // namespace
 } // namespace qv::test
