@@ -99,6 +99,7 @@ protected:
         // The welcome screen would take the keyboard from the window; only its own tests want it.
         if (!fWelcomeScreen)
             Options().SetShowWelcomeScreen(false);
+        Options().SetTargetAppID(fTargetAppID);
         TMainFormSetup setup;
         setup.Instance = fInstance;
         fForm = std::make_unique<TMainForm>(std::move(setup));
@@ -151,6 +152,9 @@ protected:
     TSingleInstance* fInstance = nullptr;
     std::unique_ptr<TMainForm> fForm;
     bool fWelcomeScreen = false; // Start shows the welcome screen as on a first start
+    // The conversion target: the look-up's own tests show and copy results as for the word
+    // processor (whose definitions are not chosen per row); the editor's tests take the own editor.
+    int fTargetAppID = 1;
 };
 
 } // namespace qv::test

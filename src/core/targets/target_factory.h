@@ -6,9 +6,9 @@
 
 namespace qv {
 
-// The conversion target of a target ID: the word-processor target for 1 and the own document
-// editor's target for 3 once they are part of the program; until then, and for every other ID,
-// the dummy target, which connects to nothing.
+// The conversion target of a target ID: the own document editor's target for 3; the word-processor
+// target for 1 once it is part of the program; until then, and for every other ID, the dummy
+// target, which connects to nothing.
 std::unique_ptr<TTargetApp> CreateTargetApp(int appID);
 
 // How many targets the user can choose between; the one-time question at start-up is asked only

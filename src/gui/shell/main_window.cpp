@@ -10,6 +10,7 @@
 #include "core/shell/speech_engine.h"
 #include "core/targets/target_factory.h"
 #include "gui/char_input/char_input_dialog.h"
+#include "gui/documents/editor_host_window.h"
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/program_icon.h"
 #include "gui/shell/results_model.h"
@@ -48,6 +49,7 @@ TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
     : QMainWindow(parent), fSetup(std::move(setup)), TargetApp(CreateTargetApp(kAppDummy))
 {
     setObjectName(u"MainForm"_s);
+    CreateEditorHost();
     BuildControls();
     BuildMenus();
     RunStartup();
@@ -55,8 +57,9 @@ TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
-    // The conversion target lives to the window's end.
+    // The conversion target lives to the window's end; the editor goes with it.
     TargetApp.reset();
+    ReleaseEditorHost();
     if (fSpeech)
         SpeechBackend().SetErrorHandler(nullptr);
 }
@@ -222,6 +225,7 @@ void TMainForm::BuildMenus()
 
     BuildDisplayMenu(menuBar()->addMenu(u"&Display"_s));
     BuildSpeechMenu(menuBar()->addMenu(u"S&peech"_s));
+    BuildDocumentMenu(menuBar()->addMenu(u"D&ocument"_s));
     BuildToolsMenu(menuBar()->addMenu(u"&Tools"_s));
 
     QMenu* window = menuBar()->addMenu(u"&Window"_s);

@@ -40,6 +40,8 @@ class TResultsModel;
 class TSingleInstance;
 class TSpeechEngine;
 class TDictSpeechReadings;
+class TEditorWindowHost;
+class TfrmDocViewer;
 class TTrayIcon;
 class TWordListModel;
 
@@ -85,6 +87,8 @@ public:
     void SetClipMonStatus(bool ClipMonEnabled);
     // Brings the window to the front, restoring it when minimized (a second start, the hot key).
     void BringToFront();
+    // The document editor window, created on first use.
+    TfrmDocViewer& Editor();
     // Replaces the dictionary by the one in a backup archive, after asking, and reads it again.
     void RestoreBackupFrom(const QString& fileName);
 
@@ -169,6 +173,11 @@ private:
     void DictionarySummaryCommand();
     QAction* AddAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
                        const std::function<void()>& handler);
+    // The document editor (main_window_document.cpp).
+    void CreateEditorHost();
+    void ReleaseEditorHost();
+    void BuildDocumentMenu(QMenu* menu);
+    void InsertSelectedWord();
 
     // Start-up and shutdown (main_window_startup.cpp).
     void RunStartup();
@@ -292,6 +301,7 @@ private:
     QListView* ListView(TLookupPage page) const;
 
     TMainFormSetup fSetup;
+    std::unique_ptr<TEditorWindowHost> fEditorHost;
     std::unique_ptr<TTargetApp> TargetApp;
     std::array<TWordListModel*, kLookupPageCount> fListModels{};
     TResultsModel* fResults = nullptr;
@@ -335,6 +345,8 @@ private:
     QAction* actSpeakSelected = nullptr;
     QAction* actEnableSpeech = nullptr;
     QAction* actFullView = nullptr;
+    QAction* actTargetQVDoc = nullptr;
+    QAction* actInsertWord = nullptr;
     QActionGroup* fSchemeGroup = nullptr;
     std::array<QAction*, 4> fLanguageActions{};
 };

@@ -5,6 +5,7 @@
 #include "core/services/clipboard_service.h"
 #include "core/services/clock_service.h"
 #include "core/settings/options.h"
+#include "gui/documents/editor_host_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"
 #include "platform/tray_icon.h"
@@ -99,7 +100,8 @@ void TMainForm::ClearLookupForClipboard()
 
 void TMainForm::AutoPasteIntoDocument(int Mode)
 {
-    ActiveDocument().AutoPaste(Mode);
+    fEditorHost->EditorDocument().AutoPaste(Mode);
+    fEditorHost->RefreshEditorViews();
 }
 
 void TMainForm::ShowClipRows(const std::vector<int>& WordIDs)

@@ -175,6 +175,11 @@ void TMainForm::DisplaySelField()
     // The selected word of the target: with no target connected there is nothing to show.
     if (!TargetApp->Connect(false))
         return;
+    TWordInfo info;
+    if (TargetApp->GetFieldContents(info) && !info.Items[0].Text.isEmpty()) {
+        SetSearchText(info.Items[0].Text);
+        Search();
+    }
 }
 
 void TMainForm::UpdatePageCaptions()

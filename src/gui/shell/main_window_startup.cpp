@@ -13,6 +13,8 @@
 #include "core/shell/startup_steps.h"
 #include "core/shell/window_texts.h"
 #include "core/targets/target_factory.h"
+#include "gui/documents/editor_host_window.h"
+#include "gui/documents/editor_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/manual_topics.h"
 #include "gui/shell/progress_window.h"
@@ -124,13 +126,6 @@ void TMainForm::ConnectSingleInstance()
                 BringToFront();
                 OpenCommandLineDocument(args, workingDir);
             });
-}
-
-void TMainForm::OpenCommandLineDocument(const QStringList& args, const QString& workingDir)
-{
-    // A ".qvdoc" named on the command line is opened by the document editor; the program has no
-    // document editor yet, so the document is left unopened.
-    (void)FirstDocumentArgument(args, workingDir);
 }
 
 void TMainForm::BringToFront()
@@ -285,6 +280,12 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     if (!AskToSaveDictionary()) {
+        event->ignore();
+        return;
+    }
+    // The document editor asks about its document first; Cancel keeps both windows open.
+    if (TfrmDocViewer* editor = fEditorHost ? fEditorHost->ExistingWindow() : nullptr;
+        editor && editor->isVisible() && !editor->close()) {
         event->ignore();
         return;
     }
