@@ -73,13 +73,7 @@ bool TQVIniFile::LoadFromFile(const QString& fileName)
 
 void TQVIniFile::LoadFromBytes(const QByteArray& bytes)
 {
-    // Every leading byte order mark goes: a file saved with one too many still reads its sections.
-    QString text = QString::fromUtf8(bytes);
-    qsizetype marks = 0;
-    while (marks < text.size() && text[marks] == QChar::ByteOrderMark) {
-        ++marks;
-    }
-    LoadFromText(QStringView(text).sliced(marks));
+    LoadFromText(QString::fromUtf8(bytes));
 }
 
 void TQVIniFile::LoadFromText(QStringView text)
@@ -90,6 +84,12 @@ void TQVIniFile::LoadFromText(QStringView text)
         // Every trailing CR: the writer never ends a value with one, so what is read is rewritten as it was.
         while (line.endsWith(u'\r')) {
             line.chop(1);
+        }
+        // Byte order marks at the start of a line go, not only at the file's start: a file saved
+        // with one too many, or two files joined, still read their sections, and a rewrite that
+        // puts such a line first reads back the same.
+        while (line.startsWith(QChar::ByteOrderMark)) {
+            line = line.sliced(1);
         }
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty()) {

@@ -97,11 +97,9 @@ TfrmDisplaySettings::TfrmDisplaySettings(TQVOptions& options, QWidget* parent)
     toneRow(2, u"Cantonese:"_s, fCantTones, btnCantTone, 6);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        Apply();
-        accept();
-    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(this, &QDialog::accepted, this, &TfrmDisplaySettings::Apply);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fonts);
     layout->addLayout(form);

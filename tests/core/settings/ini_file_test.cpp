@@ -73,10 +73,10 @@ TEST(IniFile, LineBreaksInWrittenTextCannotAddLines)
 
 TEST(IniFile, RewritingKeepsWhatWasRead)
 {
-    // Trailing CRs, several byte order marks, a header with a CR inside that comes twice and keys that
-    // cannot read back: a rewrite changes nothing.
+    // Trailing CRs, several byte order marks after a blank line, a header with a CR inside that comes
+    // twice and keys that cannot read back: a rewrite changes nothing.
     static const char raw[] =
-        "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=v\r\r\r\nm=1\n[a\rb]\nx=1\n[a\rb]\ny=2\n";
+        "\n\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=v\r\r\r\nm=1\n[a\rb]\nx=1\n[a\rb]\ny=2\n";
     TQVIniFile ini;
     ini.LoadFromBytes(QByteArray(raw, sizeof(raw) - 1));
     EXPECT_EQ(ini.ReadSections(), (QStringList{u"S"_s, u"a b"_s}));
