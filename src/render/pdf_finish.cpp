@@ -3,6 +3,7 @@
 // fonts.
 
 #include "render/pdf_marks.h"
+#include "render/radical_ideographs.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -27,10 +28,10 @@ using QOH = QPDFObjectHandle;
 // The unified ideograph that a Kangxi or supplementary radical stands for; 0 when it has none.
 char16_t IdeographOfRadical(char16_t Unit)
 {
-    if (Unit < 0x2E80 || Unit > 0x2FDF)
-        return 0;
-    const QString unified = QString(QChar(Unit)).normalized(QString::NormalizationForm_KC);
-    return unified.size() == 1 && unified[0] != QChar(Unit) ? unified[0].unicode() : 0;
+    const auto found = std::lower_bound(
+        kRadicalIdeographs.begin(), kRadicalIdeographs.end(), Unit,
+        [](const std::pair<char16_t, char16_t>& entry, char16_t unit) { return entry.first < unit; });
+    return found != kRadicalIdeographs.end() && found->first == Unit ? found->second : 0;
 }
 
 // The hex digits of a destination with every radical replaced; false when none was.

@@ -151,6 +151,9 @@ TEST(PdfToUnicode, RadicalTargetsBecomeIdeographs)
                    "1 beginbfrange\n<0010> <0011> [<4E8C> <0041>]\nendbfrange"},
              TCase{"2 beginbfchar\n<0003> <00410042>\n<0004> <2F2F>\nendbfchar",
                    "2 beginbfchar\n<0003> <00410042>\n<0004> <5DE5>\nendbfchar"},
+             // The supplement's radicals too (民 of 人民币), in the array form the PDF writer uses.
+             TCase{"1 beginbfrange\n<0001> <0003> [<4EBA> <2EA0> <5E01>]\nendbfrange",
+                   "1 beginbfrange\n<0001> <0003> [<4EBA> <6C11> <5E01>]\nendbfrange"},
          }) {
         EXPECT_EQ(MendRadicalTargets(c.In), QByteArray(c.Out)) << c.In;
     }
