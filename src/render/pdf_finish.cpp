@@ -2,11 +2,11 @@
 // and document information that the PDF writer cannot write, and the mended text mapping of the
 // fonts.
 
+#include "core/documents/export/export_common.h"
 #include "render/pdf_marks.h"
 #include "render/radical_ideographs.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <map>
 #include <qpdf/Buffer.hh>
@@ -341,12 +341,7 @@ bool FinishPdf(const QString& RawPdf, const QString& FilePath, const TPdfMarks& 
             *Error = u"The PDF could not be completed: "_s + QString::fromUtf8(e.what());
         return false;
     }
-    QSaveFile file(FilePath);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (Error != nullptr)
-        *Error = file.errorString();
-    return false;
+    return WriteExportFile(FilePath, bytes, Error);
 }
 
 } // namespace qv
