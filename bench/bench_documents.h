@@ -13,8 +13,17 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
+#include <sys/resource.h>
 
 namespace qv::bench {
+
+// The process's peak memory in megabytes.
+inline double MaxRssMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
 
 // Settings in a temporary folder, so that nothing of the user's is read or written.
 struct TBenchSetup {

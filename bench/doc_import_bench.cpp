@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -42,13 +41,6 @@ TSetup& Setup()
 {
     static TSetup setup;
     return setup;
-}
-
-double MaxRssMB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
 }
 
 // Completes and saves the document as the import dialog and the editor's save do.
@@ -79,7 +71,7 @@ template <class TLoad> void RunImport(benchmark::State& state, TLoad Load)
     }
     state.counters["words"] = words;
     state.counters["corpus_MB"] = double(Setup().Bytes) / 1e6;
-    state.counters["maxrss_MB"] = MaxRssMB();
+    state.counters["maxrss_MB"] = bench::MaxRssMB();
 }
 
 void BM_ImportText(benchmark::State& state)

@@ -14,7 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data rime-data-jyut6ping3
   fonts-noto-cjk
-  xvfb xauth xclip sox poppler-utils gettext desktop-file-utils
+  xvfb xauth xclip sox poppler-utils gettext desktop-file-utils libreoffice-writer-nogui
   python3-jieba opencc
 )
 

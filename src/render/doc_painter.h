@@ -45,6 +45,8 @@ public:
     // Every page onto a printer or PDF writer, one device page each; false when painting could not
     // begin.
     [[nodiscard]] bool PrintPages(QPagedPaintDevice& Device, const TPaintOptions& Options) const;
+    // How far the lines of a page move right: the margin exchange of even pages with mirror margins.
+    double EvenPageShift(int PageNumber) const;
 
 private:
     void PaintCell(QPainter& Painter, int WordID, double CellX, double Bottom,
@@ -55,7 +57,6 @@ private:
     void PaintMarginNumbers(QPainter& Painter, int LineID, double X, double Y,
                             const TPaintOptions& Options) const;
     QFont PainterFont(const TQVFont& Font, double Scale, const QPainter& Painter) const;
-    double EvenPageShift(int PageNumber) const;
 
     const TQVDocLayout& fLayout;
     const TQVDocument& fDoc;

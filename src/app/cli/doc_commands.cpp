@@ -296,12 +296,17 @@ TCommand DocCommand()
         commands.push_back(std::move(command));
     for (TCommand& command : DocPageCommands())
         commands.push_back(std::move(command));
+    for (TCommand& command : DocExportCommands())
+        commands.push_back(std::move(command));
     for (TCommand& command : DocLayoutCommands())
         commands.push_back(std::move(command));
     return TCommand{
-        u"doc"_s,  u"Create, show, edit, analyse, lay out and render interlinear documents (.qvdoc)."_s,
-        QString(), QString(),
-        {},        {},
+        u"doc"_s,
+        u"Create, show, edit, analyse, lay out, render and export interlinear documents (.qvdoc)."_s,
+        QString(),
+        QString(),
+        {},
+        {},
         commands};
 }
 

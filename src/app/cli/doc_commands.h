@@ -34,5 +34,10 @@ std::vector<TOptionSpec> ImportOptions();
 // The document imported from the positional FILE (or "-") by the import options, completed; null
 // with the reason on stderr when the input cannot be read or the import is refused.
 std::unique_ptr<TQVDocument> ImportDocument(const TArgs& Args, TCliIo& Io);
+// The same for the input file Input (or "-") of a command with other positionals.
+std::unique_ptr<TQVDocument> ImportDocumentFrom(const TArgs& Args, const QString& Input, TCliIo& Io);
+
+// doc_export_commands.cpp: export and suffix.
+std::vector<TCommand> DocExportCommands();
 
 } // namespace qv::cli

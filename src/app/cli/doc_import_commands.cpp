@@ -41,9 +41,8 @@ bool ReadInputBytes(const QString& FileName, QByteArray& Data, TCliIo& Io)
 
 // The text of the input: HTML by its byte-order mark or declared charset, text by its byte-order
 // mark, else UTF-8.
-bool ReadInputText(const TArgs& Args, bool Html, QString& Text, TCliIo& Io)
+bool ReadInputText(const QString& input, bool Html, QString& Text, TCliIo& Io)
 {
-    const QString input = Args.Positional(0);
     if (input == u"-") {
         Text = Io.ReadStdin();
         return true;
@@ -60,9 +59,9 @@ bool ReadInputText(const TArgs& Args, bool Html, QString& Text, TCliIo& Io)
     return true;
 }
 
-bool IsHtmlInput(const TArgs& Args)
+bool IsHtmlInput(const TArgs& Args, const QString& Input)
 {
-    const QString suffix = QFileInfo(Args.Positional(0)).suffix().toLower();
+    const QString suffix = QFileInfo(Input).suffix().toLower();
     const QString fallback =
         suffix == u"htm" || suffix == u"html" || suffix == u"xhtml" ? u"html"_s : u"text"_s;
     return Args.Choice(u"--from"_s, {u"text"_s, u"html"_s}, fallback) == u"html";
@@ -107,10 +106,15 @@ std::vector<TOptionSpec> ImportOptions()
 std::unique_ptr<TQVDocument> ImportDocument(const TArgs& Args, TCliIo& Io)
 {
     Args.RequirePositionals(1, 1);
-    const bool html = IsHtmlInput(Args);
+    return ImportDocumentFrom(Args, Args.Positional(0), Io);
+}
+
+std::unique_ptr<TQVDocument> ImportDocumentFrom(const TArgs& Args, const QString& Input, TCliIo& Io)
+{
+    const bool html = IsHtmlInput(Args, Input);
     const int mode = Args.IntValue(u"--seg-mode"_s, smAutomatic, smAutomatic, smKeepStrict);
     QString text;
-    if (!ReadInputText(Args, html, text, Io) || !ReadOnlyDictionary(Io))
+    if (!ReadInputText(Input, html, text, Io) || !ReadOnlyDictionary(Io))
         return nullptr;
     auto doc = AnalysedDocument();
     doc->SetMainLanguage(CharSetOf(Args, text));

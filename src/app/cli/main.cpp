@@ -59,7 +59,7 @@ bool NeedsFonts(int argc, char* argv[])
 {
     if (argc < 3 || qstrcmp(argv[1], "doc") != 0)
         return false;
-    if (qstrcmp(argv[2], "render") == 0)
+    if (qstrcmp(argv[2], "render") == 0 || qstrcmp(argv[2], "export") == 0)
         return true;
     for (int i = 3; qstrcmp(argv[2], "layout") == 0 && i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--measure") == 0 && qstrcmp(argv[i + 1], "fonts") == 0)

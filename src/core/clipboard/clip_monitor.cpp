@@ -1,9 +1,9 @@
 #include "core/clipboard/clip_monitor.h"
 
-#include "core/clipboard/clip_copy.h"
 #include "core/services/clipboard_service.h"
 #include "core/services/clock_service.h"
 #include "core/settings/options.h"
+#include "core/targets/doc_rich_copy.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,9 +152,8 @@ void TClipboardMonitor::NotificationClicked()
         // A word's notification: its two lines; the clipboard document holds an older look-up.
         (void)fClipboard.PutText(fLastLookup.Text);
     } else {
-        const TAnnotatedCopy copy =
-            AnnotatedCopy(fLastLookup.LookupText, fLastLookup.CharSet, fOptions.RomScheme());
-        (void)fClipboard.PutRtfAndText(copy.Rtf, copy.Text);
+        // The segmented text that the clipboard document holds, in the notification's reading.
+        (void)CopyRichText(fClipDoc, fClipboard, 0, -1, BalloonHintRomType);
     }
     IgnoreClipboard = ignoring;
 }

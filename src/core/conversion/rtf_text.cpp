@@ -172,7 +172,7 @@ QByteArray WrapRomToneStyles(QStringView text, const TQVToneProfile& toneProfile
     return out;
 }
 
-QString CleanDefinitionForField(QStringView text)
+QString CleanBracketsForField(QStringView text)
 {
     QString out = text.toString();
     out.replace(u'(', u'[').replace(u'{', u'[').replace(u')', u']').replace(u'}', u']');
@@ -180,6 +180,12 @@ QString CleanDefinitionForField(QStringView text)
         out.replace(QLatin1String("[["), QLatin1String("["));
     while (out.contains(QLatin1String("]]")))
         out.replace(QLatin1String("]]"), QLatin1String("]"));
+    return out;
+}
+
+QString CleanDefinitionForField(QStringView text)
+{
+    QString out = CleanBracketsForField(text);
     const QChar separator = ListSeparator();
     if (separator == u',')
         out.replace(u',', u';');
@@ -192,6 +198,13 @@ QString FieldSafeText(QStringView text)
 {
     QString out = text.toString();
     out.replace(u'\\', QChar(0xFF3C));
+    return out;
+}
+
+QString FieldFontName(QStringView name)
+{
+    QString out = name.toString();
+    out.remove(u'"');
     return out;
 }
 

@@ -40,10 +40,16 @@ void SetListSeparator(QChar separator);
 // separator is exchanged ("," becomes ";" when it is the separator, else the separator becomes
 // ","), so the definition cannot end an argument of the field.
 [[nodiscard]] QString CleanDefinitionForField(QStringView text);
+// The bracket part of that cleaning alone: parentheses and braces become square brackets, doubled
+// brackets single ones (for fields whose argument separator is fixed).
+[[nodiscard]] QString CleanBracketsForField(QStringView text);
 
 // Text placed inside an equation field: a backslash would start a field switch there, so it is
 // shown as the full-width backslash U+FF3C.
 [[nodiscard]] QString FieldSafeText(QStringView text);
+
+// A font name placed between the double quotes of a ruby field's font switch: without quotes.
+[[nodiscard]] QString FieldFontName(QStringView name);
 
 // The text measuring used for the definitions under words; nullptr (the default) measures nothing
 // and keeps definitions whole. Not owned.

@@ -107,7 +107,8 @@ TColor ResolveColor(TColor color)
 
 QString ColorToDocxHex(TColor color)
 {
-    if (color == kColorAutomatic) {
+    // "None" (no colour set) means the same as Automatic: its low bits are no colour at all.
+    if (color == kColorAutomatic || color == kColorNone) {
         return u"auto"_s;
     }
     const TColor plain = ResolveColor(color);
@@ -119,7 +120,7 @@ QString ColorToDocxHex(TColor color)
 
 QString ColorToHtml(TColor color)
 {
-    const TColor plain = color == kColorAutomatic ? kColorBlack : ResolveColor(color);
+    const TColor plain = color == kColorAutomatic || color == kColorNone ? kColorBlack : ResolveColor(color);
     return u'#' + QStringLiteral("%1%2%3")
                       .arg(plain & 0xFF, 2, 16, QLatin1Char('0'))
                       .arg((plain >> 8) & 0xFF, 2, 16, QLatin1Char('0'))

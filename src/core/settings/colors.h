@@ -33,9 +33,9 @@ TColor NameToColor(QStringView text);
 // A plain colour for any value: system colours become their usual plain colour; Automatic and None
 // keep their low 24 bits.
 TColor ResolveColor(TColor color);
-// "auto" for Automatic, else six lower-case hexadecimal digits red, green, blue ("ff0000" for red).
+// "auto" for Automatic and None, else six lower-case hexadecimal digits red, green, blue ("ff0000" for red).
 QString ColorToDocxHex(TColor color);
-// "#rrggbb"; Automatic is taken as black.
+// "#rrggbb"; Automatic and None are taken as black.
 QString ColorToHtml(TColor color);
 
 // Tone colours: index t is the colour of tone t (0: a syllable without tone digit).

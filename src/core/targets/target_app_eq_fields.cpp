@@ -17,9 +17,7 @@ std::int32_t Offset(const TQVFont& font)
 // The font name inside the ruby switch's double quotes.
 QByteArray RubyFontName(const QString& name)
 {
-    QString clean = name;
-    clean.remove(u'"');
-    return EscapeRtfText(clean, false);
+    return EscapeRtfText(FieldFontName(name), false);
 }
 
 // A tone-colour string extended by its first and last digit, for the parentheses around a line.

@@ -2,7 +2,6 @@
 // clock the test moves.
 
 #include "clip_fixture.h"
-#include "core/clipboard/clip_copy.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,12 +91,12 @@ TEST_F(ClipFixture, TheProgramsOwnCopiesAreNeverLookedUp)
     Watching();
     CopyLater(u"我在银行工作"_s);
     ASSERT_EQ(fMonitor->BalloonHintRomType, ttyMandarin);
-    // The click copies the annotated text, RTF beside its plain text.
+    // The click copies the looked-up words in the notification's reading, RTF beside plain text.
     fClock.Advance(2000);
     fMonitor->NotificationClicked();
     EXPECT_EQ(fHost.Clears, 1);
     EXPECT_TRUE(fClipboard.Rtf().startsWith("{\\rtf1")) << fClipboard.Rtf().left(40).toStdString();
-    EXPECT_TRUE(fClipboard.Text().contains(u"银行"_s));
+    EXPECT_FALSE(fClipboard.Text().contains(u"银行"_s));
     EXPECT_TRUE(fClipboard.Text().contains(u"yínháng"_s)) << fClipboard.Text().toStdString();
     EXPECT_FALSE(fMonitor->IgnoreClipboard);
     // The same write reported late, after the pause, is still the program's own.

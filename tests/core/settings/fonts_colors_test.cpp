@@ -64,10 +64,12 @@ TEST(Colors, UnknownAndEmptyNames)
 TEST(Colors, DocxAndHtmlForms)
 {
     EXPECT_EQ(ColorToDocxHex(kColorAutomatic), u"auto"_s);
+    EXPECT_EQ(ColorToDocxHex(kColorNone), u"auto"_s); // not white
     EXPECT_EQ(ColorToDocxHex(kColorRed), u"ff0000"_s);
     EXPECT_EQ(ColorToDocxHex(0x123456), u"563412"_s);
     EXPECT_EQ(ColorToDocxHex(0x80000005), u"ffffff"_s); // the window colour, resolved
     EXPECT_EQ(ColorToHtml(kColorAutomatic), u"#000000"_s);
+    EXPECT_EQ(ColorToHtml(kColorNone), u"#000000"_s);
     EXPECT_EQ(ColorToHtml(kColorBlue), u"#0000ff"_s);
     EXPECT_EQ(ColorToHtml(0x008000), u"#008000"_s);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+// The document as a DOCX word-processing package: the words as runs, and with several output
+// lines each Chinese word as an equation field (ruby or stacked lines).
+
+#include "core/documents/export/export_common.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace qv {
+
+class TQVDocument;
+
+// One part of the package: its name in the archive and its XML.
+struct TDocxPart {
+    QString Name;
+    QByteArray Xml;
+};
+
+// The parts of the package in writing order.
+std::vector<TDocxPart> BuildDocxParts(TQVDocument& Doc, const TExportOptions& Options);
+// The parts as a zip archive (deflated at the highest level); empty when the archive could not
+// be made.
+QByteArray ZipDocxParts(const std::vector<TDocxPart>& Parts);
+// Writes the package through a temporary file. False with the reason in Error on failure.
+[[nodiscard]] bool ExportToDocX(TQVDocument& Doc, const QString& FilePath, const TExportOptions& Options,
+                                QString* Error = nullptr);
+
+} // namespace qv
