@@ -5,6 +5,7 @@
 #include "core/services/font_catalogue.h"
 #include "core/services/prompt_service.h"
 #include "core/settings/options.h"
+#include "gui/documents/editor_exports.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/program_icon.h"
 #include "platform/platform_services.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[])
     qv::SetSettingsReportHook([](const QString& message) {
         qv::ShowPromptMessage(QStringLiteral("Quorvel"), message, qv::TPromptIcon::Warning);
     });
+
+    qv::InstallEditorExports();
 
     qv::TMainFormSetup setup;
     setup.Arguments = arguments;

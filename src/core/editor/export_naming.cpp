@@ -1,8 +1,5 @@
 #include "core/editor/export_naming.h"
 
-#include "core/documents/qv_document.h"
-#include "core/romanization/rom_scheme.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,22 +16,6 @@ QString WithExtension(const QString& Path, const QString& Extension)
 }
 
 } // namespace
-
-QString ExportDescription(const TQVDocument& Doc)
-{
-    QStringList parts;
-    if (Doc.OutputLanguage() == 1)
-        parts << u"CHS"_s;
-    else if (Doc.OutputLanguage() == 2)
-        parts << u"CH"_s;
-    if (Doc.OutputRomanization() != 0)
-        parts << RomSchemeAbbrev(Doc.OutputRomanization());
-    const QString language = Doc.GetDefLanguageName(Doc.OutputDefLangID()).toUpper();
-    if (!language.isEmpty())
-        parts << (language == u"ENGLISH"_s ? u"E"_s : language.left(2));
-    parts.removeAll(QString());
-    return parts.join(u' ').replace(u' ', u'-');
-}
 
 QString ProposedExportName(const QString& LastExportPath, const QString& DocPath, const QString& Description,
                            TColor MonoColor, const QString& Extension)

@@ -10,14 +10,10 @@ namespace qv {
 
 class TQVDocument;
 
-// The document's output described for a file name: the output character set ("CHS" simplified,
-// "CH" traditional), the output scheme's abbreviation and the output definition language ("E" for
-// English, else its first two letters in capitals), joined by "-" (empty parts left out).
-[[nodiscard]] QString ExportDescription(const TQVDocument& Doc);
-
 // The name proposed for an export with extension `Extension` ("pdf"): the last export's name with
 // the new extension; without one, the document's name (or "ExportDoc.qvdox") with its extension
-// replaced by " (" description ")" and the new one, the description followed by " BW" for a black
+// replaced by " (" description ")" and the new one (the description is the export's languages,
+// ExportLanguagesSuffix), the description followed by " BW" for a black
 // mono colour (unless the name holds "bw") or " Mono" for another one (unless it holds "mono"); the
 // bracket is left out when the name already holds the description.
 [[nodiscard]] QString ProposedExportName(const QString& LastExportPath, const QString& DocPath,

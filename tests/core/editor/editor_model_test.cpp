@@ -1,4 +1,5 @@
 #include "core/documents/document_fixture.h"
+#include "core/documents/export/export_common.h"
 #include "core/editor/doc_files.h"
 #include "core/editor/editor_state.h"
 #include "core/editor/export_naming.h"
@@ -147,7 +148,7 @@ TEST_F(EditorDocTest, ExportNamesFollowTheOutput)
     doc->SetOutputRomanization(1);
     doc->SetDefLanguageName(1, u"English"_s);
     doc->SetOutputDefLangID(1);
-    const QString description = ExportDescription(*doc);
+    const QString description = ExportLanguagesSuffix(*doc);
     EXPECT_EQ(description, u"CHS-%1-E"_s.arg(RomSchemeAbbrev(1)));
     struct Case {
         QString Last, Doc;

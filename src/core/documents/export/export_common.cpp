@@ -25,7 +25,7 @@ TOutputLines DocOutputLines(const TQVDocument& Doc)
     return {Doc.OutputLanguage() > 0, Doc.OutputRomanization() > 0, Doc.OutputDefLangID() > 0};
 }
 
-QString GetExportFileNameSuffix(const TQVDocument& Doc)
+QString ExportLanguagesSuffix(const TQVDocument& Doc)
 {
     QString suffix = ExpandTitle(u"{ChinLang}-{RomScheme}-{DefLang}"_s, DocHFValues(Doc, 0, 0));
     while (suffix.contains(u"--"_s))
@@ -34,6 +34,12 @@ QString GetExportFileNameSuffix(const TQVDocument& Doc)
         suffix.remove(0, 1);
     if (suffix.endsWith(u'-'))
         suffix.chop(1);
+    return suffix;
+}
+
+QString GetExportFileNameSuffix(const TQVDocument& Doc)
+{
+    QString suffix = ExportLanguagesSuffix(Doc);
     if (Doc.fOutputMonoColor == kColorBlack)
         suffix += u" BW"_s;
     else if (Doc.fOutputMonoColor != kColorNone)

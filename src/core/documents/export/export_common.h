@@ -44,8 +44,9 @@ TOutputLines DocOutputLines(const TQVDocument& Doc);
 
 // The suffix of a proposed export file name: the output character set ("CHS"/"CH"), scheme
 // abbreviation and definition language ("E" for English, else its first two letters) joined by
-// "-", then " BW" for a black mono colour or " Mono" for another one.
+// "-" (ExportLanguagesSuffix), then " BW" for a black mono colour or " Mono" for another one.
 QString GetExportFileNameSuffix(const TQVDocument& Doc);
+QString ExportLanguagesSuffix(const TQVDocument& Doc);
 
 // Resolves the links again and, with lines, computes the link ranges over them.
 void RefreshExportLinks(TQVDocument& Doc, const std::vector<TQVLineData>* Lines);
