@@ -241,7 +241,7 @@ void TQVWordAnalysis::CompleteWordData(TQVDocument& Doc, int WordID, bool ResetN
     const int suffixID =
         word->SuffixLen() > 0 && dict.GetChinWordIsValid(word->SuffixDictID()) ? word->SuffixDictID() : -1;
     const bool simplified = Doc.MainLanguage() != 2;
-    const auto chars = [&](bool simp) {
+    const auto chars = [&](bool simp) -> QString {
         return dict.GetCWChinese(id, simp) + (suffixID > 0 ? dict.GetCWChinese(suffixID, simp) : QString());
     };
     if (word->MainText().isEmpty())
