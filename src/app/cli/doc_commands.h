@@ -35,4 +35,13 @@ std::vector<TOptionSpec> ImportOptions();
 // with the reason on stderr when the input cannot be read or the import is refused.
 std::unique_ptr<TQVDocument> ImportDocument(const TArgs& Args, TCliIo& Io);
 
+// doc_epub_commands.cpp: "doc epub", and books, subtitles and line files for doc import.
+std::vector<TCommand> DocEpubCommands();
+std::vector<TOptionSpec> BookImportOptions();
+// Whether the file is read through the import window's model (.epub, .srt, .pdj).
+[[nodiscard]] bool IsImportWindowSource(const QString& FileName);
+// The document imported from such a file by the import options, completed; null with the reason
+// on stderr when nothing could be imported.
+std::unique_ptr<TQVDocument> ImportWindowSource(const TArgs& Args, TCliIo& Io);
+
 } // namespace qv::cli
