@@ -82,23 +82,21 @@ void MarkArticleStart(TQVDocument& Doc, int WordID, int Number, bool ShowInOutli
         Doc.CustomParStyles()[std::size_t(custom)].PageBreakBefore = true;
 }
 
+// The text for no, one or `Count` files (`Many` holds %1 for the count).
+QString CountText(int Count, const QString& None, const QString& One, const QString& Many)
+{
+    return Count == 0 ? None : Count == 1 ? One : Many.arg(Count);
+}
+
 } // namespace
 
 QString TQVImportReport::Text() const
 {
     QString text = Cancelled ? u"Import aborted.\n"_s : QString();
-    if (Imported == 0)
-        text += u"No files imported. "_s;
-    else if (Imported == 1)
-        text += u"1 file successfully imported. "_s;
-    else
-        text += u"%1 files successfully imported. "_s.arg(Imported);
-    if (NotImported == 0)
-        text += u"(No errors)"_s;
-    else if (NotImported == 1)
-        text += u"(1 file not imported)"_s;
-    else
-        text += u"(%1 files not imported)"_s.arg(NotImported);
+    text += CountText(Imported, u"No files imported. "_s, u"1 file successfully imported. "_s,
+                      u"%1 files successfully imported. "_s);
+    text +=
+        CountText(NotImported, u"(No errors)"_s, u"(1 file not imported)"_s, u"(%1 files not imported)"_s);
     for (const QString& problem : Problems)
         text += u'\n' + problem;
     return text;
