@@ -7,7 +7,7 @@
 set -eu
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
-targets=${*:-"qvdoc_fuzz import_rows_fuzz segmentation_fuzz dictionary_fuzz data_tables_fuzz pattern_import_fuzz ini_fuzz rom_parser_fuzz text_import_fuzz html_import_fuzz clip_lookup_fuzz"}
+targets=${*:-"qvdoc_fuzz import_rows_fuzz segmentation_fuzz dictionary_fuzz data_tables_fuzz pattern_import_fuzz ini_fuzz rom_parser_fuzz text_import_fuzz html_import_fuzz clip_lookup_fuzz epub_reader_fuzz"}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build/fuzz"
 data=${QUORVEL_DATA_DIR:-$root/build/dev/bin/Data}
@@ -76,6 +76,11 @@ for target in $targets; do
     done
     ;;
   rom_parser_fuzz) seed "" "$seeds"/rom_parser/* ;;
+  # Whole archives (first byte even) and archives packed from their parts (odd).
+  epub_reader_fuzz)
+    seed '\000' "$root"/tests/data/documents/import/*.epub
+    seed '\001' "$seeds"/epub_reader/*.parts
+    ;;
   esac
   (cd "$work" && nice -n 19 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix="$work/crashes/" -print_final_stats=1 corpus)

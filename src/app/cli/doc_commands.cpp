@@ -290,6 +290,8 @@ TCommand DocCommand()
                   RunEdit,
                   {}};
     std::vector<TCommand> commands{create, info, words, resave, edit};
+    for (TCommand& command : DocEpubCommands())
+        commands.push_back(std::move(command));
     for (TCommand& command : DocImportCommands())
         commands.push_back(std::move(command));
     for (TCommand& command : DocAnalysisCommands())

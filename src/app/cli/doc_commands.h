@@ -40,4 +40,13 @@ std::unique_ptr<TQVDocument> ImportDocumentFrom(const TArgs& Args, const QString
 // doc_export_commands.cpp: export and suffix.
 std::vector<TCommand> DocExportCommands();
 
+// doc_epub_commands.cpp: "doc epub", and books, subtitles and line files for doc import.
+std::vector<TCommand> DocEpubCommands();
+std::vector<TOptionSpec> BookImportOptions();
+// Whether the file is read through the import window's model (.epub, .srt, .pdj).
+[[nodiscard]] bool IsImportWindowSource(const QString& FileName);
+// The document imported from such a file by the import options, completed; null with the reason
+// on stderr when nothing could be imported.
+std::unique_ptr<TQVDocument> ImportWindowSource(const TArgs& Args, TCliIo& Io);
+
 } // namespace qv::cli

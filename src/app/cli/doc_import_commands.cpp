@@ -91,7 +91,7 @@ int RunImport(const TArgs& Args, TCliIo& Io)
 
 std::vector<TOptionSpec> ImportOptions()
 {
-    return {
+    std::vector<TOptionSpec> options{
         {u"--from"_s, u"text|html"_s,
          u"the kind of input (default: html for .htm, .html, .xhtml, else text)"_s},
         {u"--seg-mode"_s, u"0-4"_s,
@@ -101,6 +101,9 @@ std::vector<TOptionSpec> ImportOptions()
         {u"--charset"_s, u"1|2"_s, u"main characters: 1 simplified, 2 traditional (default: by the text)"_s},
         {u"--alt-text"_s, QString(), u"html: include the alt text of images"_s},
         {u"--no-formatting"_s, QString(), u"html: apply no paragraph styles"_s}};
+    for (TOptionSpec& option : BookImportOptions())
+        options.push_back(std::move(option));
+    return options;
 }
 
 std::unique_ptr<TQVDocument> ImportDocument(const TArgs& Args, TCliIo& Io)
@@ -111,6 +114,8 @@ std::unique_ptr<TQVDocument> ImportDocument(const TArgs& Args, TCliIo& Io)
 
 std::unique_ptr<TQVDocument> ImportDocumentFrom(const TArgs& Args, const QString& Input, TCliIo& Io)
 {
+    if (IsImportWindowSource(Input))
+        return ImportWindowSource(Args, Io);
     const bool html = IsHtmlInput(Args, Input);
     const int mode = Args.IntValue(u"--seg-mode"_s, smAutomatic, smAutomatic, smKeepStrict);
     QString text;
@@ -149,10 +154,12 @@ std::vector<TCommand> DocImportCommands()
     options.push_back({u"-o"_s, u"FILE"_s, u"the document to write"_s});
     TCommand import{
         u"import"_s,
-        u"Import a plain text or an HTML file as a new document."_s,
+        u"Import a plain text, HTML, EPUB, subtitle (.srt) or line (.pdj) file as a new document."_s,
         u"FILE|-"_s,
         u"The text is cut into words, segmented by the dictionary and completed with readings and\n"
-        "definitions. Tags of the HTML that the import does not know are listed on stderr."_s,
+        "definitions. Tags of the HTML that the import does not know are listed on stderr. A book's\n"
+        "files (all linear ones unless --files or --main-chapters choose) become articles, each later\n"
+        "one on a new page; subtitles lose their numbers, timings and tags."_s,
         options,
         RunImport,
         {}};

@@ -5,7 +5,7 @@
 #include "core/services/font_catalogue.h"
 #include "core/services/prompt_service.h"
 #include "core/settings/options.h"
-#include "gui/documents/editor_exports.h"
+#include "gui/documents/editor_connections.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/program_icon.h"
 #include "platform/platform_services.h"
@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
         qv::ShowPromptMessage(QStringLiteral("Quorvel"), message, qv::TPromptIcon::Warning);
     });
 
-    qv::InstallEditorExports();
+    qv::ConnectEditorWindows();
 
     qv::TMainFormSetup setup;
     setup.Arguments = arguments;

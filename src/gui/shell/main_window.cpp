@@ -203,6 +203,10 @@ void TMainForm::BuildMenus()
     connect(file, &QMenu::aboutToShow, this, &TMainForm::UpdateSaveAction);
     actSaveDictionary =
         AddAction(file, u"Save Dictionary"_s, QKeySequence(u"Ctrl+S"_s), [this] { SaveDictionaryCommand(); });
+    file->addSeparator();
+    AddAction(file, u"Import Book or Text into Document..."_s, {}, [this] {
+        ImportDocumentCommand();
+    })->setObjectName(u"actImportDocument"_s);
     BuildDictionaryMenuItems(file);
     file->addSeparator();
     AddAction(file, u"Exit"_s, QKeySequence(u"Alt+F4"_s), [this] { close(); });

@@ -165,6 +165,8 @@ private:
     void BuildDisplayMenu(QMenu* menu);
     // The dictionary commands of the File menu (main_window_dictionary.cpp).
     void BuildDictionaryMenuItems(QMenu* file);
+    // The import of books and texts into a new document (main_window_documents.cpp).
+    void ImportDocumentCommand();
     void ImportDictionaryCommand();
     void ExportDictionaryCommand();
     void SaveBackupCommand();

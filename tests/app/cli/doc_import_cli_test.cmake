@@ -25,6 +25,25 @@ expect("\\|300-315\\|\\.")
 run(0 doc words --from html --seg-mode 4 "${FIXTURES}/sample.html")
 expect("\\|是我们的语言\\|")
 
+# A book: metadata, reading order and contents tree; the chosen chapters become articles.
+run(0 doc epub --json "${FIXTURES}/book.epub")
+expect("\"title\": \"书\"")
+expect("\"tocTitle\": \"第二章\"")
+expect("\"entry\": \"OEBPS/ch2.xhtml\"")
+run(0 doc epub --no-romanization "${FIXTURES}/book.epub")
+expect("\\[x\\] c1 \\(ch1.xhtml\\)")
+expect("\\[-\\] n \\(ch1_notes.xhtml\\)")
+run(0 doc import --files c2 "${FIXTURES}/book.epub" -o "${WORK}/book.qvdoc")
+run(0 doc words "${WORK}/book.qvdoc")
+expect("\\|書\\|")
+run(1 doc import --files nope "${FIXTURES}/book.epub" -o "${WORK}/x.qvdoc")
+run(1 doc epub "${FIXTURES}/sample.txt")
+
+# Subtitles: numbers, timings, tags and {} codes go, the lines stay.
+run(0 doc words "--from" text "${FIXTURES}/sample.srt")
+expect("\\|你好\\|")
+expect("\\|学生\\|")
+
 run(1 doc import "${WORK}/no-such.txt" -o "${WORK}/x.qvdoc")
 run(2 doc import --seg-mode 5 "${FIXTURES}/sample.txt" -o "${WORK}/x.qvdoc")
 run(2 doc import --from pdf "${FIXTURES}/sample.txt" -o "${WORK}/x.qvdoc")

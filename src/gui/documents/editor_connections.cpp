@@ -1,4 +1,4 @@
-#include "gui/documents/editor_exports.h"
+#include "gui/documents/editor_connections.h"
 
 #include "core/documents/doc_layout.h"
 #include "core/documents/export/docx_export.h"
@@ -10,6 +10,7 @@
 #include "core/shell/progress_model.h"
 #include "core/targets/doc_rich_copy.h"
 #include "gui/documents/editor_hooks.h"
+#include "gui/documents/epub_import_dialog.h"
 #include "gui/shell/progress_window.h"
 #include "render/pdf_export.h"
 #include "render/qt_text_measuring.h"
@@ -84,7 +85,7 @@ bool ExportPdf(TQVDocument& Doc, const TEditorExportRequest& Request, QWidget* P
 
 } // namespace
 
-void InstallEditorExports()
+void ConnectEditorWindows()
 {
     TEditorExportHook hook;
     hook.Export = [](TQVDocument& Doc, const TEditorExportRequest& Request, QWidget* Parent) {
@@ -108,6 +109,10 @@ void InstallEditorExports()
         (void)CopyRichText(Doc, Clipboard(), FirstWord, LastWord, ttyAuto);
     };
     SetEditorExportHook(std::move(hook));
+    // The editor hands over a new document and the file the user chose.
+    SetEditorImportHook([](TQVDocument& Doc, const QString& Path, QWidget* Parent) {
+        return ExecuteEpubHTMLImport(Doc, Path, false, Parent);
+    });
 }
 
 } // namespace qv

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace qv {
-
-// Connects the editor's "Export" items and its rich-text Copy to the document exports (PDF, one
-// or several documents; HTML; Word document; text), shown with the progress window.
-void InstallEditorExports();
-
-} // namespace qv
