@@ -4,8 +4,8 @@
 #include "core/dictionary/dictionary.h"
 #include "core/documents/analysis/word_analysis.h"
 #include "core/documents/doc_analysis.h"
-#include "core/documents/qv_document.h"
 #include "core/documents/export/export_common.h"
+#include "core/documents/qv_document.h"
 #include "core/editor/export_naming.h"
 #include "core/editor/grid_filter.h"
 #include "core/patterns/chinese_patterns.h"
@@ -70,9 +70,10 @@ void TfrmDocViewer::ExportCommand(TEditorExportKind Kind)
     target.Folder = Options().LastExportFolder();
     target.Filter = QString::fromUtf16(choice.Filter);
     target.DefaultSuffix = QString::fromUtf16(choice.Extension);
-    target.FileName = QFileInfo(ProposedExportName(fLastExportPath, fDoc.FilePath(), ExportLanguagesSuffix(fDoc),
-                                                   fDoc.fOutputMonoColor, target.DefaultSuffix))
-                          .fileName();
+    target.FileName =
+        QFileInfo(ProposedExportName(fLastExportPath, fDoc.FilePath(), ExportLanguagesSuffix(fDoc),
+                                     fDoc.fOutputMonoColor, target.DefaultSuffix))
+            .fileName();
     request.TargetPath = FileDialogs().SaveFile(target);
     if (request.TargetPath.isEmpty())
         return;
