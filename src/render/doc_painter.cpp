@@ -184,7 +184,10 @@ void TDocPainter::WriteLineToCanvas(QPainter& Painter, int LineID, double X, dou
     if (line.StartWordID < 0)
         return;
     const double bottom = textTop + line.TextHeight;
-    for (int id = line.StartWordID; id <= line.EndWordID; ++id) {
+    // A view may repaint while a long operation (an import, an export) changes the document under
+    // lines laid out before: words that no longer exist are not painted.
+    const int lastWord = std::min(line.EndWordID, fDoc.WordCount() - 1);
+    for (int id = line.StartWordID; id <= lastWord; ++id) {
         const TWordSizes& sizes = fDoc.Word(id)->Sizes(fSizeType);
         const double cellX = X + sizes.X;
         const bool selected = Options.ShowSelection && fDoc.GetWordSelected(id);

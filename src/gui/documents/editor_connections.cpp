@@ -7,12 +7,10 @@
 #include "core/documents/qv_document.h"
 #include "core/services/clipboard_service.h"
 #include "core/services/prompt_service.h"
-#include "core/shell/progress_model.h"
 #include "core/targets/doc_rich_copy.h"
+#include "gui/documents/doc_pdf_run.h"
 #include "gui/documents/editor_hooks.h"
 #include "gui/documents/epub_import_dialog.h"
-#include "gui/shell/progress_window.h"
-#include "render/pdf_export.h"
 #include "render/qt_text_measuring.h"
 
 #include <QFileInfo>
@@ -51,33 +49,29 @@ bool ExportLaidOut(TQVDocument& Doc, const TEditorExportRequest& Request)
 // One PDF of the document, or of the documents named by the request, with the progress window.
 bool ExportPdf(TQVDocument& Doc, const TEditorExportRequest& Request, QWidget* Parent)
 {
-    TfrmProgress& progress = ProgressForm();
-    BeginProgress(progress, u"Exporting to PDF..."_s);
-    if (Parent != nullptr)
-        progress.ShowOver(*Parent);
-    const TQtTextMeasuring measuring;
     TPdfExportResult result;
     if (Request.Kind == TEditorExportKind::PDF) {
-        TQVDocLayout layout(Doc, measuring);
-        result = ExportToPDF(layout, Request.TargetPath, kColorNone, progress, true);
+        result = ExportDocumentToPdf(Doc, Request.TargetPath, Parent);
     } else {
-        TPdfExport pdf(progress, true);
-        const int count = int(Request.SourceFiles.size());
-        for (int i = 0; i < count; ++i) {
-            const QString& file = Request.SourceFiles[i];
-            TQVDocument source(QFileInfo(file).completeBaseName());
-            const TQVDocLoadResult loaded = source.LoadFromFile(file);
-            if (!loaded.Ok) {
-                result.Message = u"\"%1\" could not be read: %2"_s.arg(file, loaded.Message);
-                break;
+        result = RunWithPdfProgress(Parent, [&](TQVOnProgress& Progress) {
+            const TQtTextMeasuring measuring;
+            TPdfExport pdf(Progress, true);
+            const int count = int(Request.SourceFiles.size());
+            for (int i = 0; i < count; ++i) {
+                const QString& file = Request.SourceFiles[i];
+                TQVDocument source(QFileInfo(file).completeBaseName());
+                const TQVDocLoadResult loaded = source.LoadFromFile(file);
+                if (!loaded.Ok) {
+                    TPdfExportResult failed;
+                    failed.Message = u"\"%1\" could not be read: %2"_s.arg(file, loaded.Message);
+                    return failed;
+                }
+                TQVDocLayout layout(source, measuring);
+                (void)pdf.AddToPDF(layout, kColorNone, i + 1, count); // an empty document adds nothing
             }
-            TQVDocLayout layout(source, measuring);
-            (void)pdf.AddToPDF(layout, kColorNone, i + 1, count); // an empty document adds nothing
-        }
-        if (result.Message.isEmpty())
-            result = pdf.Save(Request.TargetPath);
+            return pdf.Save(Request.TargetPath);
+        });
     }
-    ReleaseProgressForm();
     if (!result.Saved && !result.Cancelled)
         ReportError(result.Message);
     return result.Saved;
@@ -109,9 +103,11 @@ void ConnectEditorWindows()
         (void)CopyRichText(Doc, Clipboard(), FirstWord, LastWord, ttyAuto);
     };
     SetEditorExportHook(std::move(hook));
-    // The editor hands over a new document and the file the user chose.
-    SetEditorImportHook([](TQVDocument& Doc, const QString& Path, QWidget* Parent) {
-        return ExecuteEpubHTMLImport(Doc, Path, false, Parent);
+    SetEditorImportHook([](TQVDocument& Doc, QString& Path, bool Importing, QWidget* Parent) {
+        if (!ExecuteEpubHTMLImport(Doc, Path, Importing, Parent))
+            return false;
+        Path = EpubHTMLForm(Parent).Model().SourceFile();
+        return true;
     });
 }
 

@@ -118,8 +118,9 @@ bool TfrmDocViewer::ImportFile(const QString& FilePath)
         return false;
     ResetForNewDocument();
     bool imported = false;
+    QString source = FilePath;
     if (EditorImportHook()) {
-        imported = EditorImportHook()(fDoc, FilePath, this);
+        imported = EditorImportHook()(fDoc, source, false, this);
     } else if (IsTextImportPath(FilePath) && QFileInfo(FilePath).isFile()) {
         const QString message = ImportTextFile(fDoc, FilePath);
         if (!message.isEmpty())
@@ -135,11 +136,11 @@ bool TfrmDocViewer::ImportFile(const QString& FilePath)
         return false;
     }
     // The path is the imported file's: "Save" asks for a document name before it writes anything.
-    fDoc.SetFilePath(FilePath);
-    fLastFilePath = FilePath;
+    fDoc.SetFilePath(source);
+    fLastFilePath = source;
     fLastExportPath.clear();
-    AddRecentFile(FilePath, 0);
-    Options().SetLastQVDocFolder(FolderOf(FilePath));
+    AddRecentFile(source, 0);
+    Options().SetLastQVDocFolder(FolderOf(source));
     fDoc.SetSelection(0, 0, inpBeforeSel);
     fDoc.SetSaved(fDoc.WordCount() == 0);
     fDoc.ClearRestorePoints(false);
@@ -212,6 +213,31 @@ void TfrmDocViewer::ShowAndPrompt()
     raise();
     activateWindow();
     OpenCommand();
+}
+
+void TfrmDocViewer::ShowAndImport()
+{
+    show();
+    raise();
+    activateWindow();
+    (void)ImportFile(QString());
+}
+
+void TfrmDocViewer::ImportCommand()
+{
+    if (!EditorImportHook())
+        return;
+    const int before = fDoc.WordCount();
+    QString source;
+    const bool imported = EditorImportHook()(fDoc, source, true, this);
+    if (imported && fDoc.WordCount() != before)
+        fDoc.SetSaved(false);
+    // The import saved a restore point before it began: Undo takes the whole import back.
+    if (imported)
+        fDoc.SaveRestorePoint();
+    fLaidOutWidth = -1;
+    RefreshViews(fDoc.SelStart(), false, true);
+    UpdateCaption();
 }
 
 bool TfrmDocViewer::OpenCommand()

@@ -34,9 +34,12 @@ struct TEditorExportHook {
 const TEditorExportHook& EditorExportHook();
 void SetEditorExportHook(TEditorExportHook Hook);
 
-// The import window of EPUB, HTML and text files: imports `Path` into the (new, empty) document;
-// false when the user cancelled or nothing was imported.
-using TEditorImportHook = std::function<bool(TQVDocument& Doc, const QString& Path, QWidget* Parent)>;
+// The import window of EPUB, HTML and text files: imports `Path` (empty: the window asks for the
+// file) into the document and sets `Path` to the file imported. `Importing` appends to the open
+// document and keeps its character sets and output settings; without it the document is new and
+// empty. False when the user cancelled or nothing was imported.
+using TEditorImportHook =
+    std::function<bool(TQVDocument& Doc, QString& Path, bool Importing, QWidget* Parent)>;
 const TEditorImportHook& EditorImportHook();
 void SetEditorImportHook(TEditorImportHook Hook);
 

@@ -143,7 +143,7 @@ void TfrmDocViewer::BuildAppMenu()
     for (const auto& [caption, kind] : exports)
         AddAction(exportMenu, QString::fromUtf16(caption), QKeySequence(),
                   [this, kind] { ExportCommand(kind); });
-    actImportEpub = AddAction(mnuApp, u"Import ePub/HTML..."_s, QKeySequence(), [this] { OpenCommand(); });
+    actImportEpub = AddAction(mnuApp, u"Import ePub/HTML..."_s, QKeySequence(), [this] { ImportCommand(); });
     mnuApp->addSeparator();
     actPrint = AddAction(mnuApp, u"Print"_s, QKeySequence(u"Ctrl+P"_s), [this] { PrintCommand(); });
     QMenu* options = mnuApp->addMenu(u"Options"_s);

@@ -46,6 +46,9 @@ public:
     // ---- Files (editor_files.cpp) ----
     // Shows the window and runs "Open...".
     void ShowAndPrompt();
+    // Shows the window and makes a new document from a book or text that the import window asks
+    // for.
+    void ShowAndImport();
     // A ".qvdoc" is opened, any other file imported. False when nothing was opened.
     bool OpenActiveDocument(const QString& FilePath);
     bool OpenActiveQVDocument(const QString& FilePath, bool LoadWords);
@@ -53,6 +56,9 @@ public:
     // an existing ".qvdoc" after following links.
     bool OpenDocumentFromOutside(const QString& FilePath);
     bool OpenCommand();
+    // "Import ePub/HTML...": appends a book or text to the open document through the import
+    // window, keeping the document's character sets and output settings.
+    void ImportCommand();
     bool SaveCommand();
     bool SaveAsCommand();
     bool NewCommand();
@@ -188,6 +194,8 @@ private:
     // A new empty document with a first restore point, shown.
     void StartEmptyDocument();
     void UpdateCaption();
+    // A new document filled from the file through the import window (an empty path: the window
+    // asks for the file).
     bool ImportFile(const QString& FilePath);
     // Views (editor_view.cpp).
     void Relayout();

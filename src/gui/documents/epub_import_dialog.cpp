@@ -2,17 +2,19 @@
 
 #include "core/dictionary/exchange_choices.h"
 #include "core/documents/analysis/word_analysis.h"
+#include "core/documents/page_layout.h"
 #include "core/documents/qv_document.h"
 #include "core/romanization/char_classes.h"
 #include "core/romanization/rom_scheme.h"
 #include "core/services/cancel_flag.h"
+#include "core/services/file_dialog_service.h"
 #include "core/services/prompt_service.h"
 #include "core/settings/options.h"
+#include "gui/documents/doc_pdf_run.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -37,15 +39,13 @@ namespace qv {
 
 namespace {
 
-// The PDF step joins here once documents can be exported to PDF: until then its group stays
-// hidden and an import never offers to save a PDF.
-constexpr bool kPdfStepAvailable = false;
-
 constexpr int kRefRole = Qt::UserRole + 1;
 
 const QString kFileFilter =
-    u"Import Files (*.epub *.html *.htm *.xhtml *.srt *.txt);;ePub Files (*.epub);;"
-    "HTML Files (*.html *.htm *.xhtml);;Subtitle Files (*.srt);;Text Documents (*.txt);;All Files (*)"_s;
+    u"Import Files (*.epub; *.html; *.srt; *.txt)|*.epub;*.html;*.htm;*.xhtml;*.srt;*.txt|ePub Files "
+    u"(*.epub)|*.epub|"
+    "HTML Files (*.html; *.htm; *.xhtml)|*.html;*.htm;*.xhtml|Subtitle Files (*.srt)|*.srt|"
+    "Text Documents (*.txt)|*.txt|All Files (*.*)|*.*"_s;
 
 // A preview never loads what the HTML refers to (images, style sheets): it is for display only.
 class TPreviewEdit final : public QTextEdit {
@@ -109,7 +109,6 @@ TfrmEpubHTML::TfrmEpubHTML(QWidget* parent) : QDialog(parent)
     grpImport = BuildImportGroup();
     grpOutput = BuildOutputGroup();
     grpPdf = BuildPdfGroup();
-    grpPdf->setVisible(kPdfStepAvailable);
 
     prbProgress = new QProgressBar(this);
     prbProgress->setRange(0, 10000);
@@ -234,9 +233,12 @@ bool TfrmEpubHTML::Prepare(TQVDocument& Doc, const QString& FileName, bool Impor
 
 QString TfrmEpubHTML::ChooseFile()
 {
-    const QString folder = Options().LastImportFolder().isEmpty() ? Options().Folders().DocumentsFolder
-                                                                  : Options().LastImportFolder();
-    const QString file = QFileDialog::getOpenFileName(this, u"Import"_s, folder, kFileFilter);
+    TFileDialogRequest request;
+    request.Title = u"Import"_s;
+    request.Folder = Options().LastImportFolder().isEmpty() ? Options().Folders().DocumentsFolder
+                                                            : Options().LastImportFolder();
+    request.Filter = kFileFilter;
+    const QString file = FileDialogs().OpenFile(request);
     return QFileInfo(file).isFile() ? file : QString();
 }
 
@@ -433,10 +435,53 @@ void TfrmEpubHTML::btnOKClick()
     SetWorking(false);
     if (fReport.NothingToDo)
         return;
-    ShowPromptMessage(u"Import Ended"_s, fReport.Text(),
-                      fReport.NotImported > 0 || fReport.Cancelled ? TPromptIcon::Warning
-                                                                   : TPromptIcon::Information);
+    if (!fReport.Cancelled && chkSavePdf->isChecked()) {
+        if (!SaveToPdf())
+            return; // the user cancelled the PDF file's dialog: no report
+    } else {
+        ShowPromptMessage(u"Import Ended"_s, fReport.Text(), ReportIcon());
+    }
     accept();
+}
+
+TPromptIcon TfrmEpubHTML::ReportIcon() const
+{
+    return fReport.NotImported > 0 || fReport.Cancelled ? TPromptIcon::Warning : TPromptIcon::Information;
+}
+
+bool TfrmEpubHTML::SaveToPdf()
+{
+    const auto [first, last] = fModel.ChosenGroups();
+    TFileDialogRequest request;
+    request.Title = u"Save to PDF"_s;
+    request.Filter = u"PDF (*.pdf)|*.pdf"_s;
+    request.DefaultSuffix = u"pdf"_s;
+    request.Folder = QFileInfo(fModel.SourceFile()).absolutePath();
+    request.FileName = QFileInfo(ProposedPdfName(fModel.SourceFile(), first, last)).fileName();
+    const QString pdfPath = FileDialogs().SaveFile(request);
+    if (pdfPath.isEmpty())
+        return false;
+    bool saved = false;
+    if (FQVDoc->WordCount() > 0) {
+        FQVDoc->fAutoRefreshLinks = chkLinkRefs->isChecked();
+        // The page size applies where the box could be changed: not to an open document that
+        // received the import.
+        if (cboPageSize->isEnabled())
+            (void)FQVDoc->PageLayout().SetPaperSize(PaperSizeFromName(cboPageSize->currentText()));
+        saved = ExportDocumentToPdf(*FQVDoc, pdfPath, this).Saved;
+    }
+    const QString report = fReport.Text();
+    if (!saved) {
+        ShowPromptMessage(u"Import Ended"_s, report + u"\nDocument not saved to PDF"_s, TPromptIcon::Warning);
+        return true;
+    }
+    if (AskPrompt(u"Open PDF?"_s,
+                  report + u"\nDocument saved to PDF.\nDo you wish to open the saved PDF file?"_s,
+                  TPromptButton::Yes | TPromptButton::No) == TPromptButton::Yes &&
+        !FileDialogs().OpenWithDefaultProgram(pdfPath))
+        ShowPromptMessage(u"Open PDF?"_s, u"No program could be started for the file:\n%1"_s.arg(pdfPath),
+                          TPromptIcon::Warning);
+    return true;
 }
 
 void TfrmEpubHTML::reject()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/import/epub/epub_import.h"
+#include "core/services/prompt_service.h"
 
 #include <QDialog>
 
@@ -87,6 +88,10 @@ private:
     void tvContentsDoubleClick(QTreeWidgetItem* Item);
     void btnBrowseClick();
     void btnOKClick();
+    // "Save to PDF after import": asks for the file and exports the document, then shows the
+    // report with the outcome. False when the user cancelled the file dialog.
+    bool SaveToPdf();
+    TPromptIcon ReportIcon() const;
     void SetWorking(bool Working);
     void UpdateEnabled();
     QString ChooseFile();

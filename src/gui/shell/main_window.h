@@ -165,7 +165,7 @@ private:
     void BuildDisplayMenu(QMenu* menu);
     // The dictionary commands of the File menu (main_window_dictionary.cpp).
     void BuildDictionaryMenuItems(QMenu* file);
-    // The import of books and texts into a new document (main_window_documents.cpp).
+    // The import of books and texts into a new document (main_window_document.cpp).
     void ImportDocumentCommand();
     void ImportDictionaryCommand();
     void ExportDictionaryCommand();

@@ -1,6 +1,6 @@
 // The main window's side of the document editor: the "Document" menu's target choice, showing the
-// editor, inserting the selected word and punctuation, moving through the words, and a document
-// named on the command line.
+// editor, importing a book or text into a new document, inserting the selected word and
+// punctuation, moving through the words, and a document named on the command line.
 
 #include "core/documents/qv_document.h"
 #include "core/editor/doc_files.h"
@@ -44,6 +44,13 @@ void TMainForm::ReleaseEditorHost()
 TfrmDocViewer& TMainForm::Editor()
 {
     return fEditorHost->Window();
+}
+
+void TMainForm::ImportDocumentCommand()
+{
+    // A book or text becomes a new document in the editor, where it is read, saved and exported.
+    fEditorHost->ShowEditor();
+    Editor().ShowAndImport();
 }
 
 void TMainForm::BuildDocumentMenu(QMenu* menu)

@@ -5,14 +5,21 @@
 #include "core/editor/doc_files.h"
 #include "core/targets/qv_doc_app.h"
 #include "editor_fixture.h"
+#include "gui/documents/editor_connections.h"
+#include "gui/documents/editor_hooks.h"
+#include "gui/documents/epub_import_dialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -299,6 +306,67 @@ TEST_F(EditorWindowTest, ExportsProposeTheNameAndSayWhenTheyFail)
     editor.ExportCommand(TEditorExportKind::HTML);
     EXPECT_EQ(fDialogs.Dialogs.Asked.back().FileName, u"out.html"_s);
     EXPECT_EQ(seen.Kind, TEditorExportKind::PDF);
+    SetEditorExportHook({});
+}
+
+// Answers the import window once it shows: optionally asks for a PDF, then presses OK.
+void PressImportOK(bool SavePdf)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, SavePdf] {
+        auto* form = qobject_cast<TfrmEpubHTML*>(QApplication::activeModalWidget());
+        if (form == nullptr || !form->isVisible())
+            return;
+        poll->deleteLater();
+        form->chkSavePdf->setChecked(SavePdf);
+        ASSERT_TRUE(form->btnOK->isEnabled()) << form->lblMessage->text().toStdString();
+        form->btnOK->click();
+    });
+    poll->start(10);
+}
+
+TEST_F(EditorWindowTest, ImportsBooksAndTextsThroughTheImportWindow)
+{
+    TfrmDocViewer& editor = StartEditor();
+    TQVDocument& doc = editor.Doc();
+    ConnectEditorWindows();
+    const QString story = UserFile(u"story.html"_s);
+    {
+        QFile file(story);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(u"<html><body><p>我在银行工作。</p></body></html>"_s.toUtf8());
+    }
+    // "Import ePub/HTML..." appends to the open document, which keeps its path.
+    PasteText(editor, u"银行"_s);
+    fDialogs.Dialogs.Expect(story);
+    fPrompts.Prompts.Expect(TPromptButton::OK);
+    PressImportOK(false);
+    editor.actImportEpub->trigger();
+    EXPECT_EQ(fPrompts.Prompts.Asked.back().Caption, u"Import Ended"_s);
+    EXPECT_EQ(Words(doc).first(), u"银行"_s);
+    EXPECT_EQ(Words(doc).size(), 5) << Words(doc).join(u' ').toStdString();
+    EXPECT_FALSE(doc.Saved());
+    EXPECT_TRUE(doc.FilePath().isEmpty());
+
+    // The main window's import makes a new document in the editor and saves it to PDF on request.
+    fPrompts.Prompts.Expect(TPromptButton::No); // do not save the current document
+    fDialogs.Dialogs.Expect(story);
+    const QString pdf = UserFile(u"story.pdf"_s);
+    fDialogs.Dialogs.Expect(pdf);
+    fPrompts.Prompts.Expect(TPromptButton::No); // do not open the PDF
+    PressImportOK(true);
+    fForm->findChild<QAction*>(u"actImportDocument"_s)->trigger();
+    ASSERT_EQ(fDialogs.Dialogs.Asked.size(), 3u);
+    EXPECT_EQ(fDialogs.Dialogs.Asked[2].Title, u"Save to PDF"_s);
+    EXPECT_EQ(fDialogs.Dialogs.Asked[2].FileName, u"story.pdf"_s);
+    EXPECT_EQ(fPrompts.Prompts.Asked.back().Caption, u"Open PDF?"_s);
+    EXPECT_TRUE(fPrompts.Prompts.Asked.back().Text.contains(u"Document saved to PDF."_s));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_EQ(Words(doc).size(), 4);
+    EXPECT_EQ(doc.FilePath(), story);
+    SetEditorImportHook({});
     SetEditorExportHook({});
 }
 

@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, EpubImportWindowChoosesAndImportsChapters)
     }
     EXPECT_TRUE(texts.contains(u"银行"_s)) << texts.join(u' ').toStdString();
     EXPECT_EQ(articles, (QStringList{u"Article 1"_s, u"Article 2"_s}));
-    EXPECT_FALSE(dialog.grpPdf->isVisible());
+    EXPECT_TRUE(dialog.grpPdf->isVisibleTo(&dialog));
 }
 
 } // namespace
