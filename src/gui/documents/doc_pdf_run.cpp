@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace qv {
 
-TPdfExportResult RunWithPdfProgress(QWidget* Parent, const std::function<TPdfExportResult(TQVOnProgress&)>& Work)
+TPdfExportResult RunWithPdfProgress(QWidget* Parent,
+                                    const std::function<TPdfExportResult(TQVOnProgress&)>& Work)
 {
     TfrmProgress& progress = ProgressForm();
     BeginProgress(progress, u"Exporting to PDF..."_s);

@@ -15,7 +15,8 @@ namespace qv {
 class TQVDocument;
 
 // Runs `Work` with the progress window captioned "Exporting to PDF...".
-TPdfExportResult RunWithPdfProgress(QWidget* Parent, const std::function<TPdfExportResult(TQVOnProgress&)>& Work);
+TPdfExportResult RunWithPdfProgress(QWidget* Parent,
+                                    const std::function<TPdfExportResult(TQVOnProgress&)>& Work);
 // The whole document as one PDF file (laid out for output with the installed fonts).
 TPdfExportResult ExportDocumentToPdf(TQVDocument& Doc, const QString& FilePath, QWidget* Parent);
 

@@ -1,5 +1,5 @@
-// The candidates of a place: one binary search of the character index per length, skipped for
-// lengths that the conversion engine's word tree knows begin no word.
+// The candidates of a place: the entries of each length that begins a word, from the conversion
+// engine's word tree where it knows them, else by a binary search of the character index.
 
 #include "core/documents/analysis/seg_candidates.h"
 
@@ -32,12 +32,18 @@ int EntryOf(TDictionary& Dict, TChinSortOrders Index, QStringView Chars, bool Si
     return first;
 }
 
-// The longest length worth a search: the word tree of the program's dictionary bounds it.
-int SearchLimit(const TSegContext& Context, QStringView Text, int Limit)
+// The entry of the characters `Walked` reached at `Len`, as EntryOf gives it: the word tree knows
+// the first entry of most texts without a search; only a first entry without definitions still
+// searches for the next one.
+static_assert(kSegMaxWordLen <= TDictWordCache::kMaxWalk, "one walk covers every word length");
+
+int CachedEntryOf(const TDictWordCache& Cache, const TDictWordCache::TWalk& Walked, int Len,
+                  TDictionary& Dict, TChinSortOrders Index, QStringView Chars, bool Simplified)
 {
-    if (Context.Dict != &Dictionary())
-        return Limit;
-    return TDictWordCache::For(Context.Simplified).LongestWordPrefix(Text, Limit);
+    const int first = Cache.Resolve(Walked, Len, Chars);
+    if (first <= 0 || Dict.GetChinWordDefsCount(first) > 0)
+        return first;
+    return EntryOf(Dict, Index, Chars, Simplified);
 }
 
 bool IsPluralSuffix(QChar Ch)
@@ -137,9 +143,16 @@ bool FindSegCandidates(const TSegContext& Context, QStringView PunctBefore, QStr
     Remaining = std::min<int>(Remaining, int(Text.size()));
     const TChinSortOrders index = Context.Simplified ? cdxSimplified : cdxTraditional;
     bool found = false;
-    const int limit = SearchLimit(Context, Text, std::min(Remaining, kSegMaxWordLen));
+    // The program's dictionary has a word tree: one walk bounds the lengths worth a look-up and
+    // answers most of them.
+    const TDictWordCache* cache = dict == &Dictionary() ? &TDictWordCache::For(Context.Simplified) : nullptr;
+    const int most = std::min(Remaining, kSegMaxWordLen);
+    const TDictWordCache::TWalk walk = cache ? cache->Walk(Text, most) : TDictWordCache::TWalk{};
+    const int limit = cache ? walk.Length : most;
     for (int len = 1; len <= limit; ++len) {
-        const int entry = EntryOf(*dict, index, Text.left(len), Context.Simplified);
+        const QStringView chars = Text.left(len);
+        const int entry = cache ? CachedEntryOf(*cache, walk, len, *dict, index, chars, Context.Simplified)
+                                : EntryOf(*dict, index, chars, Context.Simplified);
         if (entry <= 0)
             continue;
         MaxLen = std::max(MaxLen, len);
