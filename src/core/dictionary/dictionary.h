@@ -268,7 +268,12 @@ public:
     [[nodiscard]] QString GetDefSelText(int WordID, int LangID, const QString& DefsToSelect) const;
 
     // ---- Word classes (dictionary_word_classes.cpp) ----
+    // The first entry of the text in the sort index of the character set (2 traditional, else
+    // simplified); 0 when none.
+    [[nodiscard]] int FirstWordWithChinese(QStringView Text, int CharSet);
     [[nodiscard]] bool GetChinWordIsNoun(QStringView Text, int CharSet);
+    // Whether the entry is a noun (its Mandarin reading begins with a capital).
+    [[nodiscard]] bool GetChinWordIDIsNoun(int WordID) const;
     [[nodiscard]] bool GetChinWordIsVerb(QStringView Text, int CharSet);
     [[nodiscard]] bool GetChinWordIsAdverb(QStringView Text, int CharSet);
     [[nodiscard]] bool GetChinWordCanVerbSuffix(QStringView Text, int CharSet);
@@ -397,7 +402,6 @@ private:
     void SetPackedBits(int WordID, int Mask, int Bits);
     void SetWordFlag(int WordID, int Flag, bool Value);
     [[nodiscard]] int WordEntryEnd(int WordID) const;
-    [[nodiscard]] int FirstWordWithChinese(QStringView Text, int CharSet);
     [[nodiscard]] bool HasYiOrBu(int WordID) const;
 
     void BuildMainIndexes(int ChineseWordCount, int DefsCount);

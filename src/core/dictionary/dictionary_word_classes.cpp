@@ -114,8 +114,12 @@ int TDictionary::FirstWordWithChinese(QStringView Text, int CharSet)
 
 bool TDictionary::GetChinWordIsNoun(QStringView Text, int CharSet)
 {
-    const int wordID = FirstWordWithChinese(Text, CharSet);
-    const QByteArrayView mand = MandRawBytes(wordID);
+    return GetChinWordIDIsNoun(FirstWordWithChinese(Text, CharSet));
+}
+
+bool TDictionary::GetChinWordIDIsNoun(int WordID) const
+{
+    const QByteArrayView mand = MandRawBytes(WordID);
     return !mand.isEmpty() && mand[0] >= 'A' && mand[0] <= 'Z';
 }
 

@@ -4,6 +4,7 @@
 #include "core/dictionary/dictionary.h"
 #include "core/documents/analysis/doc_links.h"
 #include "core/documents/analysis/doc_passes.h"
+#include "core/documents/analysis/seg_candidates.h"
 #include "core/documents/analysis/word_analysis.h"
 #include "core/documents/qv_document.h"
 #include "core/romanization/char_classes.h"
@@ -114,10 +115,11 @@ void TQVWordAnalysis::ResolvePolyphones(TQVDocument& Doc, int FirstID, int LastI
     TDictionary& dict = DictOf(Doc);
     const int first = std::max(FirstID, 0);
     const int last = LastID < 0 || LastID >= Doc.WordCount() ? Doc.WordCount() - 1 : LastID;
+    const bool simplified = Doc.MainLanguage() != 2;
     for (int i = first; i <= last; ++i) {
         TQVWord& word = *Doc.Word(i);
         word.WordLingInfo.Clear();
-        if (dict.GetChinWordIsNoun(word.MainText(), Doc.MainLanguage()))
+        if (dict.GetChinWordIDIsNoun(FirstDictEntry(dict, word.MainTextAsPChar(), simplified)))
             word.WordLingInfo.LingFunction = lfNounPronoun;
     }
     // The phrase around each word: its end is found once per phrase, not once per word.

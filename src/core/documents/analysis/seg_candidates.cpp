@@ -131,6 +131,13 @@ void TSegCandidates::Append(const TSegCandidate& Candidate)
         Candidates[std::size_t(CandidateCount++)] = Candidate;
 }
 
+int FirstDictEntry(TDictionary& Dict, QStringView Chars, bool Simplified)
+{
+    if (&Dict == &Dictionary())
+        return TDictWordCache::For(Simplified).WordID(Chars);
+    return Dict.FirstWordWithChinese(Chars, Simplified ? 1 : 2);
+}
+
 bool FindSegCandidates(const TSegContext& Context, QStringView PunctBefore, QStringView Text,
                        QStringView PunctAfter, int Remaining, QStringView WordDivs, int Mode,
                        TSegCandidates& Candidates, int& MaxLen)

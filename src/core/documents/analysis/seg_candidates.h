@@ -55,6 +55,10 @@ struct TSegContext {
     bool Simplified = true; // the document's main character set
 };
 
+// The first entry of the characters in the sort index of the character set (0: none), from the
+// conversion engine's word tree for the program's dictionary, else by a binary search.
+[[nodiscard]] int FirstDictEntry(TDictionary& Dict, QStringView Chars, bool Simplified);
+
 // Fills `Candidates` with the candidates that begin at the front of `Text`. `Remaining` is the
 // number of characters from there to the end of the run, `WordDivs` the run's division characters
 // from this place on (empty: none), `PunctBefore` the run's leading punctuation (first place only)
