@@ -47,22 +47,32 @@ struct TRunFonts {
     bool Superscript = false;
 };
 
+// Writes the body word by word: the elements of one word (or of the paragraph properties, or of
+// the section) are built in a small tree, appended to the output as text and dropped, so that
+// memory does not grow with the document. A paragraph's own start and end tags are written as
+// text around its words.
 class TDocxBodyWriter {
 public:
-    TDocxBodyWriter(const TQVDocument& Doc, pugi::xml_node Body, TColor OverrideColor)
-        : fDoc(Doc), fBody(Body), fOverride(OverrideColor), fLines(DocOutputLines(Doc)),
+    TDocxBodyWriter(const TQVDocument& Doc, QByteArray& Out, TColor OverrideColor)
+        : fDoc(Doc), fOut(Out), fOverride(OverrideColor), fLines(DocOutputLines(Doc)),
           fRuby(fLines.Count() == 2 && Doc.Settings().InsertFieldType() == 1)
     {
         UsedStyles.assign(std::size_t(Doc.ParagraphStyleCount()), false);
+        fPar = fScratch.append_child("w:p");
     }
 
     void AddWord(int WordID);
-    void AddSection();
+    // Closes a paragraph that the range left open and writes the section properties.
+    void Finish();
 
     std::vector<bool> UsedStyles;
 
 private:
+    // Appends the elements built under fPar to the output and empties it.
+    void Flush();
+    void CloseParagraph();
     void OpenParagraph(int WordID);
+    void AddSection();
     TRunFonts FontsOf(int WordID, const TQVWord& Word) const;
     pugi::xml_node Run(pugi::xml_node Parent, const TQVFont& Font) const;
     void TextRun(pugi::xml_node Parent, const QString& Text, const TQVFont& Font) const;
@@ -74,8 +84,10 @@ private:
     void StackedField(pugi::xml_node Parent, int WordID, const TRunFonts& Fonts) const;
 
     const TQVDocument& fDoc;
-    pugi::xml_node fBody;
-    pugi::xml_node fPar;
+    QByteArray& fOut;
+    pugi::xml_document fScratch;
+    pugi::xml_node fPar; // holds the elements not yet written
+    bool fParOpen = false;
     TColor fOverride;
     TOutputLines fLines;
     bool fRuby;
@@ -83,10 +95,24 @@ private:
     int fBookmarkID = 0;
 };
 
+void TDocxBodyWriter::Flush()
+{
+    for (pugi::xml_node child = fPar.first_child(); child; child = child.next_sibling())
+        AppendXml(fOut, child);
+    fPar.remove_children();
+}
+
+void TDocxBodyWriter::CloseParagraph()
+{
+    fOut.append("</w:p>");
+    fParOpen = false;
+}
+
 void TDocxBodyWriter::OpenParagraph(int WordID)
 {
     const TQVWord& word = *fDoc.Word(WordID);
-    fPar = fBody.append_child("w:p");
+    fOut.append("<w:p>");
+    fParOpen = true;
     pugi::xml_node props = fPar.append_child("w:pPr");
     props.append_child("w:overflowPunct").append_attribute("w:val") = "0";
     const int styleID = word.RawParStyleID();
@@ -253,7 +279,7 @@ void TDocxBodyWriter::WordText(pugi::xml_node Parent, int WordID, const TRunFont
 void TDocxBodyWriter::AddWord(int WordID)
 {
     const TQVWord& word = *fDoc.Word(WordID);
-    if (!fPar)
+    if (!fParOpen)
         OpenParagraph(WordID);
     fFonts = FontsOf(WordID, word);
     const TRunFonts& fonts = fFonts;
@@ -280,14 +306,23 @@ void TDocxBodyWriter::AddWord(int WordID)
             spaceFont.Name = fLines.Rom ? fonts.Rom.Name : fonts.Def.Name;
         TextRun(fPar, u" "_s, spaceFont);
     }
+    Flush();
     if (word.EndParagraph())
-        fPar = pugi::xml_node();
+        CloseParagraph();
+}
+
+void TDocxBodyWriter::Finish()
+{
+    if (fParOpen)
+        CloseParagraph();
+    AddSection();
+    Flush();
 }
 
 void TDocxBodyWriter::AddSection()
 {
     const TQVPageLayout& layout = fDoc.PageLayout();
-    pugi::xml_node section = fBody.append_child("w:sectPr");
+    pugi::xml_node section = fPar.append_child("w:sectPr");
     pugi::xml_node size = section.append_child("w:pgSz");
     size.append_attribute("w:w") = Twips(layout.PageWidth());
     size.append_attribute("w:h") = Twips(layout.PageHeight());
@@ -313,17 +348,27 @@ QString DocxFieldText(QStringView Text)
 
 TDocxDocument BuildDocxDocument(const TQVDocument& Doc, const TExportOptions& Options)
 {
-    pugi::xml_document xml;
-    AddDeclaration(xml);
-    pugi::xml_node root = xml.append_child("w:document");
+    // The declaration, the root and the body element come from a document whose body holds only
+    // a marker; the words and the section are written where the marker stands.
+    static constexpr char kMarker[] = "<qv-body-content/>";
+    pugi::xml_document frame;
+    AddDeclaration(frame);
+    pugi::xml_node root = frame.append_child("w:document");
     AddWordNamespaces(root, "w14 wp14");
-    pugi::xml_node body = root.append_child("w:body");
-    TDocxBodyWriter writer(Doc, body, Options.OverrideColor);
+    root.append_child("w:body").append_child("qv-body-content");
+    const QByteArray frameXml = SaveXml(frame);
+    const qsizetype marker = frameXml.indexOf(kMarker);
+
+    TDocxDocument result;
+    result.Xml = frameXml.left(marker);
+    TDocxBodyWriter writer(Doc, result.Xml, Options.OverrideColor);
     const TExportRange range = ExportRange(Doc, Options.FirstWordID, Options.LastWordID);
     for (int id = range.First; id <= range.Last; ++id)
         writer.AddWord(id);
-    writer.AddSection();
-    return {SaveXml(xml), writer.UsedStyles};
+    writer.Finish();
+    result.Xml.append(frameXml.mid(marker + qsizetype(sizeof(kMarker)) - 1));
+    result.UsedStyles = std::move(writer.UsedStyles);
+    return result;
 }
 
 } // namespace qv

@@ -25,6 +25,10 @@ struct TByteWriter : pugi::xml_writer {
     explicit TByteWriter(QByteArray& out) : Out(out) {}
     void write(const void* data, size_t size) override
     {
+        // Grows by doubling: appending alone reallocates and copies too often for a large body.
+        const qsizetype needed = Out.size() + qsizetype(size);
+        if (needed > Out.capacity())
+            Out.reserve(std::max(needed, Out.capacity() * 2));
         Out.append(static_cast<const char*>(data), qsizetype(size));
     }
 };
@@ -56,6 +60,12 @@ QByteArray SaveXml(const pugi::xml_document& Doc)
     TByteWriter writer(out);
     Doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return out;
+}
+
+void AppendXml(QByteArray& Out, pugi::xml_node Node)
+{
+    TByteWriter writer(Out);
+    Node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
 }
 
 void SortChildren(pugi::xml_node Node, std::initializer_list<const char*> Order)
