@@ -135,6 +135,7 @@ private:
     // Measured widths: screen widths (every ideograph as wide as 的) and output widths.
     mutable QHash<TMeasureKey, double> fScreenWidths;
     mutable QHash<TMeasureKey, double> fOutputWidths;
+    mutable QHash<TMeasureKey, double> fHeights; // per font
     std::vector<TPageStart> fPageStarts; // per page, from page 1
     // The settings of the last RefreshLineData.
     bool fLaidOut = false;

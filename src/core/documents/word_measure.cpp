@@ -78,7 +78,12 @@ double TQVDocLayout::Width(const QString& Text, const TFontFace& Face, bool Tigh
 
 double TQVDocLayout::Height(const TFontFace& Face, TSizeType /*SizeType*/) const
 {
-    return fMeasuring.Metrics(Face).Height;
+    // Kept per font, like the widths (a key without text).
+    const TMeasureKey key{QString(), Face.Name, Face.Size, Face.Bold, Face.Italic, false};
+    auto it = fHeights.constFind(key);
+    if (it == fHeights.constEnd())
+        it = fHeights.insert(key, fMeasuring.Metrics(Face).Height);
+    return *it;
 }
 
 void TQVDocLayout::RefreshWordContext(bool RefreshLinks)
