@@ -136,7 +136,7 @@ private:
     mutable QHash<TMeasureKey, double> fScreenWidths;
     mutable QHash<TMeasureKey, double> fOutputWidths;
     mutable QHash<TMeasureKey, double> fHeights; // per font
-    std::vector<TPageStart> fPageStarts; // per page, from page 1
+    std::vector<TPageStart> fPageStarts;         // per page, from page 1
     // The settings of the last RefreshLineData.
     bool fLaidOut = false;
     bool fDraftView = false;
