@@ -3,7 +3,8 @@
 // as plain text and completed (readings and English definitions), shown in three output lines.
 // Corpus: $QV_BENCH_CORPUS_CN; the dictionary is read from the Data folder ($QUORVEL_DATA_DIR or
 // the built one). The PDF export lays the document out with the installed fonts (offscreen). Run one
-// benchmark per process (--benchmark_filter) to read its peak memory from "maxrss_MB".
+// benchmark per process (--benchmark_filter) to read its peak memory from "maxrss_MB". With
+// $QV_BENCH_OUT_DIR set, the written file is copied there (to compare the output of two builds).
 
 #include "bench_documents.h"
 #include "core/documents/analysis/doc_passes.h"
@@ -15,6 +16,7 @@
 #include "render/pdf_export.h"
 #include "render/qt_text_measuring.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -72,6 +74,13 @@ template <class TExport> void RunExport(benchmark::State& state, const char* Fil
             state.SkipWithError("the export failed");
     }
     QFile written(file);
+    const QString keepDir = qEnvironmentVariable("QV_BENCH_OUT_DIR");
+    if (!keepDir.isEmpty()) {
+        const QString copy = QDir(keepDir).filePath(QString::fromLatin1(FileName));
+        QFile::remove(copy);
+        if (!written.copy(copy))
+            state.SkipWithError("the output could not be copied to $QV_BENCH_OUT_DIR");
+    }
     state.counters["words"] = setup.Doc->WordCount();
     state.counters["file_MB"] = double(written.size()) / 1e6;
     state.counters["maxrss_MB"] = bench::MaxRssMB();

@@ -46,6 +46,34 @@ double TDocPainter::EvenPageShift(int PageNumber) const
            std::round(PointsToPixels(layout.MarginLeft));
 }
 
+const std::vector<std::vector<int>>& TDocPainter::PageLines() const
+{
+    if (!fPagesIndexed) {
+        fPageLines.assign(std::size_t(std::max(0, fLayout.PageCount())), {});
+        const std::vector<TQVLineData>& lines = fLayout.Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const int page = lines[i].PageNum;
+            if (page >= 1 && std::size_t(page) <= fPageLines.size())
+                fPageLines[std::size_t(page - 1)].push_back(int(i));
+        }
+        fPagesIndexed = true;
+    }
+    return fPageLines;
+}
+
+const std::vector<int>& TDocPainter::LinesOfPage(int PageNumber) const
+{
+    static const std::vector<int> kNone;
+    const std::vector<std::vector<int>>& pages = PageLines();
+    return PageNumber >= 1 && std::size_t(PageNumber) <= pages.size() ? pages[std::size_t(PageNumber - 1)]
+                                                                      : kNone;
+}
+
+int TDocPainter::PageCount() const
+{
+    return int(PageLines().size());
+}
+
 void TDocPainter::PaintText(QPainter& Painter, const QString& Text, const TQVFont& Font, double Scale,
                             double X, double Baseline, const QColor& Color, const QString& ToneDigits,
                             const TPaintOptions& Options) const
@@ -245,7 +273,7 @@ void TDocPainter::WriteHFToCanvas(QPainter& Painter, int PageNumber, bool Header
                                   const TPaintOptions& Options) const
 {
     const TQVPageLayout& layout = fDoc.PageLayout();
-    const int count = fLayout.PageCount();
+    const int count = PageCount();
     const THFParts parts = Header ? GetHeaderText(fDoc, PageNumber, Options.PrevPageCount, count)
                                   : GetFooterText(fDoc, PageNumber, Options.PrevPageCount, count);
     if (parts == THFParts{})
@@ -279,10 +307,8 @@ void TDocPainter::WritePageToCanvas(QPainter& Painter, double XOffset, double YO
     WriteHFToCanvas(Painter, PageNumber, true, page, Options);
     const double shift = EvenPageShift(PageNumber);
     const std::vector<TQVLineData>& lines = fLayout.Lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].PageNum == PageNumber)
-            WriteLineToCanvas(Painter, int(i), XOffset + shift, YOffset + lines[i].Top, Options);
-    }
+    for (const int id : LinesOfPage(PageNumber))
+        WriteLineToCanvas(Painter, id, XOffset + shift, YOffset + lines[std::size_t(id)].Top, Options);
     WriteHFToCanvas(Painter, PageNumber, false, page, Options);
 }
 
@@ -313,7 +339,7 @@ bool TDocPainter::PrintPages(QPagedPaintDevice& Device, const TPaintOptions& Opt
         return false;
     const double scale = Device.logicalDpiX() / 96.0;
     painter.scale(scale, scale);
-    for (int page = 1; page <= fLayout.PageCount(); ++page) {
+    for (int page = 1; page <= PageCount(); ++page) {
         if (page > 1)
             Device.newPage();
         WritePageToCanvas(painter, 0, 0, page, Options);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -47,6 +48,10 @@ public:
     [[nodiscard]] bool PrintPages(QPagedPaintDevice& Device, const TPaintOptions& Options) const;
     // How far the lines of a page move right: the margin exchange of even pages with mirror margins.
     double EvenPageShift(int PageNumber) const;
+    // The lines placed on a page (footnotes included), in line order; empty for no such page.
+    const std::vector<int>& LinesOfPage(int PageNumber) const;
+    // The layout's page count.
+    int PageCount() const;
 
 private:
     void PaintCell(QPainter& Painter, int WordID, double CellX, double Bottom,
@@ -58,9 +63,15 @@ private:
                             const TPaintOptions& Options) const;
     QFont PainterFont(const TQVFont& Font, double Scale, const QPainter& Painter) const;
 
+    // The lines of every page, found in one pass over the lines when a page is first asked for:
+    // a painter serves one painting of an unchanged layout, which may be every page of it.
+    const std::vector<std::vector<int>>& PageLines() const;
+
     const TQVDocLayout& fLayout;
     const TQVDocument& fDoc;
     TSizeType fSizeType;
+    mutable std::vector<std::vector<int>> fPageLines; // per page from page 1
+    mutable bool fPagesIndexed = false;
 };
 
 } // namespace qv

@@ -110,15 +110,16 @@ bool TPdfExport::ResumeAfterCancel()
     return false;
 }
 
-void TPdfExport::AddPageMarks(const TQVDocLayout& Layout, int Page, int PdfPage, bool Second, int DocNum,
-                              int DocCount)
+void TPdfExport::AddPageMarks(const TQVDocLayout& Layout, const TDocPainter& Painter, int Page, int PdfPage,
+                              bool Second, int DocNum, int DocCount)
 {
     const TQVDocument& doc = Layout.Doc();
     const QString prefix = DocNum >= 0 ? QString::number(DocNum) + u'_' : QString();
     const QString suffix = Second ? u"b"_s : QString();
-    const double shift = TDocPainter(Layout, stOutput).EvenPageShift(Page);
-    for (const TQVLineData& line : Layout.Lines()) {
-        if (line.PageNum != Page || line.StartWordID < 0)
+    const double shift = Painter.EvenPageShift(Page);
+    for (const int lineID : Painter.LinesOfPage(Page)) {
+        const TQVLineData& line = Layout.Lines()[std::size_t(lineID)];
+        if (line.StartWordID < 0)
             continue;
         const double top = line.Top * kPointsPerPixel;
         for (int id = line.StartWordID; id <= line.EndWordID; ++id) {
@@ -178,7 +179,7 @@ bool TPdfExport::AddToPDF(TQVDocLayout& Layout, TColor OverrideColor, int DocNum
         fWriter->setPageLayout(pageLayout);
     }
     const TDocPainter painter(Layout, stOutput);
-    const int pages = Layout.PageCount();
+    const int pages = painter.PageCount();
     const bool twoVersions = doc.fDualPDFOutput;
     // Several documents share the bar equally.
     const int shareStart = DocCount > 0 ? (DocNum - 1) * 100 / DocCount : 0;
@@ -206,7 +207,7 @@ bool TPdfExport::AddToPDF(TQVDocLayout& Layout, TColor OverrideColor, int DocNum
             }
             painter.WritePageToCanvas(*fPainter, 0, 0, page, options);
             if (doc.fExportLinks)
-                AddPageMarks(Layout, page, fPageCount, second, DocNum, DocCount);
+                AddPageMarks(Layout, painter, page, fPageCount, second, DocNum, DocCount);
             ++fPageCount;
         }
         if (fStopped)

@@ -17,6 +17,7 @@ class QTemporaryFile;
 
 namespace qv {
 
+class TDocPainter;
 class TQVDocLayout;
 class TQVOnProgress;
 
@@ -52,8 +53,8 @@ public:
 
 private:
     bool BeginWriter(const QPageLayout& Layout);
-    void AddPageMarks(const TQVDocLayout& Layout, int Page, int PdfPage, bool Second, int DocNum,
-                      int DocCount);
+    void AddPageMarks(const TQVDocLayout& Layout, const TDocPainter& Painter, int Page, int PdfPage,
+                      bool Second, int DocNum, int DocCount);
     // After the cancel flag was seen: true to go on.
     bool ResumeAfterCancel();
 

@@ -125,10 +125,6 @@ private:
         friend bool operator==(const TMeasureKey&, const TMeasureKey&) = default;
     };
     friend size_t qHash(const TMeasureKey& Key, size_t Seed) noexcept;
-    struct TMeasured {
-        double Width;
-        double Height;
-    };
 
     TQVDocument& fDoc;
     const TTextMeasuring& fMeasuring;
@@ -136,8 +132,11 @@ private:
     std::vector<TQVLineXRef> fLineXRefs;
     std::vector<std::vector<int>> fFootnotes; // per line
     std::vector<bool> fInFlow;                // per line: not placed as a footnote of another line
-    mutable QHash<TMeasureKey, TMeasured> fScreenSizes;
-    std::vector<TPageStart> fPageStarts; // per page, from page 1
+    // Measured widths: screen widths (every ideograph as wide as 的) and output widths.
+    mutable QHash<TMeasureKey, double> fScreenWidths;
+    mutable QHash<TMeasureKey, double> fOutputWidths;
+    mutable QHash<TMeasureKey, double> fHeights; // per font
+    std::vector<TPageStart> fPageStarts;         // per page, from page 1
     // The settings of the last RefreshLineData.
     bool fLaidOut = false;
     bool fDraftView = false;

@@ -64,19 +64,26 @@ double TQVDocLayout::Width(const QString& Text, const TFontFace& Face, bool Tigh
         }
         return std::max(width, 0.0);
     };
-    if (SizeType != stScreen)
-        return measure(Text);
-    const QString text = ScreenText(Text);
+    // Widths are kept per text and font: the same words and punctuation recur throughout a
+    // document, and measuring (shaping) is the costly part of the layout.
+    const bool screen = SizeType == stScreen;
+    const QString text = screen ? ScreenText(Text) : Text;
+    QHash<TMeasureKey, double>& widths = screen ? fScreenWidths : fOutputWidths;
     const TMeasureKey key{text, Face.Name, Face.Size, Face.Bold, Face.Italic, Tight};
-    auto it = fScreenSizes.constFind(key);
-    if (it == fScreenSizes.constEnd())
-        it = fScreenSizes.insert(key, {measure(text), fMeasuring.Metrics(Face).Height});
-    return it->Width;
+    auto it = widths.constFind(key);
+    if (it == widths.constEnd())
+        it = widths.insert(key, measure(text));
+    return *it;
 }
 
 double TQVDocLayout::Height(const TFontFace& Face, TSizeType /*SizeType*/) const
 {
-    return fMeasuring.Metrics(Face).Height;
+    // Kept per font, like the widths (a key without text).
+    const TMeasureKey key{QString(), Face.Name, Face.Size, Face.Bold, Face.Italic, false};
+    auto it = fHeights.constFind(key);
+    if (it == fHeights.constEnd())
+        it = fHeights.insert(key, fMeasuring.Metrics(Face).Height);
+    return *it;
 }
 
 void TQVDocLayout::RefreshWordContext(bool RefreshLinks)

@@ -10,7 +10,12 @@
 #include "core/settings/options.h"
 #include "core/settings/rounding.h"
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -47,51 +52,122 @@ struct TRunFonts {
     bool Superscript = false;
 };
 
+// Appends Text as XML character data, escaped as the XML writer of the other parts escapes it.
+void AppendEscaped(QByteArray& Out, QStringView Text)
+{
+    const QByteArray utf8 = Text.toUtf8();
+    const char* plain = utf8.constData();
+    const char* const end = plain + utf8.size();
+    for (const char* at = plain; at != end; ++at) {
+        const auto ch = static_cast<unsigned char>(*at);
+        const char* entity = nullptr;
+        if (ch == '&')
+            entity = "&amp;";
+        else if (ch == '<')
+            entity = "&lt;";
+        else if (ch == '>')
+            entity = "&gt;";
+        else if (ch >= 32 || ch == '\t' || ch == '\n' || ch == '\r')
+            continue;
+        Out.append(plain, at - plain);
+        if (entity != nullptr) {
+            Out.append(entity);
+        } else {
+            const char numeric[] = {'&', '#', char('0' + ch / 10), char('0' + ch % 10), ';'};
+            Out.append(numeric, sizeof(numeric));
+        }
+        plain = at + 1;
+    }
+    Out.append(plain, end - plain);
+}
+
+// Writes the body word by word straight into the output, so that memory does not grow with the
+// document beyond the text itself. The run properties of each distinct font are built once as
+// XML and reused; the paragraph properties and the section are built as small XML trees.
 class TDocxBodyWriter {
 public:
-    TDocxBodyWriter(const TQVDocument& Doc, pugi::xml_node Body, TColor OverrideColor)
-        : fDoc(Doc), fBody(Body), fOverride(OverrideColor), fLines(DocOutputLines(Doc)),
+    TDocxBodyWriter(const TQVDocument& Doc, QByteArray& Out, TColor OverrideColor)
+        : fDoc(Doc), fOut(Out), fOverride(OverrideColor), fLines(DocOutputLines(Doc)),
           fRuby(fLines.Count() == 2 && Doc.Settings().InsertFieldType() == 1)
     {
-        UsedStyles.assign(std::size_t(Doc.ParagraphStyleCount()), false);
+        fHolder = fScratch.append_child("w:p");
     }
 
     void AddWord(int WordID);
-    void AddSection();
-
-    std::vector<bool> UsedStyles;
+    // Closes a paragraph that the range left open and writes the section properties.
+    void Finish();
 
 private:
+    // What the run properties of a font depend on.
+    struct TRunPropsKey {
+        QString Name;
+        float Size;
+        TQVFontStyleSet Style;
+        TColor Color;
+        bool Superscript;
+        TQVFontStyles StyleOverride;
+        bool operator<(const TRunPropsKey& Other) const
+        {
+            return std::tie(Size, Style, Color, Superscript, StyleOverride, Name) <
+                   std::tie(Other.Size, Other.Style, Other.Color, Other.Superscript, Other.StyleOverride,
+                            Other.Name);
+        }
+    };
+
+    // Appends the elements built under fHolder to the output and empties it.
+    void Flush();
+    void CloseParagraph();
     void OpenParagraph(int WordID);
+    void AddSection();
     TRunFonts FontsOf(int WordID, const TQVWord& Word) const;
-    pugi::xml_node Run(pugi::xml_node Parent, const TQVFont& Font) const;
-    void TextRun(pugi::xml_node Parent, const QString& Text, const TQVFont& Font) const;
-    void CodeRun(pugi::xml_node Parent, const QString& Code, const TQVFont& Font) const;
-    void FieldChar(pugi::xml_node Parent, const char* Type) const;
-    void Links(int WordID, const TQVWord& Word, pugi::xml_node& Container);
-    void WordText(pugi::xml_node Parent, int WordID, const TRunFonts& Fonts) const;
-    void RubyField(pugi::xml_node Parent, int WordID, const TRunFonts& Fonts) const;
-    void StackedField(pugi::xml_node Parent, int WordID, const TRunFonts& Fonts) const;
+    const QByteArray& RunProps(const TQVFont& Font);
+    void OpenRun(const TQVFont& Font);
+    // A run of one empty element ("w:tab", "w:br").
+    void ElementRun(const char* Element, const TQVFont& Font);
+    void TextRun(const QString& Text, const TQVFont& Font);
+    void CodeRun(const QString& Code, const TQVFont& Font);
+    void FieldChar(const char* Type);
+    // Writes the bookmark of the word and opens its link; true when a link was opened.
+    bool Links(int WordID, const TQVWord& Word);
+    void WordText(int WordID, const TRunFonts& Fonts);
+    void RubyField(int WordID, const TRunFonts& Fonts);
+    void StackedField(int WordID, const TRunFonts& Fonts);
 
     const TQVDocument& fDoc;
-    pugi::xml_node fBody;
-    pugi::xml_node fPar;
+    QByteArray& fOut;
+    pugi::xml_document fScratch;
+    pugi::xml_node fHolder; // the properties not yet written
+    bool fParOpen = false;
     TColor fOverride;
     TOutputLines fLines;
     bool fRuby;
     TRunFonts fFonts; // of the word being written
     int fBookmarkID = 0;
+    std::map<TRunPropsKey, QByteArray> fRunProps;
 };
+
+void TDocxBodyWriter::Flush()
+{
+    for (pugi::xml_node child = fHolder.first_child(); child; child = child.next_sibling())
+        AppendXml(fOut, child);
+    fHolder.remove_children();
+}
+
+void TDocxBodyWriter::CloseParagraph()
+{
+    fOut.append("</w:p>");
+    fParOpen = false;
+}
 
 void TDocxBodyWriter::OpenParagraph(int WordID)
 {
     const TQVWord& word = *fDoc.Word(WordID);
-    fPar = fBody.append_child("w:p");
-    pugi::xml_node props = fPar.append_child("w:pPr");
+    fOut.append("<w:p>");
+    fParOpen = true;
+    pugi::xml_node props = fHolder.append_child("w:pPr");
     props.append_child("w:overflowPunct").append_attribute("w:val") = "0";
     const int styleID = word.RawParStyleID();
     if (styleID >= 0 && styleID < fDoc.ParagraphStyleCount()) {
-        UsedStyles[std::size_t(styleID)] = true;
         props.append_child("w:pStyle").append_attribute("w:val") =
             Utf8(StripControlChars(fDoc.GetParStyle(styleID).StyleName)).c_str();
         if (fDoc.IsValidCustomStyle(word.CustomParStyleID()))
@@ -99,6 +175,7 @@ void TDocxBodyWriter::OpenParagraph(int WordID)
                 .AddToXMLParProps(props, fDoc.GetParStyle(styleID));
     }
     SortParProps(props);
+    Flush();
 }
 
 TRunFonts TDocxBodyWriter::FontsOf(int WordID, const TQVWord& Word) const
@@ -125,76 +202,99 @@ TRunFonts TDocxBodyWriter::FontsOf(int WordID, const TQVWord& Word) const
     return fonts;
 }
 
-pugi::xml_node TDocxBodyWriter::Run(pugi::xml_node Parent, const TQVFont& Font) const
+const QByteArray& TDocxBodyWriter::RunProps(const TQVFont& Font)
 {
-    pugi::xml_node run = Parent.append_child("w:r");
-    pugi::xml_node props = run.append_child("w:rPr");
-    Font.AddToXMLRunProps(props, 1, fOverride, fFonts.Superscript, fFonts.StyleOverride);
-    SortRunProps(props);
-    return run;
+    TRunPropsKey key{Font.Name,      Font.Size,          Font.Style,
+                     Font.ForeColor, fFonts.Superscript, fFonts.StyleOverride};
+    auto found = fRunProps.find(key);
+    if (found == fRunProps.end()) {
+        pugi::xml_node props = fHolder.append_child("w:rPr");
+        Font.AddToXMLRunProps(props, 1, fOverride, fFonts.Superscript, fFonts.StyleOverride);
+        SortRunProps(props);
+        QByteArray xml;
+        AppendXml(xml, props);
+        fHolder.remove_children();
+        found = fRunProps.emplace(std::move(key), std::move(xml)).first;
+    }
+    return found->second;
 }
 
-void TDocxBodyWriter::TextRun(pugi::xml_node Parent, const QString& Text, const TQVFont& Font) const
+void TDocxBodyWriter::OpenRun(const TQVFont& Font)
+{
+    fOut.append("<w:r>");
+    fOut.append(RunProps(Font));
+}
+
+void TDocxBodyWriter::ElementRun(const char* Element, const TQVFont& Font)
+{
+    OpenRun(Font);
+    fOut.append('<').append(Element).append("/></w:r>");
+}
+
+void TDocxBodyWriter::TextRun(const QString& Text, const TQVFont& Font)
 {
     const QString clean = StripControlChars(Text);
     if (clean.isEmpty())
         return;
-    pugi::xml_node run = Run(Parent, Font);
+    OpenRun(Font);
     // Tabs and line breaks are elements of their own: inside w:t they would show as spaces.
     QString piece;
     const auto flush = [&] {
         if (piece.isEmpty())
             return;
-        pugi::xml_node text = run.append_child("w:t");
-        text.append_attribute("xml:space") = "preserve";
-        text.text() = Utf8(piece).c_str();
+        fOut.append("<w:t xml:space=\"preserve\">");
+        AppendEscaped(fOut, piece);
+        fOut.append("</w:t>");
         piece.clear();
     };
     for (const QChar ch : clean) {
         if (ch == u'\t' || ch == u'\n') {
             flush();
-            run.append_child(ch == u'\t' ? "w:tab" : "w:br");
+            fOut.append(ch == u'\t' ? "<w:tab/>" : "<w:br/>");
         } else if (ch != u'\r') {
             piece += ch;
         }
     }
     flush();
+    fOut.append("</w:r>");
 }
 
-void TDocxBodyWriter::CodeRun(pugi::xml_node Parent, const QString& Code, const TQVFont& Font) const
+void TDocxBodyWriter::CodeRun(const QString& Code, const TQVFont& Font)
 {
-    pugi::xml_node code = Run(Parent, Font).append_child("w:instrText");
-    code.append_attribute("xml:space") = "preserve";
-    code.text() = Utf8(Code).c_str();
+    OpenRun(Font);
+    fOut.append("<w:instrText xml:space=\"preserve\">");
+    AppendEscaped(fOut, Code);
+    fOut.append("</w:instrText></w:r>");
 }
 
-void TDocxBodyWriter::FieldChar(pugi::xml_node Parent, const char* Type) const
+void TDocxBodyWriter::FieldChar(const char* Type)
 {
-    Parent.append_child("w:r").append_child("w:fldChar").append_attribute("w:fldCharType") = Type;
+    fOut.append("<w:r><w:fldChar w:fldCharType=\"").append(Type).append("\"/></w:r>");
 }
 
-void TDocxBodyWriter::Links(int WordID, const TQVWord& Word, pugi::xml_node& Container)
+bool TDocxBodyWriter::Links(int WordID, const TQVWord& Word)
 {
     const TDocRange& range = Word.NamedRange();
     // Link targets carry the name links point at; link sources keep theirs as well.
     if (range._ReceivesLink || range._ParentWordID == WordID) {
-        const std::string name = Utf8(BookmarkName(WordID));
-        pugi::xml_node start = fPar.append_child("w:bookmarkStart");
-        start.append_attribute("w:id") = fBookmarkID;
-        start.append_attribute("w:name") = name.c_str();
-        fPar.append_child("w:bookmarkEnd").append_attribute("w:id") = fBookmarkID;
+        const QByteArray id = QByteArray::number(fBookmarkID);
+        fOut.append("<w:bookmarkStart w:id=\"").append(id).append("\" w:name=\"");
+        AppendEscaped(fOut, BookmarkName(WordID));
+        fOut.append("\"/><w:bookmarkEnd w:id=\"").append(id).append("\"/>");
         ++fBookmarkID;
     }
     const int parent = range._ParentWordID;
     const TQVWord* parentWord = fDoc.Word(parent);
     const int target = parentWord != nullptr ? parentWord->NamedRange()._LinkWordID : -1;
-    if (target >= 0 && target < fDoc.WordCount()) {
-        Container = fPar.append_child("w:hyperlink");
-        Container.append_attribute("w:anchor") = Utf8(BookmarkName(target)).c_str();
-    }
+    if (target < 0 || target >= fDoc.WordCount())
+        return false;
+    fOut.append("<w:hyperlink w:anchor=\"");
+    AppendEscaped(fOut, BookmarkName(target));
+    fOut.append("\">");
+    return true;
 }
 
-void TDocxBodyWriter::RubyField(pugi::xml_node Parent, int WordID, const TRunFonts& Fonts) const
+void TDocxBodyWriter::RubyField(int WordID, const TRunFonts& Fonts)
 {
     const TQVFont& annotationFont = fLines.Def ? Fonts.Def : Fonts.Rom;
     const QString annotation = fLines.Def ? GetWordOutputDef(fDoc, WordID) : GetWordOutputRom(fDoc, WordID);
@@ -203,91 +303,107 @@ void TDocxBodyWriter::RubyField(pugi::xml_node Parent, int WordID, const TRunFon
         u"EQ \\* jc0 \\* \"Font:%1\" \\* hps%2 \\o(\\s\\up %3"_s.arg(FieldFontName(annotationFont.Name))
             .arg(RoundToInt(double(annotationFont.Size) * 2))
             .arg(RoundToInt(double(Fonts.Main.Size)) + Offset(annotationFont) - 1);
-    CodeRun(Parent, code, Fonts.Main);
-    CodeRun(Parent, u'(' + DocxFieldText(annotation) + u')', annotationFont);
-    CodeRun(Parent, u',' + DocxFieldText(base) + u')', Fonts.Main);
+    CodeRun(code, Fonts.Main);
+    CodeRun(u'(' + DocxFieldText(annotation) + u')', annotationFont);
+    CodeRun(u',' + DocxFieldText(base) + u')', Fonts.Main);
 }
 
-void TDocxBodyWriter::StackedField(pugi::xml_node Parent, int WordID, const TRunFonts& Fonts) const
+void TDocxBodyWriter::StackedField(int WordID, const TRunFonts& Fonts)
 {
-    CodeRun(Parent, u"EQ \\o"_s, Fonts.Main);
+    CodeRun(u"EQ \\o"_s, Fonts.Main);
     int raise = 0;
     if (fLines.Chin) {
-        CodeRun(Parent, u'(' + DocxFieldText(GetWordOutputChin(fDoc, WordID)), Fonts.Main);
+        CodeRun(u'(' + DocxFieldText(GetWordOutputChin(fDoc, WordID)), Fonts.Main);
         raise = RoundToInt(double(Fonts.Main.Size)) - 1;
     }
     if (fLines.Rom) {
         const QString rom = DocxFieldText(GetWordOutputRom(fDoc, WordID));
         if (raise < 1) {
-            CodeRun(Parent, u'(' + rom, Fonts.Main);
+            CodeRun(u'(' + rom, Fonts.Main);
         } else {
             raise += Offset(Fonts.Rom);
-            CodeRun(Parent, u",\\s\\up %1(%2)"_s.arg(raise).arg(rom), Fonts.Rom);
+            CodeRun(u",\\s\\up %1(%2)"_s.arg(raise).arg(rom), Fonts.Rom);
         }
         raise += RoundToInt(double(Fonts.Rom.Size)) - 1;
     }
     if (fLines.Def && raise > 0) {
         raise += Offset(Fonts.Def);
-        CodeRun(Parent, u",\\s\\up %1(%2)"_s.arg(raise).arg(DocxFieldText(GetWordOutputDef(fDoc, WordID))),
+        CodeRun(u",\\s\\up %1(%2)"_s.arg(raise).arg(DocxFieldText(GetWordOutputDef(fDoc, WordID))),
                 Fonts.Def);
     }
-    CodeRun(Parent, u")"_s, Fonts.Main);
+    CodeRun(u")"_s, Fonts.Main);
 }
 
-void TDocxBodyWriter::WordText(pugi::xml_node Parent, int WordID, const TRunFonts& Fonts) const
+void TDocxBodyWriter::WordText(int WordID, const TRunFonts& Fonts)
 {
     const QString main = fLines.Chin ? GetWordOutputChin(fDoc, WordID) : GetWordOutputRom(fDoc, WordID);
     if (fLines.Count() <= 1 || !HasCJKChars(main)) {
-        TextRun(Parent, main, Fonts.Main);
+        TextRun(main, Fonts.Main);
         return;
     }
-    FieldChar(Parent, "begin");
+    FieldChar("begin");
     if (fRuby)
-        RubyField(Parent, WordID, Fonts);
+        RubyField(WordID, Fonts);
     else
-        StackedField(Parent, WordID, Fonts);
+        StackedField(WordID, Fonts);
     // No field result: readers that evaluate the field show it, and none shows the text twice.
-    FieldChar(Parent, "end");
+    FieldChar("end");
 }
 
 void TDocxBodyWriter::AddWord(int WordID)
 {
     const TQVWord& word = *fDoc.Word(WordID);
-    if (!fPar)
+    if (!fParOpen)
         OpenParagraph(WordID);
     fFonts = FontsOf(WordID, word);
     const TRunFonts& fonts = fFonts;
     for (int tab = 0; tab < word.InsertTabs(); ++tab)
-        Run(fPar, fonts.Main).append_child("w:tab");
+        ElementRun("w:tab", fonts.Main);
     if (word.FootnoteStart())
-        TextRun(fPar, u"*"_s, fonts.Main);
-    pugi::xml_node container = fPar;
-    if (fDoc.fExportLinks)
-        Links(WordID, word, container);
-    TextRun(container, word.LeadPunctOutput(), fonts.Main);
-    WordText(container, WordID, fonts);
-    TextRun(container, word.TrailPunctOutput(), fonts.Main);
+        TextRun(u"*"_s, fonts.Main);
+    const bool linked = fDoc.fExportLinks && Links(WordID, word);
+    const qsizetype linkContent = fOut.size();
+    TextRun(word.LeadPunctOutput(), fonts.Main);
+    WordText(WordID, fonts);
+    TextRun(word.TrailPunctOutput(), fonts.Main);
     if (word.FootnoteSource())
-        TextRun(container, u"*"_s, fonts.Main);
+        TextRun(u"*"_s, fonts.Main);
+    if (linked) {
+        // A link without content is an empty element.
+        if (fOut.size() == linkContent) {
+            fOut.chop(1);
+            fOut.append("/>");
+        } else {
+            fOut.append("</w:hyperlink>");
+        }
+    }
     if (word.InsertStop())
-        TextRun(fPar, u" "_s, fonts.Main);
+        TextRun(u" "_s, fonts.Main);
     if (word.InsertLF())
-        Run(fPar, fonts.Main).append_child("w:br");
+        ElementRun("w:br", fonts.Main);
     const bool spaced = fLines.Count() > 1 || !fLines.Chin || fDoc.fSegmentChinOnlyText;
     if (spaced && !word.InsertLF() && !word.EndParagraph() && !word.NoSpaceAfter()) {
         TQVFont spaceFont = fonts.Main;
         if (fLines.Count() > 1)
             spaceFont.Name = fLines.Rom ? fonts.Rom.Name : fonts.Def.Name;
-        TextRun(fPar, u" "_s, spaceFont);
+        TextRun(u" "_s, spaceFont);
     }
     if (word.EndParagraph())
-        fPar = pugi::xml_node();
+        CloseParagraph();
+}
+
+void TDocxBodyWriter::Finish()
+{
+    if (fParOpen)
+        CloseParagraph();
+    AddSection();
+    Flush();
 }
 
 void TDocxBodyWriter::AddSection()
 {
     const TQVPageLayout& layout = fDoc.PageLayout();
-    pugi::xml_node section = fBody.append_child("w:sectPr");
+    pugi::xml_node section = fHolder.append_child("w:sectPr");
     pugi::xml_node size = section.append_child("w:pgSz");
     size.append_attribute("w:w") = Twips(layout.PageWidth());
     size.append_attribute("w:h") = Twips(layout.PageHeight());
@@ -311,19 +427,95 @@ QString DocxFieldText(QStringView Text)
     return text;
 }
 
+std::vector<bool> UsedParagraphStyles(const TQVDocument& Doc, const TExportOptions& Options)
+{
+    std::vector<bool> used(std::size_t(Doc.ParagraphStyleCount()), false);
+    const TExportRange range = ExportRange(Doc, Options.FirstWordID, Options.LastWordID);
+    // A paragraph, and with it its style, starts at the first word and after every paragraph end.
+    for (int id = range.First; id <= range.Last; ++id) {
+        if (id > range.First && !Doc.Word(id - 1)->EndParagraph())
+            continue;
+        const int styleID = Doc.Word(id)->RawParStyleID();
+        if (styleID >= 0 && styleID < Doc.ParagraphStyleCount())
+            used[std::size_t(styleID)] = true;
+    }
+    return used;
+}
+
+struct TDocxDocumentStream::TState {
+    QByteArray Pending;
+    qsizetype PendingAt = 0; // bytes of Pending already read
+    QByteArray Tail;         // what follows the section
+    TExportRange Range;
+    int Next; // the next word to write
+    bool Finished = false;
+    TDocxBodyWriter Writer;
+
+    TState(const TQVDocument& Doc, const TExportOptions& Options)
+        : Range(ExportRange(Doc, Options.FirstWordID, Options.LastWordID)), Next(Range.First),
+          Writer(Doc, Pending, Options.OverrideColor)
+    {
+    }
+};
+
+TDocxDocumentStream::TDocxDocumentStream(const TQVDocument& Doc, const TExportOptions& Options)
+    : fState(std::make_unique<TState>(Doc, Options))
+{
+    // The declaration, the root and the body element come from a document whose body holds only
+    // a marker; the words and the section are written where the marker stands.
+    static constexpr char kMarker[] = "<qv-body-content/>";
+    pugi::xml_document frame;
+    AddDeclaration(frame);
+    pugi::xml_node root = frame.append_child("w:document");
+    AddWordNamespaces(root, "w14 wp14");
+    root.append_child("w:body").append_child("qv-body-content");
+    const QByteArray frameXml = SaveXml(frame);
+    const qsizetype marker = frameXml.indexOf(kMarker);
+    fState->Pending = frameXml.left(marker);
+    fState->Tail = frameXml.mid(marker + qsizetype(sizeof(kMarker)) - 1);
+}
+
+TDocxDocumentStream::~TDocxDocumentStream() = default;
+
+qsizetype TDocxDocumentStream::Read(char* Data, qsizetype MaxBytes)
+{
+    TState& state = *fState;
+    while (state.Pending.size() - state.PendingAt < MaxBytes && !state.Finished) {
+        if (state.PendingAt > 0) {
+            state.Pending.remove(0, state.PendingAt);
+            state.PendingAt = 0;
+        }
+        if (state.Next <= state.Range.Last) {
+            state.Writer.AddWord(state.Next++);
+        } else {
+            state.Writer.Finish();
+            state.Pending.append(state.Tail);
+            state.Finished = true;
+        }
+    }
+    const qsizetype count = std::min(MaxBytes, state.Pending.size() - state.PendingAt);
+    std::memcpy(Data, state.Pending.constData() + state.PendingAt, std::size_t(count));
+    state.PendingAt += count;
+    return count;
+}
+
 TDocxDocument BuildDocxDocument(const TQVDocument& Doc, const TExportOptions& Options)
 {
-    pugi::xml_document xml;
-    AddDeclaration(xml);
-    pugi::xml_node root = xml.append_child("w:document");
-    AddWordNamespaces(root, "w14 wp14");
-    pugi::xml_node body = root.append_child("w:body");
-    TDocxBodyWriter writer(Doc, body, Options.OverrideColor);
-    const TExportRange range = ExportRange(Doc, Options.FirstWordID, Options.LastWordID);
-    for (int id = range.First; id <= range.Last; ++id)
-        writer.AddWord(id);
-    writer.AddSection();
-    return {SaveXml(xml), writer.UsedStyles};
+    TDocxDocument result;
+    TDocxDocumentStream stream(Doc, Options);
+    constexpr qsizetype kChunk = 1 << 16;
+    for (;;) {
+        const qsizetype size = result.Xml.size();
+        if (result.Xml.capacity() < size + kChunk)
+            result.Xml.reserve(std::max(2 * result.Xml.capacity(), size + kChunk));
+        result.Xml.resize(size + kChunk);
+        const qsizetype count = stream.Read(result.Xml.data() + size, kChunk);
+        result.Xml.resize(size + count);
+        if (count == 0)
+            break;
+    }
+    result.UsedStyles = UsedParagraphStyles(Doc, Options);
+    return result;
 }
 
 } // namespace qv

@@ -13,10 +13,14 @@ namespace qv {
 
 class TQVDocument;
 
-// One part of the package: its name in the archive and its XML.
+class TDocxDocumentStream;
+
+// One part of the package: its name in the archive and its XML, or the stream that the XML is
+// read from while the archive is written.
 struct TDocxPart {
     QString Name;
     QByteArray Xml;
+    TDocxDocumentStream* Stream = nullptr;
 };
 
 // The parts of the package in writing order.

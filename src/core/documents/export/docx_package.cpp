@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct TByteWriter : pugi::xml_writer {
     explicit TByteWriter(QByteArray& out) : Out(out) {}
     void write(const void* data, size_t size) override
     {
+        // Grows by doubling: appending alone reallocates and copies too often for a large body.
+        const qsizetype needed = Out.size() + qsizetype(size);
+        if (needed > Out.capacity())
+            Out.reserve(std::max(needed, Out.capacity() * 2));
         Out.append(static_cast<const char*>(data), qsizetype(size));
     }
 };
@@ -56,6 +61,12 @@ QByteArray SaveXml(const pugi::xml_document& Doc)
     TByteWriter writer(out);
     Doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return out;
+}
+
+void AppendXml(QByteArray& Out, pugi::xml_node Node)
+{
+    TByteWriter writer(Out);
+    Node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
 }
 
 void SortChildren(pugi::xml_node Node, std::initializer_list<const char*> Order)
@@ -228,20 +239,18 @@ struct TZipDeleter {
     void operator()(zip_source_t* Source) const { zip_source_free(Source); }
 };
 
-} // namespace
-
-std::vector<TDocxPart> BuildDocxParts(TQVDocument& Doc, const TExportOptions& Options)
+// The parts of the package in writing order, the document part given by Document.
+std::vector<TDocxPart> PackageParts(const TQVDocument& Doc, TDocxPart Document,
+                                    const std::vector<bool>& UsedStyles)
 {
-    RefreshExportLinks(Doc, Options.Lines);
-    const TDocxDocument body = BuildDocxDocument(Doc, Options);
     const std::string rels = kRelTypes;
     std::vector<TDocxPart> parts;
     parts.push_back({QStringLiteral("[Content_Types].xml"), ContentTypes()});
     parts.push_back({QStringLiteral("docProps/app.xml"), AppProperties()});
     parts.push_back({QStringLiteral("docProps/core.xml"), CoreProperties()});
-    parts.push_back({QStringLiteral("word/document.xml"), body.Xml});
+    parts.push_back(std::move(Document));
     parts.push_back({QStringLiteral("word/settings.xml"), Settings(Doc)});
-    parts.push_back({QStringLiteral("word/styles.xml"), Styles(Doc, body.UsedStyles)});
+    parts.push_back({QStringLiteral("word/styles.xml"), Styles(Doc, UsedStyles)});
     parts.push_back({QStringLiteral("word/_rels/document.xml.rels"),
                      DocxRelationships({{"rId2", "styles.xml", rels + "styles"},
                                         {"rId4", "settings.xml", rels + "settings"}})});
@@ -253,6 +262,52 @@ std::vector<TDocxPart> BuildDocxParts(TQVDocument& Doc, const TExportOptions& Op
                "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties"},
               {"rId1", "word/document.xml", rels + "officeDocument"}})});
     return parts;
+}
+
+const QString kDocumentPart = QStringLiteral("word/document.xml");
+
+// A zip source that reads a document part from its stream while the archive is written.
+zip_int64_t ReadDocumentStream(void* UserData, void* Data, zip_uint64_t Length, zip_source_cmd_t Command)
+{
+    auto* stream = static_cast<TDocxDocumentStream*>(UserData);
+    switch (Command) {
+    case ZIP_SOURCE_OPEN:
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_READ:
+        return stream->Read(static_cast<char*>(Data), qsizetype(std::min<zip_uint64_t>(Length, 1 << 30)));
+    case ZIP_SOURCE_STAT: {
+        if (Length < sizeof(zip_stat_t))
+            return -1;
+        auto* stat = static_cast<zip_stat_t*>(Data);
+        zip_stat_init(stat);
+        stat->mtime = std::time(nullptr);
+        // The size is known only once the part has been read: libzip writes the local header
+        // again afterwards with the sizes it counted. Without a provisional size it would mark
+        // the entry as Zip64, which not every word processor reads; a part of 4 GiB or more no
+        // longer fits the header then, and libzip fails the archive.
+        stat->size = 0;
+        stat->valid |= ZIP_STAT_MTIME | ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+std::vector<TDocxPart> BuildDocxParts(TQVDocument& Doc, const TExportOptions& Options)
+{
+    RefreshExportLinks(Doc, Options.Lines);
+    TDocxDocument body = BuildDocxDocument(Doc, Options);
+    return PackageParts(Doc, {kDocumentPart, std::move(body.Xml)}, body.UsedStyles);
 }
 
 QByteArray ZipDocxParts(const std::vector<TDocxPart>& Parts)
@@ -268,7 +323,9 @@ QByteArray ZipDocxParts(const std::vector<TDocxPart>& Parts)
     bool ok = true;
     for (const TDocxPart& part : Parts) {
         zip_source_t* data =
-            zip_source_buffer(archive, part.Xml.constData(), zip_uint64_t(part.Xml.size()), 0);
+            part.Stream != nullptr
+                ? zip_source_function(archive, ReadDocumentStream, part.Stream)
+                : zip_source_buffer(archive, part.Xml.constData(), zip_uint64_t(part.Xml.size()), 0);
         const zip_int64_t index =
             data ? zip_file_add(archive, part.Name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
@@ -302,7 +359,11 @@ QByteArray ZipDocxParts(const std::vector<TDocxPart>& Parts)
 
 bool ExportToDocX(TQVDocument& Doc, const QString& FilePath, const TExportOptions& Options, QString* Error)
 {
-    const QByteArray bytes = ZipDocxParts(BuildDocxParts(Doc, Options));
+    RefreshExportLinks(Doc, Options.Lines);
+    // The document part, by far the largest, is written into the archive as it is made.
+    TDocxDocumentStream document(Doc, Options);
+    const QByteArray bytes =
+        ZipDocxParts(PackageParts(Doc, {kDocumentPart, {}, &document}, UsedParagraphStyles(Doc, Options)));
     if (bytes.isEmpty()) {
         if (Error != nullptr)
             *Error = QStringLiteral("The DOCX archive could not be made.");

@@ -14,6 +14,8 @@ inline constexpr const char* kWordNamespace = "http://schemas.openxmlformats.org
 void AddDeclaration(pugi::xml_document& Doc);
 // The document as UTF-8 without indentation.
 QByteArray SaveXml(const pugi::xml_document& Doc);
+// Appends Node and its children to Out, as SaveXml writes them.
+void AppendXml(QByteArray& Out, pugi::xml_node Node);
 // Moves the children of Node into the order that the names give (others after them, in their
 // order): readers that check the schema refuse properties out of order.
 void SortChildren(pugi::xml_node Node, std::initializer_list<const char*> Order);

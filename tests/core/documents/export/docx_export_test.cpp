@@ -72,6 +72,47 @@ TEST_F(ExportTest, DocxArchiveHoldsThePartsInOrder)
     zip_discard(archive);
 }
 
+// The document part read in pieces of any size gives the bytes it gives at once.
+TEST_F(ExportTest, DocxDocumentStreamReadsTheSameBytesInAnyPieces)
+{
+    auto doc = InterlinearDoc();
+    doc->Word(1)->SetEndParagraph(true); // a paragraph closed inside the range, one left open
+    const QByteArray whole = BuildDocxDocument(*doc, {}).Xml;
+    ASSERT_TRUE(whole.endsWith("</w:body></w:document>"));
+    for (const qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(300), qsizetype(1) << 20}) {
+        TDocxDocumentStream stream(*doc, {});
+        QByteArray read;
+        QByteArray buffer(piece, '\0');
+        for (qsizetype count; (count = stream.Read(buffer.data(), piece)) > 0;) {
+            ASSERT_LE(count, piece);
+            read.append(buffer.constData(), count);
+        }
+        EXPECT_EQ(read, whole) << "pieces of " << piece;
+        EXPECT_EQ(stream.Read(buffer.data(), piece), 0); // stays at the end
+    }
+}
+
+// The document part is written into the archive before its size is known; its local header must
+// still be a plain one (no Zip64 extra field, version 2.0), which every word processor reads.
+TEST_F(ExportTest, DocxArchiveEntriesNeedNoZip64)
+{
+    auto doc = InterlinearDoc();
+    const QString file = FilePath(u"out.docx"_s);
+    ASSERT_TRUE(ExportToDocX(*doc, file, {}));
+    const QByteArray bytes = ReadBytes(file);
+    const auto u16 = [&](qsizetype at) { return uint(uchar(bytes[at])) | uint(uchar(bytes[at + 1])) << 8; };
+    const auto u32 = [&](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+    int entries = 0;
+    for (qsizetype at = 0; at + 30 <= bytes.size() && bytes.mid(at, 4) == "PK\x03\x04"; ++entries) {
+        const QString name = QString::fromUtf8(bytes.mid(at + 30, qsizetype(u16(at + 26))));
+        EXPECT_EQ(u16(at + 4), 20u) << name.toStdString();          // version needed to extract
+        EXPECT_EQ(u16(at + 28), 0u) << name.toStdString();          // extra field length
+        EXPECT_NE(u32(at + 18), 0xFFFFFFFFu) << name.toStdString(); // the real compressed size
+        at += 30 + qsizetype(u16(at + 26)) + qsizetype(u16(at + 28)) + qsizetype(u32(at + 18));
+    }
+    EXPECT_EQ(entries, 8);
+}
+
 TEST_F(ExportTest, DocxRubyFieldPerChineseWordWithTwoLines)
 {
     auto doc = InterlinearDoc(1, 1, false);
