@@ -142,7 +142,9 @@ QString LinkProblem(const TQVDocument& Doc, const TLinkValues& Values)
     return {};
 }
 
-bool ApplyLinkSettings(TQVDocument& Doc, const TLinkValues& Values)
+namespace {
+
+bool SetLinkSettings(TQVDocument& Doc, const TLinkValues& Values)
 {
     bool changed = Assign(Doc.fAutoRefreshLinks, Values.AutoRefresh);
     changed = Assign(Doc.fExportLinks, Values.ExportLinks) || changed;
@@ -158,11 +160,21 @@ bool ApplyLinkSettings(TQVDocument& Doc, const TLinkValues& Values)
     return true;
 }
 
+} // namespace
+
+bool ApplyLinkSettings(TQVDocument& Doc, const TLinkValues& Values)
+{
+    if (!SetLinkSettings(Doc, Values))
+        return false;
+    Doc.Analysis().ResolveLinks(Doc, true);
+    return true;
+}
+
 bool ApplyLinks(TQVDocument& Doc, const TLinkValues& Values)
 {
     if (!LinkProblem(Doc, Values).isEmpty())
         return false;
-    bool changed = ApplyLinkSettings(Doc, Values);
+    bool changed = SetLinkSettings(Doc, Values);
     if (Doc.SelIsValid()) {
         TQVWord& word = *Doc.Word(Doc.SelStart());
         TDocRange range = word.NamedRange();
