@@ -214,28 +214,47 @@ bool MoveFonts(TQVFontArray& Fonts, const TDocFontFace& Old, const TDocFontFace&
     return changed;
 }
 
-TQVFontArray& StyleFonts(TQVParStyle& Style, TDocFontLine Line)
+// A style's fonts of each line.
+constexpr TQVFontArray TQVParStyle::*kStyleFonts[] = {
+    &TQVParStyle::DefParFontsSimp, &TQVParStyle::DefParFontsTrad, &TQVParStyle::DefParFontsRom,
+    &TQVParStyle::DefParFontsDef};
+
+bool ValidFace(const TDocFontFace& Face)
 {
-    TQVFontArray* fonts[] = {&Style.DefParFontsSimp, &Style.DefParFontsTrad, &Style.DefParFontsRom,
-                             &Style.DefParFontsDef};
-    return *fonts[Line];
+    return !Face.Name.trimmed().isEmpty() && Face.Size >= 1 && Face.Size <= 400;
 }
 
 } // namespace
 
+bool SetStyleFont(TQVParStyle& Style, TDocFontLine Line, const TDocFontFace& Face)
+{
+    if (!ValidFace(Face))
+        return false;
+    TQVFontArray& fonts = Style.*kStyleFonts[Line];
+    const TDocFontFace old{fonts[0].Name, fonts[0].Size};
+    return MoveFonts(fonts, old, {Face.Name.trimmed(), Face.Size});
+}
+
+TDocFontFace StyleFont(const TQVDocument& Doc, const TQVParStyle& Style, TDocFontLine Line)
+{
+    const TQVFont& own = (Style.*kStyleFonts[Line])[0];
+    const TDocFontFace base = ReadDocFont(Doc, Line);
+    return {own.Name.isEmpty() ? base.Name : own.Name, own.Size >= 2 ? own.Size : base.Size};
+}
+
 bool ApplyDocFont(TQVDocument& Doc, TDocFontLine Line, const TDocFontFace& Face)
 {
-    TDocFontFace face{Face.Name.trimmed(), Face.Size};
-    if (face.Name.isEmpty() || !(face.Size >= 1 && face.Size <= 400))
+    const TDocFontFace face{Face.Name.trimmed(), Face.Size};
+    if (!ValidFace(face))
         return false;
     const TDocFontFace old = ReadDocFont(Doc, Line);
     if (old == face)
         return false;
     bool changed = MoveFonts(Doc.DefaultFonts[Line], old, face);
     for (TQVParStyle& style : Doc.ParStyles())
-        changed = MoveFonts(StyleFonts(style, Line), old, face) || changed;
+        changed = MoveFonts(style.*kStyleFonts[Line], old, face) || changed;
     for (TQVParStyle& style : Doc.CustomParStyles())
-        changed = MoveFonts(StyleFonts(style, Line), old, face) || changed;
+        changed = MoveFonts(style.*kStyleFonts[Line], old, face) || changed;
     if (Line == dflDefinition) {
         for (auto* fonts : {&Doc.PageLayout().HeaderFont, &Doc.PageLayout().FooterFont})
             for (TQVFont& font : *fonts)

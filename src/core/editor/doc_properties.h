@@ -72,6 +72,12 @@ struct TDocFontFace {
 // name is empty or the size outside 1..400 points.
 [[nodiscard]] bool ApplyDocFont(TQVDocument& Doc, TDocFontLine Line, const TDocFontFace& Face);
 
+// A paragraph style's font for a line: its normal font takes the face, its bold and italic fonts
+// follow as above. False when unchanged or the face is not valid.
+[[nodiscard]] bool SetStyleFont(TQVParStyle& Style, TDocFontLine Line, const TDocFontFace& Face);
+// The face of a style's line: its own normal font, or the document's where the style names none.
+[[nodiscard]] TDocFontFace StyleFont(const TQVDocument& Doc, const TQVParStyle& Style, TDocFontLine Line);
+
 // ---- Tone colours ----
 
 struct TToneColorValues {

@@ -11,14 +11,6 @@ namespace qv {
 
 namespace {
 
-template <typename T> bool Assign(T& Target, const T& Value)
-{
-    if (Target == Value)
-        return false;
-    Target = Value;
-    return true;
-}
-
 // The value every selected word shares, or none.
 template <typename T, typename Get> std::optional<T> Common(const TQVDocument& Doc, Get get)
 {
@@ -146,13 +138,16 @@ namespace {
 
 bool SetLinkSettings(TQVDocument& Doc, const TLinkValues& Values)
 {
-    bool changed = Assign(Doc.fAutoRefreshLinks, Values.AutoRefresh);
-    changed = Assign(Doc.fExportLinks, Values.ExportLinks) || changed;
-    bool looks = Assign(Doc.fReferencesBold, Values.Bold);
-    looks = Assign(Doc.fReferencesItalic, Values.Italic) || looks;
-    looks = Assign(Doc.fShowLinkBorders, Values.ShowBorders) || looks;
-    if (!changed && !looks)
+    const TLinkValues old = ReadLinks(Doc);
+    const bool looks =
+        old.Bold != Values.Bold || old.Italic != Values.Italic || old.ShowBorders != Values.ShowBorders;
+    if (!looks && old.AutoRefresh == Values.AutoRefresh && old.ExportLinks == Values.ExportLinks)
         return false;
+    Doc.fAutoRefreshLinks = Values.AutoRefresh;
+    Doc.fExportLinks = Values.ExportLinks;
+    Doc.fReferencesBold = Values.Bold;
+    Doc.fReferencesItalic = Values.Italic;
+    Doc.fShowLinkBorders = Values.ShowBorders;
     Doc.SetSaved(false);
     Doc.SetLinksHaveChanged(true);
     if (looks)

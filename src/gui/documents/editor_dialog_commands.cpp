@@ -185,6 +185,9 @@ void TfrmDocViewer::BuildRibbonBoxes()
     edBookmark->setFixedWidth(100);
     home->addWidget(edBookmark);
 
+    for (QAction* action : layout->actions())
+        if (action->text() == u"Notes at bottom of page")
+            actNotesAtBottom = action;
     layout->addSeparator();
     AddAction(layout, u"Page Setup..."_s, {}, [this] { PageSetupCommand(); });
     const char16_t* margins[] = {u"Top", u"Bottom", u"Left", u"Right"};
@@ -300,6 +303,10 @@ void TfrmDocViewer::RefreshRibbonBoxes(const TRibbonState& State)
     for (std::size_t i = 0; i < edParBoxes.size(); ++i) {
         ShowNumber(edParBoxes[i], values[i]);
         edParBoxes[i]->setEnabled(State.SelValid);
+    }
+    if (actNotesAtBottom) {
+        const QSignalBlocker block(actNotesAtBottom);
+        actNotesAtBottom->setChecked(fDoc.fNotesAtPageBottom);
     }
     const bool settings[] = {State.LinksAutoRefresh, State.LinksExport, State.LinksBold, State.LinksItalic};
     for (std::size_t i = 0; i < actLinkSettings.size(); ++i)

@@ -2,11 +2,14 @@
 
 #include "core/documents/page_setup.h"
 #include "gui/documents/editor_dialogs.h"
+#include "render/qt_font_conversion.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,15 +28,6 @@ TEditorDialogAnswer& Answer()
 {
     static TEditorDialogAnswer answer;
     return answer;
-}
-
-QDoubleSpinBox* PointsBox(double Maximum)
-{
-    auto* box = new QDoubleSpinBox;
-    box->setRange(0, Maximum);
-    box->setDecimals(1);
-    box->setSuffix(u" pt"_s);
-    return box;
 }
 
 } // namespace
@@ -72,6 +66,40 @@ void TEditorDialog::accept()
         QDialog::accept();
 }
 
+QDoubleSpinBox* TEditorDialog::LengthBox(double Minimum, double Maximum, const QString& Suffix)
+{
+    auto* box = new QDoubleSpinBox;
+    box->setRange(Minimum, Maximum);
+    box->setDecimals(1);
+    box->setSuffix(Suffix);
+    return box;
+}
+
+std::optional<TColor> TEditorDialog::PickColor(TColor Current)
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(Current), this);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return TColor(chosen.red()) | (TColor(chosen.green()) << 8) | (TColor(chosen.blue()) << 16);
+}
+
+std::optional<TDocFontFace> TEditorDialog::PickFont(const TDocFontFace& Current, const QString& Title)
+{
+    TQVFont font;
+    font.Name = Current.Name;
+    font.Size = Current.Size;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font), this, Title);
+    if (!ok)
+        return std::nullopt;
+    return TDocFontFace{chosen.family(), float(chosen.pointSizeF())};
+}
+
+QString TEditorDialog::FaceText(const TDocFontFace& Face)
+{
+    return u"%1, %2 pt"_s.arg(Face.Name).arg(double(Face.Size));
+}
+
 void TEditorDialog::FinishLayout(QLayout* Content)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -93,10 +121,8 @@ TPageSetupDialog::TPageSetupDialog(const TPageSetupValues& Values, QWidget* Pare
     cbPaperSize = new QComboBox;
     for (int size = pgsCustom; size <= pgsLargeTab; ++size)
         cbPaperSize->addItem(PaperSizeName(TQVPaperSizes(size)), size);
-    edWidth = PointsBox(5000);
-    edHeight = PointsBox(5000);
-    edWidth->setMinimum(1);
-    edHeight->setMinimum(1);
+    edWidth = LengthBox(1, 5000);
+    edHeight = LengthBox(1, 5000);
     rbPortrait = new QRadioButton(u"Portrait"_s);
     rbLandscape = new QRadioButton(u"Landscape"_s);
     auto* orientation = new QHBoxLayout;
@@ -111,7 +137,7 @@ TPageSetupDialog::TPageSetupDialog(const TPageSetupValues& Values, QWidget* Pare
     auto* marginForm = new QFormLayout(margins);
     const char16_t* marginNames[] = {u"Top:", u"Bottom:", u"Left:", u"Right:"};
     for (std::size_t i = 0; i < edMargins.size(); ++i) {
-        edMargins[i] = PointsBox(2000);
+        edMargins[i] = LengthBox(0, 2000);
         marginForm->addRow(QString::fromUtf16(marginNames[i]), edMargins[i]);
     }
     cbMirror = new QCheckBox(u"Mirror margins on facing pages"_s);
@@ -119,8 +145,8 @@ TPageSetupDialog::TPageSetupDialog(const TPageSetupValues& Values, QWidget* Pare
 
     auto* headers = new QGroupBox(u"Headers and footers"_s);
     auto* hfForm = new QFormLayout(headers);
-    edHeaderFromEdge = PointsBox(2000);
-    edFooterFromEdge = PointsBox(2000);
+    edHeaderFromEdge = LengthBox(0, 2000);
+    edFooterFromEdge = LengthBox(0, 2000);
     hfForm->addRow(u"Header from edge:"_s, edHeaderFromEdge);
     hfForm->addRow(u"Footer from edge:"_s, edFooterFromEdge);
     cbDiffFirst = new QCheckBox(u"Different first page"_s);

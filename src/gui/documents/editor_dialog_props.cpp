@@ -6,9 +6,7 @@
 #include "render/qt_font_conversion.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,11 +19,6 @@ using namespace Qt::StringLiterals;
 namespace qv {
 
 namespace {
-
-TColor FromQColor(const QColor& Color)
-{
-    return TColor(Color.red()) | (TColor(Color.green()) << 8) | (TColor(Color.blue()) << 16);
-}
 
 void ShowColorOn(QPushButton* Button, TColor Color)
 {
@@ -69,8 +62,11 @@ TDocFontsDialog::TDocFontsDialog(const TQVDocument& Doc, QWidget* Parent)
         btnFonts[std::size_t(line)] = new QPushButton;
         form->addRow(DocFontLineName(line) + u':', btnFonts[std::size_t(line)]);
         SetFace(TDocFontLine(line), fFaces[std::size_t(line)]);
-        connect(btnFonts[std::size_t(line)], &QPushButton::clicked, this,
-                [this, line] { ChooseFont(TDocFontLine(line)); });
+        connect(btnFonts[std::size_t(line)], &QPushButton::clicked, this, [this, line] {
+            if (const std::optional<TDocFontFace> face =
+                    PickFont(fFaces[std::size_t(line)], DocFontLineName(line)))
+                SetFace(TDocFontLine(line), *face);
+        });
     }
     form->addRow(new QLabel(u"Paragraph styles that use a line's font change with it."_s));
     FinishLayout(form);
@@ -84,18 +80,7 @@ TDocFontFace TDocFontsDialog::Face(TDocFontLine Line) const
 void TDocFontsDialog::SetFace(TDocFontLine Line, const TDocFontFace& Face)
 {
     fFaces[Line] = Face;
-    btnFonts[Line]->setText(u"%1, %2 pt"_s.arg(Face.Name).arg(double(Face.Size)));
-}
-
-void TDocFontsDialog::ChooseFont(TDocFontLine Line)
-{
-    TQVFont font;
-    font.Name = fFaces[Line].Name;
-    font.Size = fFaces[Line].Size;
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font), this, DocFontLineName(Line));
-    if (ok)
-        SetFace(Line, {chosen.family(), float(chosen.pointSizeF())});
+    btnFonts[Line]->setText(FaceText(Face));
 }
 
 // ---- Tone colours ----
@@ -115,9 +100,8 @@ TToneColorsDialog::TToneColorsDialog(const TToneColorValues& Values, QWidget* Pa
             grid->addWidget(button, cantonese ? 2 : 1, tone + 1);
             connect(button, &QPushButton::clicked, this, [this, cantonese, tone] {
                 const TToneColorArray& colors = cantonese ? fValues.Cantonese : fValues.Mandarin;
-                const QColor chosen = QColorDialog::getColor(ToQColor(colors[std::size_t(tone)]), this);
-                if (chosen.isValid())
-                    SetToneColor(cantonese, tone, FromQColor(chosen));
+                if (const std::optional<TColor> chosen = PickColor(colors[std::size_t(tone)]))
+                    SetToneColor(cantonese, tone, *chosen);
             });
         }
     }

@@ -17,19 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace qv {
 
-namespace {
-
-QDoubleSpinBox* LengthBox(double Minimum, double Maximum, const QString& Suffix = u" pt"_s)
-{
-    auto* box = new QDoubleSpinBox;
-    box->setRange(Minimum, Maximum);
-    box->setDecimals(1);
-    box->setSuffix(Suffix);
-    return box;
-}
-
-} // namespace
-
 TParStyleDialog::TParStyleDialog(TQVDocument& Doc, int StyleID, QWidget* Parent)
     : TEditorDialog(u"Paragraph Style"_s, Parent), fDoc(Doc)
 {
@@ -82,6 +69,17 @@ TParStyleDialog::TParStyleDialog(TQVDocument& Doc, int StyleID, QWidget* Parent)
     for (int mode = 0; mode < kCapitalizationModes; ++mode)
         cbCaps->addItem(CapitalizationCaption(mode));
     form->addRow(u"Capitalization:"_s, cbCaps);
+    for (int line = 0; line < kDocFontLines; ++line) {
+        auto* button = new QPushButton;
+        btnFonts[std::size_t(line)] = button;
+        form->addRow(DocFontLineName(line) + u':', button);
+        connect(button, &QPushButton::clicked, this, [this, line] {
+            const TDocFontLine which = TDocFontLine(line);
+            if (const std::optional<TDocFontFace> face =
+                    PickFont(StyleFont(fDoc, fStyle, which), DocFontLineName(line)))
+                SetFont(which, *face);
+        });
+    }
     cbApply = new QCheckBox(u"Apply to the selected paragraphs"_s);
     cbApply->setChecked(Doc.SelIsValid());
     cbApply->setEnabled(Doc.SelIsValid());
@@ -116,6 +114,14 @@ void TParStyleDialog::ShowStyle(int StyleID)
                                  fStyle.BorderLeftThickness, fStyle.BorderRightThickness}));
     cbFontStyle->setCurrentIndex(std::clamp(fStyle.DefaultFontStyle, 0, 2));
     cbCaps->setCurrentIndex(std::clamp(int(fStyle.DefaultCaps), 0, kCapitalizationModes - 1));
+    for (int line = 0; line < kDocFontLines; ++line)
+        btnFonts[std::size_t(line)]->setText(FaceText(StyleFont(fDoc, fStyle, TDocFontLine(line))));
+}
+
+void TParStyleDialog::SetFont(TDocFontLine Line, const TDocFontFace& Face)
+{
+    (void)SetStyleFont(fStyle, Line, Face);
+    btnFonts[Line]->setText(FaceText(StyleFont(fDoc, fStyle, Line)));
 }
 
 void TParStyleDialog::NewStyle()

@@ -4,7 +4,6 @@
 #include "render/qt_font_conversion.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -148,11 +147,9 @@ TWordFormatDialog::TWordFormatDialog(const TWordFormatValues& Values, QWidget* P
     color->addWidget(btnColor, 1);
     color->addWidget(btnNoColor);
     connect(btnColor, &QPushButton::clicked, this, [this] {
-        const QColor chosen =
-            QColorDialog::getColor(ToQColor(fColor && *fColor != kColorNone ? *fColor : kColorBlack), this);
-        if (chosen.isValid())
-            SetCharacterColor(TColor(chosen.red()) | (TColor(chosen.green()) << 8) |
-                              (TColor(chosen.blue()) << 16));
+        if (const std::optional<TColor> chosen =
+                PickColor(fColor && *fColor != kColorNone ? *fColor : kColorBlack))
+            SetCharacterColor(*chosen);
     });
     connect(btnNoColor, &QPushButton::clicked, this, [this] { SetCharacterColor(kColorNone); });
     auto* form = new QFormLayout;

@@ -38,6 +38,15 @@ public:
     QLabel* lblProblem = nullptr;
 
 protected:
+    // A length box: one decimal, the suffix (points unless told otherwise).
+    static QDoubleSpinBox* LengthBox(double Minimum, double Maximum,
+                                     const QString& Suffix = QStringLiteral(" pt"));
+    // The colour dialog starting at `Current`; none when cancelled.
+    std::optional<TColor> PickColor(TColor Current);
+    // The font dialog starting at `Current`; none when cancelled.
+    std::optional<TDocFontFace> PickFont(const TDocFontFace& Current, const QString& Title);
+    // "Name, size pt".
+    static QString FaceText(const TDocFontFace& Face);
     // What is wrong with the values; empty when OK may close the dialog.
     virtual QString Problem() const { return {}; }
     // Adds the OK and Cancel buttons under the dialog's content.
@@ -99,6 +108,9 @@ public:
     QCheckBox* cbKeepTogether = nullptr;
     QCheckBox* cbPageBreakBefore = nullptr;
     QSpinBox* edBorder = nullptr; // 0..6 points on all four sides
+    std::array<QPushButton*, kDocFontLines> btnFonts{};
+    // A line's font as if chosen in the font dialog.
+    void SetFont(TDocFontLine Line, const TDocFontFace& Face);
     QComboBox* cbFontStyle = nullptr;
     QComboBox* cbCaps = nullptr;
     QCheckBox* cbApply = nullptr;
@@ -125,7 +137,6 @@ public:
     std::array<QPushButton*, kDocFontLines> btnFonts{};
 
 private:
-    void ChooseFont(TDocFontLine Line);
     std::array<TDocFontFace, kDocFontLines> fFaces;
 };
 

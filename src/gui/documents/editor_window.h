@@ -128,6 +128,7 @@ public:
     std::array<QLineEdit*, 4> edMargins{};     // top, bottom, left, right (points)
     std::array<QLineEdit*, 6> edParBoxes{};    // indents left, right, first; space above, below; line spacing
     std::array<QAction*, 4> actLinkSettings{}; // "Auto Refresh", "Export Links", "Bold", "Italic"
+    QAction* actNotesAtBottom = nullptr;       // "Notes at bottom of page", also in page setup
 
     // ---- Controls (public for tests) ----
     QTabWidget* ribMain = nullptr;

@@ -161,6 +161,15 @@ TEST_F(DocPropertiesTest, DocumentFontMovesTheStylesThatUsedIt)
         << "a style's own choice stays";
     EXPECT_EQ(doc->GetParStyle(0).DefParFontsSimp[0].Name, ReadDocFont(*doc, dflSimplified).Name);
     EXPECT_FALSE(ApplyDocFont(*doc, dflRomanization, face));
+
+    // One style's own font: its bold font follows, the document's stay.
+    TQVParStyle style = doc->GetParStyle(0);
+    ASSERT_TRUE(SetStyleFont(style, dflRomanization, {u"Times New Roman"_s, face.Size / 2}));
+    EXPECT_EQ(style.DefParFontsRom[1].Name, u"Times New Roman"_s);
+    EXPECT_EQ(style.DefParFontsRom[1].Size, boldSize);
+    EXPECT_EQ(StyleFont(*doc, style, dflRomanization), (TDocFontFace{u"Times New Roman"_s, face.Size / 2}));
+    EXPECT_EQ(ReadDocFont(*doc, dflRomanization), face);
+    EXPECT_FALSE(SetStyleFont(style, dflRomanization, {u"Arial"_s, 500}));
 }
 
 TEST_F(DocPropertiesTest, LanguagesRefuseMismatchesAndKeepDefinitions)

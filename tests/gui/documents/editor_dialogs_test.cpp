@@ -77,6 +77,7 @@ TEST_F(EditorDialogsTest, PageSetupChangesThePagesAndRefusesMarginsWithoutRoom)
         emit d.cbPaperSize->activated(d.cbPaperSize->currentIndex());
         d.rbLandscape->setChecked(true);
         d.edHeader[2]->setText(u"{DocTitle}|{PageNum}"_s);
+        d.cbNotesAtBottom->setChecked(false);
         return true;
     });
     editor.PageSetupCommand();
@@ -85,6 +86,8 @@ TEST_F(EditorDialogsTest, PageSetupChangesThePagesAndRefusesMarginsWithoutRoom)
     EXPECT_FALSE(doc.PageLayout().Portrait);
     EXPECT_EQ(doc.PageLayout().HeaderText[2], u"{DocTitle}|{PageNum}"_s);
     EXPECT_GT(doc.PageLayout().PageWidth(), doc.PageLayout().PageHeight());
+    EXPECT_FALSE(doc.fNotesAtPageBottom);
+    EXPECT_FALSE(editor.actNotesAtBottom->isChecked()) << "the ribbon's button follows the dialog";
     EXPECT_FALSE(doc.Saved());
     // The Layout page's margin boxes show the new margins.
     EXPECT_EQ(editor.edMargins[2]->text().toDouble(), double(doc.PageLayout().MarginLeft));
@@ -108,6 +111,7 @@ TEST_F(EditorDialogsTest, ParagraphStyleDialogMakesAStyleAndTheBoxShowsIt)
         d.edName->setText(u"Quotation"_s);
         d.cbAlignment->setCurrentIndex(cpaCenter);
         d.edIndents[0]->setValue(24);
+        d.SetFont(dflDefinition, {u"Arial"_s, 15});
         return true;
     });
     editor.ParStyleCommand();
@@ -115,6 +119,7 @@ TEST_F(EditorDialogsTest, ParagraphStyleDialogMakesAStyleAndTheBoxShowsIt)
     const int id = doc.GetParStyleID(u"Quotation"_s);
     ASSERT_GE(id, 0);
     EXPECT_EQ(doc.GetParStyle(id).Alignment, cpaCenter);
+    EXPECT_EQ(StyleFont(doc, doc.GetParStyle(id), dflDefinition), (TDocFontFace{u"Arial"_s, 15}));
     EXPECT_EQ(doc.Word(0)->ParStyleID(), id);
     EXPECT_NE(doc.Word(doc.WordCount() - 1)->ParStyleID(), id) << "the second paragraph was not selected";
     EXPECT_EQ(editor.cbParStyle->currentText(), u"Quotation"_s);
@@ -205,6 +210,13 @@ TEST_F(EditorDialogsTest, WordFormatPasteSpecialLanguagesAndLinks)
     EXPECT_EQ(fPrompts.Prompts.Asked.back().Caption, u"Bookmark"_s);
     EXPECT_TRUE(doc.Word(1)->NamedRange().Name.isEmpty());
     EXPECT_TRUE(editor.edBookmark->text().isEmpty()) << "the box shows the word's bookmark again";
+
+    Answer<TDocFontsDialog>([](TDocFontsDialog& d) {
+        d.SetFace(dflRomanization, {u"Arial"_s, 20});
+        return true;
+    });
+    editor.DocFontsCommand();
+    EXPECT_EQ(ReadDocFont(doc, dflRomanization), (TDocFontFace{u"Arial"_s, 20}));
 
     Answer<TToneColorsDialog>([](TToneColorsDialog& d) {
         d.SetToneColor(false, 1, kColorRed);
