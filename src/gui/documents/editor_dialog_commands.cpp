@@ -11,6 +11,7 @@
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -167,6 +168,13 @@ void TfrmDocViewer::BuildRibbonBoxes()
     auto* layout = ribMain->findChild<QToolBar*>(u"tbLayout"_s);
     auto* view = ribMain->findChild<QToolBar*>(u"tbView"_s);
 
+    for (QMenu* menu : home->findChildren<QMenu*>())
+        if (menu->title() == u"Line Width")
+            for (QAction* action : menu->actions())
+                if (const int width = action->text().section(u' ', 0, 0).toInt(); width >= 1 && width <= 6) {
+                    action->setCheckable(true);
+                    actLineWidths[std::size_t(width - 1)] = action;
+                }
     home->addSeparator();
     home->addWidget(new QLabel(u"Style"_s, home));
     cbParStyle = new QComboBox(home);
@@ -304,6 +312,9 @@ void TfrmDocViewer::RefreshRibbonBoxes(const TRibbonState& State)
         ShowNumber(edParBoxes[i], values[i]);
         edParBoxes[i]->setEnabled(State.SelValid);
     }
+    for (std::size_t i = 0; i < actLineWidths.size(); ++i)
+        if (actLineWidths[i])
+            actLineWidths[i]->setChecked(State.BorderWidth == int(i) + 1);
     if (actNotesAtBottom) {
         const QSignalBlocker block(actNotesAtBottom);
         actNotesAtBottom->setChecked(fDoc.fNotesAtPageBottom);

@@ -129,6 +129,7 @@ public:
     std::array<QLineEdit*, 6> edParBoxes{};    // indents left, right, first; space above, below; line spacing
     std::array<QAction*, 4> actLinkSettings{}; // "Auto Refresh", "Export Links", "Bold", "Italic"
     QAction* actNotesAtBottom = nullptr;       // "Notes at bottom of page", also in page setup
+    std::array<QAction*, 6> actLineWidths{};   // "1 pt" .. "6 pt": the common border width checked
 
     // ---- Controls (public for tests) ----
     QTabWidget* ribMain = nullptr;

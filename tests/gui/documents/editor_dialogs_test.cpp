@@ -124,6 +124,14 @@ TEST_F(EditorDialogsTest, ParagraphStyleDialogMakesAStyleAndTheBoxShowsIt)
     EXPECT_NE(doc.Word(doc.WordCount() - 1)->ParStyleID(), id) << "the second paragraph was not selected";
     EXPECT_EQ(editor.cbParStyle->currentText(), u"Quotation"_s);
     EXPECT_EQ(editor.edParBoxes[0]->text(), u"24"_s);
+    // The line-width menu shows the paragraph's border width.
+    editor.actLineWidths[2]->trigger(); // no border: nothing to widen
+    EXPECT_FALSE(editor.actLineWidths[2]->isChecked());
+    editor.actBorder->trigger();
+    editor.actLineWidths[2]->trigger();
+    EXPECT_EQ(doc.GetWordParStyle(0).BorderTopThickness, 3);
+    EXPECT_TRUE(editor.actLineWidths[2]->isChecked());
+    EXPECT_FALSE(editor.actLineWidths[0]->isChecked());
 
     // A name in use is refused.
     Answer<TParStyleDialog>([](TParStyleDialog& d) {
