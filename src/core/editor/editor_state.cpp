@@ -51,8 +51,43 @@ void HomeState(const TQVDocument& Doc, TRibbonState& State)
     State.BorderWidth = std::clamp(State.BorderWidth, 0, 6);
 }
 
+// The paragraph values of the ribbon's boxes: the first selected paragraph's, each emptied when
+// another selected paragraph differs.
+void ParagraphBoxes(const TQVDocument& Doc, TRibbonState& State)
+{
+    if (!Doc.SelIsValid())
+        return;
+    const std::pair<std::optional<float> TRibbonState::*, float TQVParStyle::*> boxes[] = {
+        {&TRibbonState::IndentLeft, &TQVParStyle::IndentLeft},
+        {&TRibbonState::IndentRight, &TQVParStyle::IndentRight},
+        {&TRibbonState::IndentFirst, &TQVParStyle::IndentFirst},
+        {&TRibbonState::SpaceAbove, &TQVParStyle::SpaceAbove},
+        {&TRibbonState::SpaceBelow, &TQVParStyle::SpaceBelow},
+        {&TRibbonState::LineSpacing, &TQVParStyle::LineSpacing}};
+    const TQVParKeyWords keys = Doc.GetParKeyWords(Doc.SelStart(), Doc.GetSelEnd());
+    if (keys.empty())
+        return;
+    for (const auto& [box, field] : boxes) {
+        const float first = Doc.GetWordParStyle(keys.front()).*field;
+        const bool same = std::all_of(keys.begin(), keys.end(),
+                                      [&](int key) { return Doc.GetWordParStyle(key).*field == first; });
+        if (same)
+            State.*box = first;
+    }
+}
+
 void LayoutState(const TQVDocument& Doc, TRibbonState& State)
 {
+    const TQVPageLayout& page = Doc.PageLayout();
+    State.MarginTop = page.MarginTop;
+    State.MarginBottom = page.MarginBottom;
+    State.MarginLeft = page.MarginLeft;
+    State.MarginRight = page.MarginRight;
+    State.LinksAutoRefresh = Doc.fAutoRefreshLinks;
+    State.LinksExport = Doc.fExportLinks;
+    State.LinksBold = Doc.fReferencesBold;
+    State.LinksItalic = Doc.fReferencesItalic;
+    ParagraphBoxes(Doc, State);
     if (!Doc.SelIsValid() || Doc.SelWordCount() != 1)
         return;
     State.NotesEnabled = true;

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 namespace qv {
 
@@ -34,6 +35,24 @@ struct TRibbonState {
     bool FootnoteSource = false;
     bool FootnoteText = false;
     bool ParagraphNote = false;
+    // The page margins in points: top, bottom, left, right.
+    float MarginTop = 0;
+    float MarginBottom = 0;
+    float MarginLeft = 0;
+    float MarginRight = 0;
+    // The first selected paragraph's indents and spacing (points; line spacing as a multiple),
+    // empty without a selection or when another selected paragraph differs.
+    std::optional<float> IndentLeft;
+    std::optional<float> IndentRight;
+    std::optional<float> IndentFirst;
+    std::optional<float> SpaceAbove;
+    std::optional<float> SpaceBelow;
+    std::optional<float> LineSpacing;
+    // The document's link settings.
+    bool LinksAutoRefresh = false;
+    bool LinksExport = false;
+    bool LinksBold = false;
+    bool LinksItalic = false;
     // "View"
     bool ZoomIn = false;
     bool ZoomOut = false;

@@ -145,6 +145,7 @@ void TfrmDocViewer::ShowPageViewMenu(const QPoint& GlobalPos)
     menu.addAction(actKnown);
     menu.addAction(u"Word Locked"_s, this, [this] { LockCommand(true); });
     menu.addAction(u"Word Checked"_s, this, [this] { CheckCommand(true); });
+    menu.addAction(u"Word Format..."_s, this, [this] { WordFormatCommand(); });
     QMenu* advanced = menu.addMenu(u"Advanced"_s);
     AddSegmentMenu(advanced);
     RefreshRibbon();
@@ -202,6 +203,7 @@ void TfrmDocViewer::ShowGridCellMenu(const QPoint& Pos)
         });
     }
     menu.addSeparator();
+    menu.addAction(u"Word Format..."_s, this, [this] { WordFormatCommand(); });
     menu.addAction(u"Word Locked"_s, this, [this] { LockCommand(true); });
     menu.addAction(u"Word Checked"_s, this, [this] { CheckCommand(true); });
     menu.exec(grdDoc->viewport()->mapToGlobal(Pos));

@@ -67,6 +67,7 @@ void TfrmDocViewer::BuildHomePage()
         if (NewCommand())
             PasteCommand(0);
     });
+    AddAction(paste, u"Paste Special..."_s, {}, [this] { PasteSpecialCommand(); });
     actCut = AddAction(
         bar, u"Cut"_s, QKeySequence(u"Ctrl+X"_s), [this] { CopyCommand(true); }, true);
     actCopy = AddAction(
@@ -503,6 +504,7 @@ void TfrmDocViewer::RefreshRibbon()
     actUndo->setEnabled(fDoc.RestorePoints().CanUndo());
     actRedo->setEnabled(fDoc.RestorePoints().CanRedo());
     actKnown->setChecked(fDoc.SelIsValid() && fDoc.Word(fDoc.SelStart())->IsKnown());
+    RefreshRibbonBoxes(state);
 }
 
 } // namespace qv

@@ -111,6 +111,7 @@ void TfrmDocViewer::BuildRibbon()
     BuildLayoutPage();
     BuildViewPage();
     BuildReviewPage();
+    BuildRibbonBoxes();
     ribMain->setCurrentIndex(0);
     connect(ribMain, &QTabWidget::currentChanged, this, [this] { RefreshRibbon(); });
 }

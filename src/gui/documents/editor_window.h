@@ -5,6 +5,7 @@
 // menu, the word grid and the page view side by side, and a status bar. The logic lives in
 // core/editor; this class binds it to widgets.
 
+#include "core/editor/editor_state.h"
 #include "core/editor/recent_files.h"
 #include "core/editor/word_commands.h"
 #include "core/editor/zoom.h"
@@ -18,6 +19,8 @@
 
 class QAction;
 class QActionGroup;
+class QComboBox;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -115,6 +118,25 @@ public:
     void ExportCommand(TEditorExportKind Kind);
     void AddVerbalSuffixes();
 
+    // ---- Document dialogs and the ribbon's boxes (editor_dialog_commands.cpp) ----
+    // Each applies what the dialog changed, saves a restore point and refreshes the views.
+    void PageSetupCommand();
+    void ParStyleCommand();
+    void DocFontsCommand();
+    void ToneColorsCommand();
+    void LanguagesCommand();
+    void PasteSpecialCommand();
+    void LinkCommand();
+    void WordFormatCommand();
+    QComboBox* cbParStyle = nullptr;
+    QLineEdit* edBookmark = nullptr;
+    QLineEdit* edLinkTo = nullptr;
+    std::array<QLineEdit*, 4> edMargins{};     // top, bottom, left, right (points)
+    std::array<QLineEdit*, 6> edParBoxes{};    // indents left, right, first; space above, below; line spacing
+    std::array<QAction*, 4> actLinkSettings{}; // "Auto Refresh", "Export Links", "Bold", "Italic"
+    QAction* actNotesAtBottom = nullptr;       // "Notes at bottom of page", also in page setup
+    std::array<QAction*, 6> actLineWidths{};   // "1 pt" .. "6 pt": the common border width checked
+
     // ---- Controls (public for tests) ----
     QTabWidget* ribMain = nullptr;
     QToolButton* btnAppMenu = nullptr;
@@ -205,6 +227,8 @@ private:
     void GridSelectionChanged();
     void RefreshRibbon();
     void ApplyOutputLines(int Lines);
+    void BuildRibbonBoxes();
+    void RefreshRibbonBoxes(const TRibbonState& State);
     // Commands (editor_commands.cpp).
     void AfterChange(int WordToShow = -1);
     // The common start and end of the grid presets: distinct words with a reading.
