@@ -1,9 +1,12 @@
 // libFuzzer target: the plain-text loader. The first byte chooses the segmentation mode (0-4) and
 // whether the layout is kept; the rest, as UTF-8, is loaded into a document after a few words
 // that are there already, over a small dictionary. The loader must keep every Chinese character
-// and leave the words that were there alone.
+// and leave the words that were there alone. The same text is cut into the blocks a long paste is
+// read in (at most 2 to 65 characters from the first byte): they must give the text back, keep
+// within their size and never split a surrogate pair.
 
 #include "core/documents/import/text_import.h"
+#include "core/documents/paste_text.h"
 #include "core/romanization/char_classes.h"
 #include "fuzz_documents.h"
 
@@ -49,6 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ChineseCount(doc, 3) != std::count_if(text.begin(), text.end(), qv::IsCJKChar))
         std::abort();
     if (doc.Word(0)->MainDictID() != 1 || doc.Word(1)->MainDictID() != 1)
+        std::abort();
+    const qsizetype blockChars = 2 + (data[0] & 0x3F);
+    const QString unified = qv::UnifyLineBreaks(text);
+    const QStringList blocks = qv::SplitTextAtLines(unified, blockChars);
+    for (const QString& block : blocks) {
+        if (block.isEmpty() || block.size() > blockChars ||
+            (block.back().isHighSurrogate() && block != blocks.back()))
+            std::abort();
+    }
+    if (blocks.join(QString()) != unified)
         std::abort();
     return 0;
 }

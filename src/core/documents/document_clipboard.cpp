@@ -5,14 +5,20 @@
 #include "core/char_lookup/char_sets.h"
 #include "core/char_lookup/variant_correction.h"
 #include "core/documents/doc_analysis.h"
+#include "core/documents/paste_text.h"
 #include "core/documents/qv_document.h"
 #include "core/romanization/char_classes.h"
+#include "core/services/cancel_flag.h"
 #include "core/services/clipboard_service.h"
+#include "core/services/progress.h"
+#include "core/services/prompt_service.h"
 #include "core/settings/options.h"
 
 #include <algorithm>
 
 namespace qv {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -20,6 +26,31 @@ bool IsWordSpace(QChar ch)
 {
     const char16_t c = ch.unicode();
     return c == u' ' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F;
+}
+
+// Reads the text into the clipboard document; a long one a block of lines at a time, reporting
+// its progress and stopping at the cancel flag with the clipboard emptied.
+bool LoadClipboardText(TQVDocAnalysis& Analysis, TQVDocument& Clip, const QString& Text, bool Segmented,
+                       TQVOnProgress* Progress)
+{
+    if (Progress == nullptr || Text.size() <= kPasteBlockChars)
+        return Analysis.LoadPlainString(Clip, Text, Segmented);
+    SetUserCancel(false);
+    const QString unified = UnifyLineBreaks(Text);
+    qsizetype done = 0;
+    for (const QString& block : SplitTextAtLines(unified, kPasteBlockChars)) {
+        if (!Analysis.LoadPlainString(Clip, block, Segmented)) {
+            Clip.Words().Clear();
+            return false;
+        }
+        done += block.size();
+        Progress->SetProgress(std::clamp(int(done * 100 / unified.size()), 1, 100), true, {});
+        if (UserCancel()) {
+            Clip.Words().Clear();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -84,11 +115,15 @@ void TQVDocument::TakeSettingsFrom(const TQVDocument& Source)
     FCustomParStyles = Source.FCustomParStyles;
 }
 
-bool TQVDocument::BuildClipboardFromText(TQVDocument& Clip, int Source) const
+bool TQVDocument::BuildClipboardFromText(TQVDocument& Clip, int Source, TQVOnProgress* Progress) const
 {
     QString text = qv::Clipboard().Text();
     if (text.isEmpty())
         return false;
+    if (text.size() > kMaxPasteChars) {
+        ShowPromptMessage(u"Paste"_s, PasteTooLongMessage(text.size()), TPromptIcon::Warning);
+        return false;
+    }
     Clip.TakeSettingsFrom(*this);
     Clip.FWords.Clear();
     bool segmented = Source == 3;
@@ -120,7 +155,7 @@ bool TQVDocument::BuildClipboardFromText(TQVDocument& Clip, int Source) const
         else
             CorrectSimpVariants(text);
     }
-    if (!Analysis().LoadPlainString(Clip, text, segmented) || Clip.WordCount() == 0)
+    if (!LoadClipboardText(Analysis(), Clip, text, segmented, Progress) || Clip.WordCount() == 0)
         return false;
     Analysis().CompleteDocData(Clip);
     bool innerEnd = false;
@@ -131,18 +166,23 @@ bool TQVDocument::BuildClipboardFromText(TQVDocument& Clip, int Source) const
     return true;
 }
 
-bool TQVDocument::PasteFromClipboard(int InsertAt, int Source)
+bool TQVDocument::PrepareClipboard(int Source, TQVOnProgress* Progress, bool& Converted)
 {
     TQVDocument& clip = Clipboard();
     if (&clip == this || Source < 0 || Source > 5)
         return false;
     const bool fromClipDoc = Source == 1 || (Source == 0 && clip.WordCount() > 0 &&
                                              qv::Clipboard().Text() == clip.fLastClipboardText);
-    if (!fromClipDoc && !BuildClipboardFromText(clip, Source))
+    Converted = !fromClipDoc;
+    if (Converted && !BuildClipboardFromText(clip, Source, Progress))
         return false;
-    if (clip.WordCount() == 0)
-        return false;
-    if (!fromClipDoc) {
+    return clip.WordCount() > 0;
+}
+
+bool TQVDocument::InsertClipboard(int InsertAt, bool Converted)
+{
+    TQVDocument& clip = Clipboard();
+    if (Converted) {
         FParStyles = clip.FParStyles;
         FCustomParStyles = clip.FCustomParStyles;
     }
@@ -150,7 +190,7 @@ bool TQVDocument::PasteFromClipboard(int InsertAt, int Source)
         InsertAt = WordCount();
     for (int i = 0; i < clip.WordCount(); ++i)
         FWords.Insert(InsertAt + i, std::make_unique<TQVWord>(&FWords, clip.Word(i)));
-    if (!fromClipDoc)
+    if (Converted)
         clip.FWords.Clear();
     Analysis().ResolveLinks(*this, true);
     // The ranges follow the lines, which the pasted words do not have yet: the next layout
@@ -161,20 +201,26 @@ bool TQVDocument::PasteFromClipboard(int InsertAt, int Source)
     return true;
 }
 
-bool TQVDocument::PasteBeforeSelection(int Source)
+bool TQVDocument::PasteFromClipboard(int InsertAt, int Source, TQVOnProgress* Progress)
+{
+    bool converted = false;
+    return PrepareClipboard(Source, Progress, converted) && InsertClipboard(InsertAt, converted);
+}
+
+bool TQVDocument::PasteBeforeSelection(int Source, TQVOnProgress* Progress)
 {
     const int at = SelIsValid() ? FSelStart : WordCount();
     const int before = WordCount();
-    if (!PasteFromClipboard(at, Source))
+    if (!PasteFromClipboard(at, Source, Progress))
         return false;
     SetSelection(at, at + (WordCount() - before) - 1, inpNone);
     return true;
 }
 
-bool TQVDocument::PasteAfterSelection(int Source)
+bool TQVDocument::PasteAfterSelection(int Source, TQVOnProgress* Progress)
 {
     if (!SelIsValid())
-        return PasteBeforeSelection(Source);
+        return PasteBeforeSelection(Source, Progress);
     const int end = GetSelEnd();
     TQVWord* last = Word(end);
     const bool endPar = last->EndParagraph();
@@ -184,7 +230,7 @@ bool TQVDocument::PasteAfterSelection(int Source)
     last->SetInsertPageBreak(false);
     last->SetInsertLF(false);
     const int before = WordCount();
-    if (!PasteFromClipboard(end + 1, Source)) {
+    if (!PasteFromClipboard(end + 1, Source, Progress)) {
         last->SetEndParagraph(endPar);
         last->SetInsertPageBreak(pageBreak);
         last->SetInsertLF(lineBreak);
@@ -205,10 +251,15 @@ bool TQVDocument::PasteAfterSelection(int Source)
     return true;
 }
 
-bool TQVDocument::PasteOverSelection(int Source)
+bool TQVDocument::PasteOverSelection(int Source, TQVOnProgress* Progress)
 {
     if (!SelIsValid())
-        return PasteBeforeSelection(Source);
+        return PasteBeforeSelection(Source, Progress);
+    // The words are read before the selection is deleted, so that a paste that is cancelled or
+    // finds nothing leaves the selected words in place.
+    bool converted = false;
+    if (!PrepareClipboard(Source, Progress, converted))
+        return false;
     const int start = FSelStart;
     const int end = GetSelEnd();
     const TQVWord* last = Word(end);
@@ -219,8 +270,7 @@ bool TQVDocument::PasteOverSelection(int Source)
     FSelStart = FSelEnd = std::min(start, std::max(WordCount() - 1, 0));
     const int at = start < WordCount() ? start : WordCount();
     const int before = WordCount();
-    if (!PasteFromClipboard(at, Source))
-        return false;
+    (void)InsertClipboard(at, converted);
     const int pastedLast = at + (WordCount() - before) - 1;
     TQVWord* closing = Word(pastedLast);
     if (endPar && !closing->EndParagraph()) {
@@ -244,13 +294,16 @@ void TQVDocument::PasteFormatOnly()
     FNeedsRecalc = true;
 }
 
-void TQVDocument::AutoPaste(int Mode)
+bool TQVDocument::AutoPaste(int Mode, TQVOnProgress* Progress)
 {
+    // Nothing is emptied before the text has been read: a failed or cancelled paste keeps the words.
+    bool converted = false;
+    if (!PrepareClipboard(0, Progress, converted))
+        return false;
     if (Mode == 1)
         FWords.Clear();
     const int previousLast = WordCount() - 1;
-    if (!PasteFromClipboard(WordCount(), 0))
-        return;
+    (void)InsertClipboard(WordCount(), converted);
     if (Mode == 3 && previousLast >= 0)
         EndParagraphAt(previousLast);
     if (Mode == 1)
@@ -258,6 +311,7 @@ void TQVDocument::AutoPaste(int Mode)
     else
         SetSelection(WordCount() - 1, WordCount() - 1, inpAfterSel);
     SaveRestorePoint();
+    return true;
 }
 
 } // namespace qv

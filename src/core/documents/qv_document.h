@@ -22,6 +22,7 @@ class TQVDocAnalysis;
 class TQVIniFile;
 struct TQVDocFileSettings;
 class TQVOptions;
+class TQVOnProgress;
 
 enum TInsertionPoint : std::uint8_t { inpNone, inpBeforeSel, inpAfterSel };
 
@@ -179,12 +180,16 @@ public:
     // ---- Quorvel clipboard (document_clipboard.cpp) ----
     [[nodiscard]] bool CopyToQVClipboard(int FirstWordID, int LastWordID);
     [[nodiscard]] bool CutToQVClipboard(int FirstWordID, int LastWordID);
-    [[nodiscard]] bool PasteFromClipboard(int InsertAt, int Source);
-    [[nodiscard]] bool PasteBeforeSelection(int Source);
-    [[nodiscard]] bool PasteAfterSelection(int Source);
-    [[nodiscard]] bool PasteOverSelection(int Source);
+    // A paste that converts clipboard text reports to `Progress` (null: nothing shown) while it
+    // reads a long text and stops, changing nothing, when the cancel flag is set; so does a paste
+    // that finds nothing to paste.
+    [[nodiscard]] bool PasteFromClipboard(int InsertAt, int Source, TQVOnProgress* Progress = nullptr);
+    [[nodiscard]] bool PasteBeforeSelection(int Source, TQVOnProgress* Progress = nullptr);
+    [[nodiscard]] bool PasteAfterSelection(int Source, TQVOnProgress* Progress = nullptr);
+    [[nodiscard]] bool PasteOverSelection(int Source, TQVOnProgress* Progress = nullptr);
     void PasteFormatOnly();
-    void AutoPaste(int Mode);
+    // False when nothing was pasted (the document is then unchanged).
+    bool AutoPaste(int Mode, TQVOnProgress* Progress = nullptr);
 
     // ---- Restore points (document_restore.cpp) ----
     TRestorePoints& RestorePoints() { return FRestorePoints; }
@@ -290,7 +295,12 @@ private:
     void ReadDefaultFiles();
     void RestoreFromText(const QString& Text);
     void LiftFromSelection(int Index, bool& EndPar, bool& PageBreak, bool& LineBreak);
-    bool BuildClipboardFromText(TQVDocument& Clip, int Source) const;
+    bool BuildClipboardFromText(TQVDocument& Clip, int Source, TQVOnProgress* Progress) const;
+    // The Quorvel clipboard made ready for a paste of `Source`; `Converted` tells whether it holds
+    // words converted from the system clipboard's text. False when there is nothing to paste.
+    bool PrepareClipboard(int Source, TQVOnProgress* Progress, bool& Converted);
+    // Inserts the prepared clipboard's words at InsertAt (appends when that is not a word).
+    bool InsertClipboard(int InsertAt, bool Converted);
     [[nodiscard]] bool SaveDefaultFile(const QString& FileName, bool DocProps, bool Layout, bool Styles);
 
     QString fName;

@@ -10,6 +10,7 @@
 #include "core/services/prompt_service.h"
 #include "core/settings/options.h"
 #include "gui/documents/editor_page_view.h"
+#include "gui/documents/editor_paste_progress.h"
 #include "gui/documents/editor_print.h"
 #include "gui/documents/editor_window.h"
 
@@ -64,9 +65,10 @@ void TfrmDocViewer::PasteCommand(int How)
     bool pasted = false;
     {
         const TBusyCursor busy;
-        pasted = How == 1   ? fDoc.PasteBeforeSelection(0)
-                 : How == 2 ? fDoc.PasteAfterSelection(0)
-                            : fDoc.PasteOverSelection(0);
+        const TPasteProgress progress(*this, Clipboard().Text().size());
+        pasted = How == 1   ? fDoc.PasteBeforeSelection(0, progress.Get())
+                 : How == 2 ? fDoc.PasteAfterSelection(0, progress.Get())
+                            : fDoc.PasteOverSelection(0, progress.Get());
     }
     if (!pasted)
         return;

@@ -344,6 +344,8 @@ void TfrmDocViewer::SaveDefaults()
     if (!fDoc.SaveLangsToDefault() || !fDoc.SaveDocTemplate())
         ShowPromptMessage(u"Set Document Defaults"_s, u"The document defaults could not be saved."_s,
                           TPromptIcon::Error);
+    // The line order: romanization above or below the characters.
+    Options().SetQVDocDefaultInvertLines(fDoc.fOutputInvertLines);
 }
 
 void TfrmDocViewer::ResetDefaults()

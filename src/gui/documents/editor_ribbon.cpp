@@ -286,6 +286,7 @@ void TfrmDocViewer::BuildLayoutPage()
         fDoc.SetNeedsRecalc(true);
         AfterChange();
     });
+    AddResetNotesMenu(bar);
     bar->addSeparator();
     QMenu* paper = AddMenuButton(bar, u"Paper Size"_s);
     for (const TQVPaperSizes size : {pgsLetter, pgsA3, pgsA4, pgsA5, pgsA6, pgsPhone, pgsLargeTab})
@@ -340,6 +341,7 @@ void TfrmDocViewer::BuildViewPage()
         fDoc.SetNeedsRecalc(true);
         AfterChange(fDoc.SelStart());
     });
+    AddColorMenu(bar);
     QAction* hideKnown = AddAction(bar, u"Hide known"_s, {}, [] {});
     hideKnown->setCheckable(true);
     hideKnown->setChecked(Options().QVDocHideKnownDetails());
@@ -377,11 +379,9 @@ void TfrmDocViewer::BuildViewPage()
         fGridModel->Refresh(on || fGridFilter->SortOption() == gsoWordFrequency);
         RefreshViews(-1, false, true);
     });
-    AddAction(bar, u"Main Window"_s, {}, [this] {
-        if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
-            main->activateWindow();
-        emit EditorClosed();
-    });
+    bar->addSeparator();
+    AddAction(bar, u"Main Window"_s, {}, [this] { ShowMainWindow(); });
+    AddWindowMenu(bar);
 }
 
 void TfrmDocViewer::BuildReviewPage()
@@ -411,6 +411,7 @@ void TfrmDocViewer::BuildReviewPage()
             AfterChange(0);
         });
     AddAction(tools, u"Add Verbal Suffixes to Dict"_s, {}, [this] { AddVerbalSuffixes(); });
+    AddAction(tools, u"Autoformat"_s, {}, [this] { AutoFormatCommand(); });
     AddAction(tools, u"Autonumber Paragraphs"_s, {}, [this] {
         AutoNumberParagraphs(fDoc, false);
         AfterChange();
@@ -475,6 +476,7 @@ void TfrmDocViewer::ShowGridHeaderMenu(const QPoint& Pos)
     });
     distinct->setCheckable(true);
     distinct->setChecked(fGridFilter->Distinct());
+    menu.addAction(u"Mandarin Sound Analysis"_s, this, [this] { MandarinSoundAnalysis(); });
     menu.exec(grdDoc->horizontalHeader()->mapToGlobal(Pos));
 }
 

@@ -61,6 +61,7 @@ TfrmDocViewer::TfrmDocViewer(TQVDocument& Doc, QWidget* parent)
     statusBar()->addWidget(stbMessage, 1);
     ConnectPageView();
     resize(1000, 700);
+    RestoreWindowGeometry();
 
     // The start: a new empty document without numbers, the recent files read, the print view at
     // the page's width.
@@ -210,6 +211,7 @@ void TfrmDocViewer::closeEvent(QCloseEvent* event)
     }
     SetAutoPaste(0, false);
     RememberCurrentDocument();
+    StoreWindowGeometry();
     // The window stays for reuse, over a new empty document.
     StartEmptyDocument();
     event->accept();

@@ -7,12 +7,14 @@
 
 #include "core/editor/editor_state.h"
 #include "core/editor/recent_files.h"
+#include "core/editor/view_commands.h"
 #include "core/editor/word_commands.h"
 #include "core/editor/zoom.h"
 #include "gui/documents/editor_grid.h"
 #include "gui/documents/editor_hooks.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -137,6 +139,25 @@ public:
     QAction* actNotesAtBottom = nullptr;       // "Notes at bottom of page", also in page setup
     std::array<QAction*, 6> actLineWidths{};   // "1 pt" .. "6 pt": the common border width checked
 
+    // ---- View commands and window placement (editor_view_commands.cpp) ----
+    void ColorChoiceCommand(TColorChoice Choice);
+    // Asks "Notes in selection will be returned to main text" first.
+    void ResetNotesCommand(TNoteKind Kind);
+    void AutoFormatCommand();
+    // Selects the shortest range with all of the document's sounds and shows the report.
+    void MandarinSoundAnalysis();
+    // The clipboard monitor's auto-paste into the document, with progress for a long text.
+    void AutoPasteCommand(int Mode);
+    // The main window the editor places itself beside (the program's look-up window).
+    void SetMainWindow(QWidget* Window) { fMainWindow = Window; }
+    void ShowMainWindow();
+    // The main window at the top (0), left (1), bottom (2) or right (3), the editor in the rest.
+    void ArrangeWindows(int MainPosition);
+    void RestoreDefaultSize();
+    // The window's rectangle from and to the settings.
+    void RestoreWindowGeometry();
+    void StoreWindowGeometry();
+
     // ---- Controls (public for tests) ----
     QTabWidget* ribMain = nullptr;
     QToolButton* btnAppMenu = nullptr;
@@ -182,12 +203,15 @@ public:
     QAction* actBorder = nullptr;
     QAction* actKnown = nullptr;
     std::array<QAction*, 4> actAutoPaste{}; // off, replace, words, paragraphs
+    QMenu* mnuColors = nullptr;
 
 signals:
     // The window closed (the main window becomes active again).
     void EditorClosed();
     // The auto-paste setting changed (0 off): the clipboard monitor follows it.
     void AutoPasteChanged(int Mode);
+    // "Main Window": the main window should come to the front.
+    void MainWindowRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -243,6 +267,10 @@ private:
     // After the selection moved without a change of the words.
     void SelectionMoved(int WordToShow);
     void ShowGridHeaderMenu(const QPoint& Pos);
+    // Ribbon groups of the view commands (editor_view_commands.cpp).
+    void AddColorMenu(QToolBar* Bar);
+    void AddResetNotesMenu(QToolBar* Bar);
+    void AddWindowMenu(QToolBar* Bar);
 
     TQVDocument& fDoc;
     std::unique_ptr<TQtTextMeasuring> fMeasuring;
@@ -261,6 +289,7 @@ private:
     bool fPromptedHideKnown = false;
     int fLaidOutWidth = -1;
     double fScreenDPI = 96;
+    QPointer<QWidget> fMainWindow;
 };
 
 } // namespace qv

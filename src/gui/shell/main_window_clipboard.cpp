@@ -6,6 +6,7 @@
 #include "core/services/clock_service.h"
 #include "core/settings/options.h"
 #include "gui/documents/editor_host_window.h"
+#include "gui/documents/editor_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"
 #include "platform/tray_icon.h"
@@ -100,8 +101,8 @@ void TMainForm::ClearLookupForClipboard()
 
 void TMainForm::AutoPasteIntoDocument(int Mode)
 {
-    fEditorHost->EditorDocument().AutoPaste(Mode);
-    fEditorHost->RefreshEditorViews();
+    // The editor reads a long text with progress and Cancel.
+    Editor().AutoPasteCommand(Mode);
 }
 
 void TMainForm::ShowClipRows(const std::vector<int>& WordIDs)

@@ -11,6 +11,7 @@
 #include "gui/shell/html_item_delegate.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/results_model.h"
+#include "gui/shell/window_placement.h"
 #include "gui/shell/word_list_model.h"
 #include "render/qt_font_conversion.h"
 #include "render/qt_text_measuring.h"
@@ -265,12 +266,7 @@ void TMainForm::TileWindows(int QuorvelPos)
     const auto [own, target] = TileRects(screen->availableGeometry(), QuorvelPos, QMargins());
     if (own.isNull())
         return;
-    if (isMaximized())
-        showNormal();
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    setGeometry(own.marginsRemoved(frame));
+    PlaceWindowFrame(*this, own);
     TargetApp->SetAppWindowPos(target.left(), target.top(), target.width(), target.height(), true);
 }
 

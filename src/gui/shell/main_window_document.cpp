@@ -24,6 +24,8 @@ void TMainForm::CreateEditorHost()
 {
     fEditorHost = std::make_unique<TEditorWindowHost>([this](TfrmDocViewer& editor) {
         connect(&editor, &TfrmDocViewer::EditorClosed, this, [this] { BringToFront(); });
+        connect(&editor, &TfrmDocViewer::MainWindowRequested, this, [this] { BringToFront(); });
+        editor.SetMainWindow(this);
         connect(&editor, &TfrmDocViewer::AutoPasteChanged, this, [this](int Mode) {
             // Auto-paste needs the clipboard monitor; turning it off leaves the monitor as the user
             // had it unless auto-paste had switched it on.

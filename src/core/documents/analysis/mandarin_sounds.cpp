@@ -215,7 +215,8 @@ public:
         }
     }
     int Coverage() const { return fCoverage; }
-    QStringList Report() const;
+    // The count tables into the report.
+    void FillTables(TMandarinSoundReport& Report) const;
 
 private:
     std::vector<int> fComponents;
@@ -223,48 +224,63 @@ private:
     int fCoverage = 0;
 };
 
-QString Line(const char* What, const QStringList& Missing, int Total)
-{
-    return u"%1/%2 %3 missing: "_s.arg(Missing.size()).arg(Total).arg(QString::fromLatin1(What)) +
-           Missing.join(u"; "_s);
-}
-
-QStringList TSoundCounts::Report() const
+void TSoundCounts::FillTables(TMandarinSoundReport& Report) const
 {
     std::vector<int> initials(kInitialCount);
     std::vector<int> finals(kFinals.size());
-    QStringList syllables;
     for (std::size_t s = 0; s < fSyllables.size(); ++s) {
         const TSyllable& syllable = Tables().Syllables[s];
-        if (fSyllables[s] == 0) {
-            syllables << syllable.Name;
-            continue;
-        }
+        Report.Syllables.emplace_back(syllable.Name, fSyllables[s]);
         if (syllable.Initial >= 0)
             initials[std::size_t(syllable.Initial)] += fSyllables[s];
         if (syllable.Final >= 0)
             finals[std::size_t(syllable.Final)] += fSyllables[s];
     }
-    QStringList components, missingInitials, missingFinals;
-    for (std::size_t c = 0; c < kComponents.size(); ++c) {
-        if (fComponents[c] == 0)
-            components << QString::fromUtf16(kComponents[c]);
+    for (std::size_t c = 0; c < kComponents.size(); ++c)
+        Report.Components.emplace_back(QString::fromUtf16(kComponents[c]), fComponents[c]);
+    for (int i = 0; i < kInitialCount; ++i)
+        Report.Initials.emplace_back(QString::fromUtf16(kComponents[std::size_t(i)]),
+                                     initials[std::size_t(i)]);
+    for (std::size_t f = 0; f < kFinals.size(); ++f)
+        Report.Finals.emplace_back(QString::fromUtf16(kFinals[f].Name), finals[f]);
+}
+
+// "n/total what missing: " and the names of the items the range does not use.
+QString Line(const char* What, const TSoundTable& Table)
+{
+    QStringList missing;
+    for (const auto& [name, count] : Table) {
+        if (count == 0)
+            missing << name;
     }
-    for (int i = 0; i < kInitialCount; ++i) {
-        if (initials[std::size_t(i)] == 0)
-            missingInitials << QString::fromUtf16(kComponents[std::size_t(i)]);
-    }
-    for (std::size_t f = 0; f < kFinals.size(); ++f) {
-        if (finals[f] == 0)
-            missingFinals << QString::fromUtf16(kFinals[f].Name);
-    }
-    return {Line("components", components, int(kComponents.size())),
-            Line("initials", missingInitials, kInitialCount),
-            Line("finals", missingFinals, int(kFinals.size())),
-            Line("syllables", syllables, int(fSyllables.size()))};
+    return u"%1/%2 %3 missing: "_s.arg(missing.size()).arg(Table.size()).arg(QString::fromLatin1(What)) +
+           missing.join(u"; "_s);
+}
+
+// The count tables and the four lines of a range's counts.
+void Finish(const TSoundCounts& Counts, TMandarinSoundReport& Report)
+{
+    Counts.FillTables(Report);
+    Report.Lines = QStringList{Line("components", Report.Components), Line("initials", Report.Initials),
+                               Line("finals", Report.Finals), Line("syllables", Report.Syllables)};
 }
 
 } // namespace
+
+QString MandarinSoundReportText(const TMandarinSoundReport& Report)
+{
+    QString text = Report.Lines.join(u'\n') + u'\n';
+    const std::pair<const char16_t*, const TSoundTable*> tables[] = {{u"Components", &Report.Components},
+                                                                     {u"Initials", &Report.Initials},
+                                                                     {u"Finals", &Report.Finals},
+                                                                     {u"Syllables", &Report.Syllables}};
+    for (const auto& [heading, table] : tables) {
+        text += u'\n' + QString::fromUtf16(heading) + u"\tCount\n"_s;
+        for (const auto& [name, count] : *table)
+            text += name + u'\t' + QString::number(count) + u'\n';
+    }
+    return text;
+}
 
 TMandarinSoundReport AnalyseMandarinSounds(const TQVDocument& Doc)
 {
@@ -278,7 +294,7 @@ TMandarinSoundReport AnalyseMandarinSounds(const TQVDocument& Doc)
     }
     report.Coverage = counts.Coverage();
     if (count == 0) {
-        report.Lines = counts.Report();
+        Finish(counts, report);
         return report;
     }
     int last = count - 1;
@@ -301,7 +317,7 @@ TMandarinSoundReport AnalyseMandarinSounds(const TQVDocument& Doc)
     }
     report.FirstWord = first;
     report.LastWord = last;
-    report.Lines = counts.Report();
+    Finish(counts, report);
     return report;
 }
 

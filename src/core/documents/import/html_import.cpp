@@ -54,19 +54,6 @@ const QSet<QString>& PassedOver()
     return names;
 }
 
-// The first main-text style whose name holds one of the texts (tried in order); -1 when none.
-int FindStyle(const TQVDocument& Doc, std::initializer_list<QStringView> Texts)
-{
-    for (QStringView text : Texts) {
-        for (int i = 0; i < Doc.ParagraphStyleCount(); ++i) {
-            const TQVParStyle& style = Doc.GetParStyle(i);
-            if (style.ParType == cptMainText && style.StyleName.contains(text, Qt::CaseInsensitive))
-                return i;
-        }
-    }
-    return -1;
-}
-
 struct TToken {
     QString Text;
     QString Tag; // empty: none
@@ -430,6 +417,18 @@ void THtmlLoader::FinishWords()
 }
 
 } // namespace
+
+int FindStyle(const TQVDocument& Doc, std::initializer_list<QStringView> Texts)
+{
+    for (QStringView text : Texts) {
+        for (int i = 0; i < Doc.ParagraphStyleCount(); ++i) {
+            const TQVParStyle& style = Doc.GetParStyle(i);
+            if (style.ParType == cptMainText && style.StyleName.contains(text, Qt::CaseInsensitive))
+                return i;
+        }
+    }
+    return -1;
+}
 
 TQVImportResult LoadHTMLString(TQVDocument& Doc, TQVWordAnalysis& Analysis, const QString& Html,
                                const TQVHtmlImportOptions& Options, QStringList& UnknownTags)

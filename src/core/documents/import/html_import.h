@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 namespace qv {
 
@@ -33,5 +34,10 @@ TQVImportResult LoadHTMLString(TQVDocument& Doc, TQVWordAnalysis& Analysis, cons
 // "_", "-" and a final "r" aside, without case, position by position equal or equal but for a tone
 // mark.
 [[nodiscard]] bool ReadingsMatch(QStringView A, QStringView B);
+
+// The first main-text paragraph style whose name holds one of the texts (tried in order, without
+// regard to case); -1 when none. The heading style is {"Heading 1", "Main Title", "Heading"}, the
+// subheading style {"subhead", "sub"}.
+[[nodiscard]] int FindStyle(const TQVDocument& Doc, std::initializer_list<QStringView> Texts);
 
 } // namespace qv

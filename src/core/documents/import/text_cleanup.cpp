@@ -5,6 +5,7 @@
 #include "core/documents/analysis/seg_candidates.h"
 #include "core/documents/import/import_internal.h"
 #include "core/documents/import/text_import.h"
+#include "core/documents/paste_text.h"
 #include "core/documents/qv_document.h"
 #include "core/documents/word_text.h"
 #include "core/romanization/char_classes.h"
@@ -77,11 +78,7 @@ bool HasBlankLineParagraphs(QStringView Text)
 
 QString CleanUpTextLayout(QString Text)
 {
-    if (!Text.contains(kCR) && Text.count(u'\n') + Text.count(u'\v') > 1) {
-        Text.replace(u'\n', kCR);
-        Text.replace(u'\v', kCR);
-    }
-    Text.replace(u"\r\n"_s, u"\r"_s);
+    Text = UnifyLineBreaks(std::move(Text));
     // Spaces at line starts go, and a run of spaces keeps one.
     qsizetype out = 0;
     for (qsizetype i = 0; i < Text.size(); ++i) {
