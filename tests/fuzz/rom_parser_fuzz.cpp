@@ -30,6 +30,14 @@ const int kSchemes[] = {0, 1, 2, 3, 21, 22, 23, 24, 25, 26, 27};
 
 } // namespace
 
+// The character data is loaded before the first input, so that its loading (seconds in a
+// sanitized build) does not count against the first input's time limit.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    (void)CharData();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     if (Size < 1)
